@@ -1,0 +1,22 @@
+# Where the built resources go. Programs find them relative to themselves.
+set(LORAMEL_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/loramel)
+
+set(LORAMEL_PRECOMPILED_HEADERS
+  <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
+  <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <glm/geometric.hpp> <nlohmann/json.hpp>)
+
+# Every .cpp file under the given folders: adding a file never means editing a build file.
+function(loramel_sources variable)
+  list(TRANSFORM ARGN APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+  set(${variable} ${sources} PARENT_SCOPE)
+endfunction()
+
+# loramel_program(NAME FOLDER [LIBRARY...]): a program made of one folder's sources and the game's library.
+function(loramel_program name folder)
+  loramel_sources(sources ${folder})
+  add_executable(${name} ${sources})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE loramel_game ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${LORAMEL_PRECOMPILED_HEADERS})
+endfunction()

@@ -1,0 +1,13 @@
+#include "engine/base/error.h"
+
+namespace loramel {
+
+void ErrorReporter::Report(Severity severity, std::string_view context, std::string_view message) {
+  if (const ErrorReporter* reporter = TryGet()) {
+    reporter->_sink(severity, context, message);
+  } else {
+    fmt::print(stderr, "{}: {}\n", context, message);
+  }
+}
+
+}  // namespace loramel

@@ -1,0 +1,72 @@
+#include "engine/base/unicode.h"
+
+#include <unicode/bytestream.h>
+#include <unicode/casemap.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+
+namespace loramel {
+namespace {
+
+using Mapping = void(const char*, uint32_t, icu::StringPiece, icu::ByteSink&, icu::Edits*, UErrorCode&);
+
+std::string MapCase(std::string_view text, std::string_view languageCode, Mapping mapping) {
+  std::string result;
+  icu::StringByteSink<std::string> sink(&result);
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::StringPiece source(text.data(), static_cast<int32_t>(text.size()));
+  mapping(std::string(languageCode).c_str(), 0, source, sink, nullptr, status);
+  return U_SUCCESS(status) ? result : std::string(text);
+}
+
+}  // namespace
+
+std::u32string DecodeUtf8(std::string_view text) {
+  std::u32string characters;
+  characters.reserve(text.size());
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length;) {
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(text.data(), at, length, character);
+    characters.push_back(character);
+  }
+  return characters;
+}
+
+std::string EncodeUtf8(char32_t character) {
+  if (character > 0x10FFFF || U_IS_SURROGATE(character)) character = 0xFFFD;
+  char bytes[U8_MAX_LENGTH];
+  size_t length = 0;
+  U8_APPEND_UNSAFE(bytes, length, character);
+  return {bytes, length};
+}
+
+std::string EncodeUtf8(std::u32string_view characters) {
+  std::string text;
+  for (const char32_t character : characters) text += EncodeUtf8(character);
+  return text;
+}
+
+int CharacterCount(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }
+
+std::string Characters(std::string_view text, size_t first, size_t count) {
+  const std::u32string characters = DecodeUtf8(text);
+  return EncodeUtf8(characters.substr(std::min(first, characters.size()), count));
+}
+
+std::string Reverse(std::string_view text) {
+  std::u32string characters = DecodeUtf8(text);
+  std::ranges::reverse(characters);
+  return EncodeUtf8(characters);
+}
+
+std::string ToUpper(std::string_view text, std::string_view languageCode) {
+  return MapCase(text, languageCode, icu::CaseMap::utf8ToUpper);
+}
+
+std::string ToLower(std::string_view text, std::string_view languageCode) {
+  return MapCase(text, languageCode, icu::CaseMap::utf8ToLower);
+}
+
+}  // namespace loramel

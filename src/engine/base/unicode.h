@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// Text is stored as UTF-8 and counted, reversed and indexed by character.
+namespace loramel {
+
+// A malformed byte becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+std::string EncodeUtf8(std::u32string_view characters);
+std::string EncodeUtf8(char32_t character);
+
+int CharacterCount(std::string_view text);
+// `count` characters from the one at `first`, or as many as there are.
+std::string Characters(std::string_view text, size_t first, size_t count = std::u32string::npos);
+std::string Reverse(std::string_view text);
+
+// Cased by the rules of a language ("tr", "pt-BR"), never by the system locale.
+std::string ToUpper(std::string_view text, std::string_view languageCode);
+std::string ToLower(std::string_view text, std::string_view languageCode);
+
+}  // namespace loramel
