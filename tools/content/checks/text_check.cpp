@@ -1,0 +1,52 @@
+#include "content/checks/text_check.h"
+
+#include "content/checks/font_coverage.h"
+#include "content/steps/texts.h"
+
+namespace loramel {
+
+namespace {
+
+// "{0}" and its like. A translation may reorder or repeat them.
+std::set<std::string> PlaceholdersOf(const std::string& text) {
+  std::set<std::string> placeholders;
+  for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
+    placeholders.insert(text.substr(open, text.find('}', open) - open + 1));
+  }
+  return placeholders;
+}
+
+void CheckTranslations(Project& project, const FontCoverage& fonts, const TextDefinition& definition) {
+  for (const std::string_view language : TEXT_LANGUAGES) {
+    if (definition.translations.contains(language)) continue;
+    project.Report(definition.location, fmt::format("\"{}\" has no text in {}", definition.key, language));
+  }
+  const auto english = definition.translations.find("en");
+  for (const auto& [language, translation] : definition.translations) {
+    if (std::ranges::count(TEXT_LANGUAGES, language) == 0) {
+      project.Report(translation.location, fmt::format("\"{}\" is not a language of the game", language));
+    }
+    if (english != definition.translations.end() &&
+        PlaceholdersOf(translation.text) != PlaceholdersOf(english->second.text)) {
+      project.Report(translation.location,
+                     fmt::format("\"{}\" has other placeholders in {} than in en", definition.key, language));
+    }
+    fonts.Check(translation.text, translation.location);
+  }
+}
+
+}  // namespace
+
+void CheckTexts(Project& project) {
+  const FontCoverage fonts(project);
+  std::map<std::string, Location> seen;
+  for (const TextDefinition& definition : ReadTextDefinitions(project)) {
+    if (const auto [first, isNew] = seen.emplace(definition.key, definition.location); !isNew) {
+      project.Report(definition.location,
+                     fmt::format("\"{}\" is already defined at {}", definition.key, first->second.ToString()));
+    }
+    CheckTranslations(project, fonts, definition);
+  }
+}
+
+}  // namespace loramel

@@ -1,0 +1,45 @@
+#include "content/commands.h"
+
+#include "content/checks/text_check.h"
+#include "content/steps/copies.h"
+#include "content/steps/pictures.h"
+#include "content/steps/remote_defaults.h"
+#include "content/steps/texts.h"
+#include "engine/resources/resources.h"
+
+namespace loramel {
+
+namespace {
+
+// Steps run side by side, so none may read what another writes.
+constexpr Build::Step STEPS[] = {
+    BuildFonts,           //
+    BuildPictures,        //
+    BuildPlainResources,  //
+    BuildRemoteDefaults,  //
+    BuildTemplates,       //
+    BuildTexts,           //
+};
+
+// Checks run side by side too, and may read the built resources through Resources::Get().
+constexpr void (*CHECKS[])(Project&) = {
+    CheckTexts,  //
+};
+
+}  // namespace
+
+std::vector<std::string> BuildContent(const ProjectFolders& folders) {
+  Build build(folders);
+  build.Run(STEPS);
+  return build.ProblemList();
+}
+
+std::vector<std::string> CheckContent(const ProjectFolders& folders) {
+  const Resources resources(folders.resources);
+  Project project(folders);
+  for (const auto check : CHECKS) project.AddJob([&project, check] { check(project); });
+  project.RunJobs();
+  return project.ProblemList();
+}
+
+}  // namespace loramel

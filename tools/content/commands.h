@@ -1,0 +1,13 @@
+#pragma once
+
+#include "content/pipeline/project.h"
+
+// Each returns the problems that it found, as "file:line: message".
+namespace loramel {
+
+std::vector<std::string> BuildContent(const ProjectFolders& folders);
+
+// Expects the resources to be up to date.
+std::vector<std::string> CheckContent(const ProjectFolders& folders);
+
+}  // namespace loramel

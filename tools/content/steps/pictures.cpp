@@ -1,0 +1,89 @@
+#include "content/steps/pictures.h"
+
+#include <nlohmann/json.hpp>
+#include <yaml-cpp/yaml.h>
+
+#include "content/pipeline/program.h"
+#include "engine/base/strings.h"
+
+namespace loramel {
+
+namespace {
+
+struct Drawing {
+  std::string sprite;
+  std::string svg;
+  Location location;
+};
+
+// The numbers in an attribute of the root element: `count` of them, or none when the attribute is absent.
+std::vector<float> RootNumbers(const Drawing& drawing, std::string_view attribute, size_t count) {
+  const size_t start = std::min(drawing.svg.find("<svg"), drawing.svg.size());
+  const std::string root = ReplaceAll(drawing.svg.substr(start, drawing.svg.find('>', start) - start), "\n", " ");
+  const std::string opening = fmt::format(" {}=\"", attribute);
+  const size_t found = root.find(opening);
+  if (found == root.npos) return {};
+
+  const size_t first = found + opening.size();
+  const std::vector<std::string> items = Split(root.substr(first, root.find('"', first) - first), " ");
+  std::vector<float> numbers;
+  for (const std::string& item : items) {
+    if (const auto number = ParseFloat(item)) numbers.push_back(*number);
+  }
+  if (items.size() != count || numbers.size() != count) {
+    FailAt(drawing.location, fmt::format("\"{}\" must hold {} plain number(s)", attribute, count));
+  }
+  return numbers;
+}
+
+nlohmann::json IndexEntry(const Drawing& drawing) {
+  const auto width = RootNumbers(drawing, "width", 1);
+  const auto height = RootNumbers(drawing, "height", 1);
+  if (width.empty() || height.empty()) FailAt(drawing.location, "the svg element needs a width and a height");
+  nlohmann::json entry{{"width", width[0]}, {"height", height[0]}};
+  if (const auto slice = RootNumbers(drawing, "data-slice", 4); !slice.empty()) entry["slice"] = slice;
+  return entry;
+}
+
+std::vector<Drawing> DrawingsOf(const SourceFile& source) {
+  const std::string svg = source.Read();
+  const SourceFile variants{std::filesystem::path(source.path).replace_extension(".yaml")};
+  if (!std::filesystem::exists(variants.path)) return {{source.name, svg, {source.path}}};
+
+  std::vector<Drawing> drawings;
+  for (const auto& variant : variants.ReadYaml()) {
+    Drawing drawing{source.name + '_' + variant.first.Scalar(), svg, {source.path}};
+    for (const auto& value : variant.second) {
+      drawing.svg = ReplaceAll(drawing.svg, "${" + value.first.Scalar() + '}', value.second.Scalar());
+    }
+    if (const size_t mark = drawing.svg.find("${"); mark != drawing.svg.npos) {
+      FailAt(variants.At(variant.first),
+             "no value for " + drawing.svg.substr(mark, drawing.svg.find('}', mark) - mark + 1));
+    }
+    drawings.push_back(std::move(drawing));
+  }
+  return drawings;
+}
+
+}  // namespace
+
+std::string RasterizeSvg(std::string_view svg, float scale) {
+  return RunProgram({"rsvg-convert", fmt::format("--zoom={}", scale)}, svg);
+}
+
+void BuildPictures(Build& build) {
+  auto index = nlohmann::json::object();
+  for (const SourceFile& source : build.Sources("art", ".svg")) {
+    for (const Drawing& drawing : DrawingsOf(source)) {
+      index[drawing.sprite] = IndexEntry(drawing);
+      build.Make("pictures/" + drawing.sprite + ".png", drawing.location, Recipe("picture 1").Add(drawing.svg),
+                 [drawing] {
+                   const auto scale = RootNumbers(drawing, "data-scale", 1);
+                   return RasterizeSvg(drawing.svg, scale.empty() ? 1 : scale[0]);
+                 });
+    }
+  }
+  build.Write("pictures/index.json", index.dump());
+}
+
+}  // namespace loramel
