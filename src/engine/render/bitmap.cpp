@@ -1,0 +1,126 @@
+#include "engine/render/bitmap.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/base/error.h"
+
+namespace loramel {
+namespace {
+
+constexpr int MAX_SIDE = 8192;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+Surface DecodeSurface(std::string_view encoded) {
+  const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
+  if (stream && IMG_isPNG(stream.get())) return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
+  if (stream && IMG_isJPG(stream.get())) return {IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
+  Fail("The picture is neither a PNG nor a JPEG.");
+}
+
+void CopyPremultiplied(const uint8_t* from, uint8_t* to, int pixels) {
+  std::memcpy(to, from, static_cast<size_t>(pixels) * Bitmap::RGBA);
+  for (; pixels > 0; --pixels, to += Bitmap::RGBA) {
+    const int alpha = to[3];
+    if (alpha == 255) continue;
+    for (int c = 0; c < 3; ++c) to[c] = (to[c] * alpha + 127) / 255;
+  }
+}
+
+// Averages four RGBA pixels, two channels at a time.
+uint32_t Average(const uint8_t* a, const uint8_t* b, const uint8_t* c, const uint8_t* d) {
+  constexpr uint32_t PAIR = 0x00FF00FF;
+  uint32_t even = 0x00020002;
+  uint32_t odd = 0x00020002;
+  const auto add = [&](const uint8_t* bytes) {
+    uint32_t pixel;
+    std::memcpy(&pixel, bytes, sizeof pixel);
+    even += pixel & PAIR;
+    odd += pixel >> 8 & PAIR;
+  };
+  add(a), add(b), add(c), add(d);
+  return (even >> 2 & PAIR) | (odd >> 2 & PAIR) << 8;
+}
+
+size_t AppendToString(SDL_RWops* stream, const void* data, size_t size, size_t count) {
+  static_cast<std::string*>(stream->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+  return count;
+}
+
+}  // namespace
+
+Bitmap Bitmap::Blank(Vec2Int size, int channels) {
+  return {size, channels, std::vector<uint8_t>(static_cast<size_t>(size.x) * size.y * channels)};
+}
+
+Bitmap Bitmap::Decode(std::string_view encoded) {
+  Surface surface = DecodeSurface(encoded);
+  if (!surface) Fail("The picture is damaged: {}", IMG_GetError());
+  if (std::max(surface->w, surface->h) > MAX_SIDE) Fail("The picture is too large: {} x {}.", surface->w, surface->h);
+  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface) Fail("The picture cannot be converted: {}", SDL_GetError());
+  }
+  Bitmap bitmap = Blank({surface->w, surface->h});
+  for (int y = 0; y < surface->h; ++y) {
+    CopyPremultiplied(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.At(0, y), surface->w);
+  }
+  return bitmap;
+}
+
+Color Bitmap::ColorAt(int x, int y) const {
+  const uint8_t* pixel = At(x, y);
+  return channels == RGBA ? Color::FromBytes(pixel[0], pixel[1], pixel[2], pixel[3])
+                          : Color::FromBytes(*pixel, *pixel, *pixel, *pixel);
+}
+
+Bitmap Bitmap::Halved() const {
+  Bitmap half = Blank((size + 1) / 2);
+  for (int y = 0; y < half.size.y; ++y) {
+    const uint8_t* upper = At(0, 2 * y);
+    const uint8_t* lower = At(0, std::min(2 * y + 1, size.y - 1));
+    uint8_t* row = half.At(0, y);
+    for (int x = 0; x < half.size.x; ++x) {
+      const int left = 2 * x * RGBA;
+      const int right = std::min(2 * x + 1, size.x - 1) * RGBA;
+      const uint32_t pixel = Average(upper + left, upper + right, lower + left, lower + right);
+      std::memcpy(row + x * RGBA, &pixel, RGBA);
+    }
+  }
+  return half;
+}
+
+Bitmap Bitmap::Extruded() const {
+  Bitmap extruded = Blank(size + 2, channels);
+  for (int y = 0; y < extruded.size.y; ++y) {
+    const int row = std::clamp(y - 1, 0, size.y - 1);
+    std::memcpy(extruded.At(0, y), At(0, row), channels);
+    std::memcpy(extruded.At(1, y), At(0, row), static_cast<size_t>(size.x) * channels);
+    std::memcpy(extruded.At(size.x + 1, y), At(size.x - 1, row), channels);
+  }
+  return extruded;
+}
+
+std::string Bitmap::EncodePng() const {
+  std::vector<uint8_t> straight = bytes;
+  for (size_t i = 0; i < straight.size(); i += RGBA) {
+    const int alpha = straight[i + 3];
+    if (alpha == 0 || alpha == 255) continue;
+    for (int c = 0; c < 3; ++c) straight[i + c] = std::min(255, straight[i + c] * 255 / alpha);
+  }
+  const Surface surface(
+      SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, 32, size.x * RGBA, SDL_PIXELFORMAT_RGBA32),
+      SDL_FreeSurface);
+  std::string encoded;
+  SDL_RWops stream{.write = AppendToString};
+  stream.hidden.unknown.data1 = &encoded;
+  if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0) Fail("No PNG could be made: {}", IMG_GetError());
+  return encoded;
+}
+
+}  // namespace loramel

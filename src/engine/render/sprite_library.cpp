@@ -1,0 +1,57 @@
+#include "engine/render/sprite_library.h"
+
+#include "engine/base/json.h"
+#include "engine/render/emoji_font.h"
+#include "engine/render/texture.h"
+#include "engine/resources/resources.h"
+
+namespace loramel {
+namespace {
+
+constexpr std::string_view EMOJI_PREFIX = "emoji:";
+constexpr std::string_view EMOJI_FONT = "fonts/NotoColorEmoji.ttf";
+
+}  // namespace
+
+SpritePtr SpriteLibrary::Find(std::string_view name) {
+  if (const auto known = _inUse.find(name); known != _inUse.end()) {
+    if (SpritePtr sprite = known->second.lock()) return sprite;
+  }
+  SpritePtr sprite = name.starts_with(EMOJI_PREFIX) ? MakeEmoji(name) : MakePicture(name);
+  if (sprite) _inUse[std::string(name)] = sprite;
+  return sprite;
+}
+
+SpriteLibrary::Index SpriteLibrary::ReadIndex() {
+  Index index;
+  const Json entries = Json::parse(Resources::Get().TryRead("pictures/index.json").value_or("{}"));
+  for (const auto& [name, entry] : entries.items()) {
+    const auto slice = entry.value("slice", std::array<float, 4>{});
+    index[name] = {.name = name,
+                   .size = {entry.at("width").get<float>(), entry.at("height").get<float>()},
+                   .slice = {slice[0], slice[1], slice[2], slice[3]}};
+  }
+  return index;
+}
+
+SpritePtr SpriteLibrary::MakePicture(std::string_view name) {
+  if (!_index) _index = ReadIndex();
+  const auto entry = _index->find(name);
+  if (entry == _index->end()) return nullptr;
+  auto sprite = std::make_shared<Sprite>(entry->second);
+  sprite->texture = std::make_shared<Texture>(
+      [path = fmt::format("pictures/{}.png", name)] { return Bitmap::Decode(Resources::Get().Read(path)); });
+  return sprite;
+}
+
+SpritePtr SpriteLibrary::MakeEmoji(std::string_view name) {
+  if (!_emojiFont) _emojiFont = std::make_shared<EmojiFont>(Resources::Get().PathOf(EMOJI_FONT));
+  const std::optional<uint32_t> glyph = _emojiFont->FindGlyph(name.substr(EMOJI_PREFIX.size()));
+  if (!glyph) return nullptr;
+  return std::make_shared<Sprite>(
+      Sprite{.name = std::string(name),
+             .size = Vec2(_emojiFont->Side()),
+             .texture = std::make_shared<Texture>([font = _emojiFont, glyph] { return font->Render(*glyph); })});
+}
+
+}  // namespace loramel

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/base/current.h"
+#include "engine/render/sprite.h"
+
+namespace loramel {
+
+class EmojiFont;
+
+// Stands behind `LoadSprite`: knows the built pictures and hands out one shared sprite per name while it is in use.
+class SpriteLibrary : public Current<SpriteLibrary> {
+ public:
+  SpritePtr Find(std::string_view name);
+
+ private:
+  using Index = std::map<std::string, Sprite, std::less<>>;
+
+  static Index ReadIndex();
+  SpritePtr MakePicture(std::string_view name);
+  SpritePtr MakeEmoji(std::string_view name);
+
+  std::optional<Index> _index;
+  std::shared_ptr<EmojiFont> _emojiFont;
+  std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> _inUse;
+};
+
+}  // namespace loramel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "engine/base/owner.h"
+#include "engine/render/bitmap.h"
+
+namespace loramel {
+
+// Pixels that can be drawn. A texture knows nothing of the graphics card: it is decoded when it is first drawn and
+// uploaded by whichever renderer draws it, so a game that is never drawn never pays for its pictures.
+class Texture : public Owner {
+ public:
+  // May be called again later, because a texture forgets detail that is finer than what is being drawn.
+  using Source = std::function<Bitmap()>;
+
+  explicit Texture(Source source) : _source(std::move(source)) {}
+  explicit Texture(Bitmap bitmap);
+
+  // A blank single-channel sheet for glyphs, where 128 is the outline and greater values lie inside it. The values
+  // reach 0 and 255 at `spread` texels from the outline.
+  static std::shared_ptr<Texture> DistanceField(Vec2Int size, float spread);
+
+  // The full size in texels.
+  Vec2Int Size() const;
+  // The picture halved `level` times. The reference holds until the next call.
+  const Bitmap& Pixels(int level = 0) const;
+
+  bool IsDistanceField() const { return _spread > 0; }
+  float Spread() const { return _spread; }
+  // Replaces a block of a distance field. `texels` holds its rows tightly packed, the top one first.
+  void Write(Vec2Int position, Vec2Int size, std::span<const uint8_t> texels);
+  // Enlarges a distance field, keeping every texel where it is.
+  void Grow(Vec2Int size);
+
+  // The rows `first` to `last` that one write has touched, oldest first, so that a renderer can catch up.
+  struct Change {
+    int first;
+    int last;
+  };
+  std::span<const Change> Changes() const { return _changes; }
+
+ private:
+  void Decode() const;
+
+  Source _source;
+  mutable Vec2Int _size{0};
+  // By level; the finer ones may be empty.
+  mutable std::vector<Bitmap> _levels;
+  float _spread = 0;
+  std::vector<Change> _changes;
+};
+
+}  // namespace loramel
