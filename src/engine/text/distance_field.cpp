@@ -7,7 +7,10 @@ namespace {
 class FieldBuilder {
  public:
   FieldBuilder(Vec2Int size, int spread)
-      : _size(size), _spread(spread), _squaredDistances(size.x * size.y, spread * spread), _crossings(size.x * size.y) {}
+      : _size(size),
+        _spread(spread),
+        _squaredDistances(size.x * size.y, spread * spread),
+        _crossings(size.x * size.y) {}
 
   // Pixels beyond the spread are left alone, which is what makes this quick.
   void MeasureDistancesTo(Vec2 from, Vec2 to) {

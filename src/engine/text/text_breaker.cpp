@@ -23,7 +23,8 @@ std::vector<bool> TextBreaker::Boundaries(std::u32string_view characters) {
   characterOfUnit.push_back(characters.size());
 
   UErrorCode status = U_ZERO_ERROR;
-  if (!_iterator) _iterator.reset(ubrk_open(_kind == Kind::LINES ? UBRK_LINE : UBRK_CHARACTER, "", nullptr, 0, &status));
+  if (!_iterator)
+    _iterator.reset(ubrk_open(_kind == Kind::LINES ? UBRK_LINE : UBRK_CHARACTER, "", nullptr, 0, &status));
   if (_iterator) ubrk_setText(_iterator.get(), units.data(), static_cast<int32_t>(units.size()), &status);
   if (U_FAILURE(status)) Fail("The text-breaking rules cannot be loaded: {}.", u_errorName(status));
 

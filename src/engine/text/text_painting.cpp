@@ -105,7 +105,8 @@ struct TextPainting {
 void PaintText(Painter& painter, const TextLayout& layout, Color color, const TextStyle& style,
                std::span<const CharacterEffect> effects, TextPictures& pictures) {
   const TextPainting painting{painter, FontLibrary::Get().Atlas(), layout, color, effects};
-  painting.PaintBacking(style.underlayColor, style.underlayOffset, Fattened(style.outlineWidth, style.underlaySoftness));
+  painting.PaintBacking(style.underlayColor, style.underlayOffset,
+                        Fattened(style.outlineWidth, style.underlaySoftness));
   if (style.outlineWidth > 0) painting.PaintBacking(style.outlineColor, Vec2(0), Fattened(style.outlineWidth));
   painting.PaintLetters();
   painting.PaintUnderlinesAndPictures(pictures);

@@ -105,7 +105,7 @@ TEST_F(TextLayoutTest, SpritesAndEmojiArePictures) {
 
 TEST_F(TextLayoutTest, AnyBytesLayOutInAnyBox) {
   const std::string_view pieces[] = {"<", ">",    "<u>",  "<sprite=0>", "<mspace=-5>", "<font=none>", "\n",    " ",
-                                     "W", "\xF0", "\x80", "🦊",         "\u0301",      "\u200D",      "\uFE0F"};
+                                     "W", "\xF0", "\x80", "🦊",       "\u0301",      "\u200D",      "\uFE0F"};
   std::mt19937 random(1);
   for (int round = 0; round < 300; ++round) {
     std::string markup;
