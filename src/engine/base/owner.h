@@ -21,14 +21,17 @@ class Lifetime {
  public:
   Lifetime() = default;
 
-  bool IsAlive() const { return _alive && *_alive; }
+  bool IsAlive() const { return _phase && *_phase == Phase::ALIVE; }
+  bool IsFreed() const { return !_phase || *_phase == Phase::FREED; }
   bool operator==(const Lifetime&) const = default;
 
  private:
   friend class Owner;
-  explicit Lifetime(std::shared_ptr<bool> alive) : _alive(std::move(alive)) {}
+  enum class Phase { ALIVE, ENDED, FREED };
 
-  std::shared_ptr<bool> _alive;
+  explicit Lifetime(std::shared_ptr<Phase> phase) : _phase(std::move(phase)) {}
+
+  std::shared_ptr<Phase> _phase;
 };
 
 // Something that pending work belongs to. Tweens, delays, routines and subscriptions name an owner and end silently
@@ -41,10 +44,10 @@ class Owner {
   // A copy is a new owner: work that belongs to the source stays with the source.
   Owner(const Owner&) {}
   Owner& operator=(const Owner&) { return *this; }
-  ~Owner() { EndLifetime(); }
+  ~Owner() { *_phase = Phase::FREED; }
 
-  bool IsAlive() const { return *_alive; }
-  Lifetime GetLifetime() const { return Lifetime(_alive); }
+  bool IsAlive() const { return *_phase == Phase::ALIVE; }
+  Lifetime GetLifetime() const { return Lifetime(_phase); }
 
   // Wraps a callback that is handed to someone who may outlive this owner; once the owner is gone it does nothing.
   template <class Callback>
@@ -56,14 +59,16 @@ class Owner {
 
  protected:
   // For owners that die some time before their memory is freed.
-  void EndLifetime() { *_alive = false; }
+  void EndLifetime() { *_phase = Phase::ENDED; }
   void RestartLifetime() {
-    EndLifetime();
-    _alive = std::make_shared<bool>(true);
+    *_phase = Phase::FREED;
+    _phase = std::make_shared<Phase>(Phase::ALIVE);
   }
 
  private:
-  std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+  using Phase = Lifetime::Phase;
+
+  std::shared_ptr<Phase> _phase = std::make_shared<Phase>(Phase::ALIVE);
 };
 
 // An owner for work that must end sooner than the object that starts it: one level, one opening, one trip from a pool.
@@ -73,7 +78,10 @@ class Scope : public Owner {
   void CancelAll() { RestartLifetime(); }
 };
 
-// A pointer to an owner that reads as empty once the owner is gone. Dereferencing an empty handle throws.
+// A pointer to an owner that reads as empty once the owner is gone.
+//
+// A destroyed node is freed only at the end of the frame. Until then `->` still reaches it, so a screen that has just
+// destroyed itself can finish the function it is in. After that, dereferencing throws.
 template <class T>
 class Handle {
  public:
@@ -86,7 +94,7 @@ class Handle {
 
   T* Get() const { return _lifetime.IsAlive() ? _object : nullptr; }
   T& operator*() const {
-    if (!_lifetime.IsAlive()) throw Error("An empty handle was used.");
+    if (_lifetime.IsFreed()) throw Error("An empty handle was used.");
     return *_object;
   }
   T* operator->() const { return &**this; }
