@@ -1,0 +1,48 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <initializer_list>
+#include <string>
+
+#include "core/localization/devad_language.h"
+
+namespace loramel {
+
+// The current language and its texts. It is English until one has been selected.
+class DevadLocalization {
+ public:
+  // Selects the stored language or, on a first run, announces and stores the one nearest to the device's locale.
+  static void InitLanguage(std::string_view deviceLocale);
+  // A first run's language is announced again once analytics can hear it.
+  static void OnAnalyticsReady();
+
+  // Fires `LanguageChangedEvent`, then selects. The caller reloads the main scene.
+  static void ChangeLanguage(DevadLanguage language);
+  // Selects and stores without a word to anybody.
+  static void SetLanguage(DevadLanguage language);
+
+  static DevadLanguage GetLanguage();
+  static bool IsLanguageSelected(DevadLanguage language) { return GetLanguage() == language; }
+  static bool CurrentLanguageHasSpecialChars() { return InfoOf(GetLanguage()).hasSpecialChars; }
+  // "pt-BR"
+  static std::string GetLanguageCode() { return GetIdentifierCodeOfLanguage(GetLanguage()); }
+  // "pt-br", as in the names of resources.
+  static std::string GetLowerCaseLanguageCode();
+  static std::string GetIdentifierCodeOfLanguage(DevadLanguage language) { return std::string(InfoOf(language).code); }
+
+  // A missing text is reported once and reads as its key.
+  static std::string GetLocalizedText(std::string_view key);
+  static bool HasText(std::string_view key);
+};
+
+// Puts the values in place of the text's "%@" marks, in order. The last value fills every mark that is left.
+std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values);
+
+// Localize("playText"), or Localize("levelText", 5) for a text with "%@" in it.
+template <class... Values>
+std::string Localize(std::string_view key, const Values&... values) {
+  return FillPlaceholders(DevadLocalization::GetLocalizedText(key), {fmt::to_string(values)...});
+}
+
+}  // namespace loramel

@@ -1,0 +1,30 @@
+#include "engine/store/folder_lock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "engine/base/error.h"
+
+namespace loramel {
+
+FolderLock::FolderLock(const std::filesystem::path& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) Fail("The data folder {} cannot be made: {}.", folder.string(), error.message());
+
+  _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (_descriptor < 0) Fail("The data folder {} cannot be written: {}.", folder.string(), std::strerror(errno));
+
+  if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+    close(_descriptor);
+    Fail("The game is already running with the data folder {}.", folder.string());
+  }
+}
+
+FolderLock::~FolderLock() { close(_descriptor); }
+
+}  // namespace loramel

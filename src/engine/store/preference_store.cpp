@@ -1,0 +1,134 @@
+#include "engine/store/preference_store.h"
+
+#include "engine/base/files.h"
+#include "engine/store/preference_database.h"
+
+namespace loramel {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view CONTEXT = "stored settings";
+
+fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
+
+fs::path UnusedNameForDamagedFile(const fs::path& folder) {
+  for (int number = 1;; ++number) {
+    fs::path path = folder / fmt::format("preferences.damaged-{}.db", number);
+    if (!fs::exists(path)) return path;
+  }
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(const fs::path& folder)
+    : _file(folder / "preferences.db"), _goodCopy(folder / "preferences.good.db"), _lock(folder) {
+  try {
+    Open();
+  } catch (const std::exception& error) {
+    Fail("The saved game {} cannot be opened: {}.", _file.string(), error.what());
+  }
+  TrySaving([this] { RenewGoodCopy(); });
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+const PreferenceValue* PreferenceStore::Find(std::string_view key) const {
+  const auto found = _values.find(key);
+  return found == _values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(const std::string& key, PreferenceValue value) {
+  if (const PreferenceValue* stored = Find(key); stored && *stored == value) return;
+  _values.insert_or_assign(key, std::move(value));
+  MarkChanged(key);
+}
+
+void PreferenceStore::Delete(const std::string& key) {
+  if (_values.erase(key) > 0) MarkChanged(key);
+}
+
+void PreferenceStore::DeleteAll() {
+  for (const auto& [key, value] : _values) MarkChanged(key);
+  _values.clear();
+}
+
+void PreferenceStore::CommitFrame() {
+  if (std::exchange(_changedThisFrame, false)) TrySaving([this] { Commit(); });
+}
+
+void PreferenceStore::Flush() {
+  if (!_changedSinceFlush) return;
+  TrySaving([this] {
+    Commit();
+    _database->Sync();
+    RenewGoodCopy();
+    _changedSinceFlush = false;
+  });
+}
+
+void PreferenceStore::Open() {
+  try {
+    return Load();
+  } catch (const DamagedDatabaseError& error) {
+    SetDamagedFileAside(error.what());
+  }
+  if (const auto goodCopy = ReadFile(_goodCopy)) {
+    WriteFileAtomically(_file, *goodCopy);
+    try {
+      return Load();
+    } catch (const DamagedDatabaseError& error) {
+      SetDamagedFileAside(error.what());
+    }
+  }
+  fs::remove(_file);
+  Load();
+}
+
+void PreferenceStore::Load() {
+  // SQLite takes a file that was cut to nothing for a new one. The good copy shows that it once held a game.
+  const bool mustHaveTable = fs::exists(_file) && fs::exists(_goodCopy);
+  auto database = std::make_unique<PreferenceDatabase>(_file, mustHaveTable);
+  _values = database->ReadAll();
+  _database = std::move(database);
+}
+
+// The file is copied rather than moved: if the game is killed before it has been replaced, the next start must find it
+// damaged again, and not find a folder that looks new.
+void PreferenceStore::SetDamagedFileAside(std::string_view reason) {
+  const fs::path aside = UnusedNameForDamagedFile(_file.parent_path());
+  fs::copy_file(_file, aside);
+  if (const fs::path log = WithSuffix(_file, "-wal"); fs::exists(log)) fs::rename(log, WithSuffix(aside, "-wal"));
+  fs::remove(WithSuffix(_file, "-shm"));
+  ReportRecovered(CONTEXT, fmt::format("The file is damaged ({}) and was set aside as {}.", reason, aside.string()));
+}
+
+void PreferenceStore::MarkChanged(const std::string& key) {
+  if (!_database) return;
+  _unsavedKeys.insert(key);
+  _changedThisFrame = true;
+  _changedSinceFlush = true;
+}
+
+void PreferenceStore::Commit() {
+  if (_unsavedKeys.empty()) return;
+  _database->Write(_unsavedKeys, _values);
+  _unsavedKeys.clear();
+}
+
+void PreferenceStore::RenewGoodCopy() { WriteFileAtomically(_goodCopy, _database->Snapshot()); }
+
+// A full disk fails every save, so only the first failure in a row is reported.
+void PreferenceStore::TrySaving(const std::function<void()>& save) {
+  try {
+    save();
+    _savingFails = false;
+  } catch (const std::exception& error) {
+    if (std::exchange(_savingFails, true)) return;
+    ReportRecovered(CONTEXT, fmt::format("Saving to {} failed: {}", _file.string(), error.what()));
+  }
+}
+
+}  // namespace loramel
