@@ -12,6 +12,12 @@ constexpr char32_t ELLIPSIS = U'…';
 
 bool IsBlank(char32_t character) { return character <= U' '; }
 
+Rect BoundsOf(const std::vector<TextCharacter>& characters) {
+  Rect all = characters.empty() ? Rect() : characters.front().bounds;
+  for (const TextCharacter& each : characters) all = {glm::min(all.min, each.bounds.min), glm::max(all.max, each.bounds.max)};
+  return all;
+}
+
 struct Line {
   size_t first = 0;
   size_t end = 0;
@@ -64,6 +70,7 @@ class Typesetter {
         layout.characters.push_back(std::move(character));
       }
     }
+    layout.bounds = BoundsOf(layout.characters);
     return layout;
   }
 
@@ -176,8 +183,12 @@ Vec2 MeasureText(const ShapedText& text, const TextFormat& format, float fontSiz
   return Typesetter(text, format, fontSize, width).Extent();
 }
 
+bool TextFits(const ShapedText& text, const TextFormat& format, float fontSize, Vec2 box) {
+  return Typesetter(text, format, fontSize, box.x).Fits(box.y);
+}
+
 float FitFontSize(const ShapedText& text, const TextFormat& format, float minSize, float maxSize, Vec2 box) {
-  const auto fits = [&](float size) { return Typesetter(text, format, size, box.x).Fits(box.y); };
+  const auto fits = [&](float size) { return TextFits(text, format, size, box); };
   if (minSize >= maxSize || fits(maxSize)) return maxSize;
 
   int fitting = 0;

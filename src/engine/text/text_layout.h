@@ -25,6 +25,8 @@ struct TextFormat {
   // In ems, on top of the font's own spacing.
   float lineSpacing = 0;
   float characterSpacing = 0;
+
+  bool operator==(const TextFormat&) const = default;
 };
 
 // One laid-out character, in the space of the text's box. Markup takes no entry; a space or a line break takes one.
@@ -58,12 +60,17 @@ struct TextLayout {
   float fontSize = 0;
   int lineCount = 0;
   std::vector<TextCharacter> characters;
+  // Around all the characters.
+  Rect bounds;
 };
 
 // The room that the text takes. `width` matters only to a format that wraps. An empty text takes none.
 Vec2 MeasureText(const ShapedText& text, const TextFormat& format, float fontSize, float width);
 
-// The largest size in the range at which the text fits the box with no word split; the smallest when none does.
+// Whether all of the text lies within the box, with no word split.
+bool TextFits(const ShapedText& text, const TextFormat& format, float fontSize, Vec2 box);
+
+// The largest size in the range at which the text fits; the smallest when none does.
 float FitFontSize(const ShapedText& text, const TextFormat& format, float minSize, float maxSize, Vec2 box);
 
 TextLayout LayOutText(const ShapedText& text, const TextFormat& format, float fontSize, const Rect& box);
