@@ -14,7 +14,8 @@ bool IsBlank(char32_t character) { return character <= U' '; }
 
 Rect BoundsOf(const std::vector<TextCharacter>& characters) {
   Rect all = characters.empty() ? Rect() : characters.front().bounds;
-  for (const TextCharacter& each : characters) all = {glm::min(all.min, each.bounds.min), glm::max(all.max, each.bounds.max)};
+  for (const TextCharacter& each : characters)
+    all = {glm::min(all.min, each.bounds.min), glm::max(all.max, each.bounds.max)};
   return all;
 }
 
