@@ -16,16 +16,21 @@ struct Drawing {
   Location location;
 };
 
-// The numbers in an attribute of the root element: `count` of them, or none when the attribute is absent.
-std::vector<float> RootNumbers(const Drawing& drawing, std::string_view attribute, size_t count) {
+// The space-separated items in an attribute of the root element; none when it is absent.
+std::vector<std::string> RootAttribute(const Drawing& drawing, std::string_view attribute) {
   const size_t start = std::min(drawing.svg.find("<svg"), drawing.svg.size());
   const std::string root = ReplaceAll(drawing.svg.substr(start, drawing.svg.find('>', start) - start), "\n", " ");
   const std::string opening = fmt::format(" {}=\"", attribute);
   const size_t found = root.find(opening);
   if (found == root.npos) return {};
-
   const size_t first = found + opening.size();
-  const std::vector<std::string> items = Split(root.substr(first, root.find('"', first) - first), " ");
+  return Split(root.substr(first, root.find('"', first) - first), " ");
+}
+
+// Exactly `count` numbers, or none when the attribute is absent.
+std::vector<float> RootNumbers(const Drawing& drawing, std::string_view attribute, size_t count) {
+  const std::vector<std::string> items = RootAttribute(drawing, attribute);
+  if (items.empty()) return {};
   std::vector<float> numbers;
   for (const std::string& item : items) {
     if (const auto number = ParseFloat(item)) numbers.push_back(*number);
@@ -45,22 +50,33 @@ nlohmann::json IndexEntry(const Drawing& drawing) {
   return entry;
 }
 
-std::vector<Drawing> DrawingsOf(const SourceFile& source) {
-  const std::string svg = source.Read();
-  const SourceFile variants{std::filesystem::path(source.path).replace_extension(".yaml")};
-  if (!std::filesystem::exists(variants.path)) return {{source.name, svg, {source.path}}};
-
+std::vector<Drawing> Vary(const std::vector<Drawing>& patterns, const SourceFile& variants) {
   std::vector<Drawing> drawings;
   for (const auto& variant : variants.ReadYaml()) {
-    Drawing drawing{source.name + '_' + variant.first.Scalar(), svg, {source.path}};
-    for (const auto& value : variant.second) {
-      drawing.svg = ReplaceAll(drawing.svg, "${" + value.first.Scalar() + '}', value.second.Scalar());
+    for (Drawing drawing : patterns) {
+      if (variant.first.Scalar() != "default") drawing.sprite += '_' + variant.first.Scalar();
+      for (const auto& value : variant.second) {
+        drawing.svg = ReplaceAll(drawing.svg, "${" + value.first.Scalar() + '}', value.second.Scalar());
+      }
+      drawings.push_back(std::move(drawing));
     }
-    if (const size_t mark = drawing.svg.find("${"); mark != drawing.svg.npos) {
-      FailAt(variants.At(variant.first),
-             "no value for " + drawing.svg.substr(mark, drawing.svg.find('}', mark) - mark + 1));
-    }
-    drawings.push_back(std::move(drawing));
+  }
+  return drawings;
+}
+
+std::vector<Drawing> DrawingsOf(const SourceFile& source) {
+  std::vector<Drawing> drawings{{source.name, source.Read(), {source.path}}};
+  for (const std::string& name : RootAttribute(drawings[0], "data-variants")) {
+    drawings = Vary(drawings, {source.path.parent_path() / name});
+  }
+  const SourceFile ownVariants{std::filesystem::path(source.path).replace_extension(".yaml")};
+  if (std::filesystem::exists(ownVariants.path)) drawings = Vary(drawings, ownVariants);
+
+  for (const Drawing& drawing : drawings) {
+    const size_t mark = drawing.svg.find("${");
+    if (mark == drawing.svg.npos) continue;
+    FailAt(Location::Of(source.path, drawing.svg, mark),
+           fmt::format("\"{}\" has no value for this mark", drawing.sprite));
   }
   return drawings;
 }
