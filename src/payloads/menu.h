@@ -5,7 +5,7 @@
 
 namespace loramel {
 
-class Sprite;
+struct Sprite;
 struct BoxClaimPanelProperties;
 
 // A page asks the menu to open a gift box.
