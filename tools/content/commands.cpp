@@ -1,5 +1,6 @@
 #include "content/commands.h"
 
+#include "content/checks/reference_check.h"
 #include "content/checks/text_check.h"
 #include "content/steps/copies.h"
 #include "content/steps/pictures.h"
@@ -23,7 +24,8 @@ constexpr Build::Step STEPS[] = {
 
 // Checks run side by side too, and may read the built resources through Resources::Get().
 constexpr void (*CHECKS[])(Project&) = {
-    CheckTexts,  //
+    CheckReferences,  //
+    CheckTexts,       //
 };
 
 }  // namespace

@@ -7,9 +7,12 @@ namespace loramel {
 
 namespace {
 
-// "{0}" and its like. A translation may reorder or repeat them.
+// Each "%@" takes the next value, so their number matters. A "{0}" names its value, and may be moved or repeated.
 std::set<std::string> PlaceholdersOf(const std::string& text) {
   std::set<std::string> placeholders;
+  for (size_t mark = text.find("%@"); mark != text.npos; mark = text.find("%@", mark + 1)) {
+    placeholders.insert(std::to_string(placeholders.size()));
+  }
   for (size_t open = text.find('{'); open != text.npos; open = text.find('{', open + 1)) {
     placeholders.insert(text.substr(open, text.find('}', open) - open + 1));
   }
