@@ -1,0 +1,46 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/sprite.h"
+
+namespace loramel {
+
+class AssetBundle;
+
+// The one asset that a bundle delivers. Each kind has a `Load` that gives null when the bundle does not hold one.
+struct BundleAsset {
+  virtual ~BundleAsset() = default;
+};
+
+// The pictures of a section. A small bundle has only the background and the final flower.
+struct SectionAssetBundle : BundleAsset {
+  std::string sectionId;
+  SpritePtr background;
+  SpritePtr gameHeaderFlowerSprite;
+  std::vector<SpritePtr> flowerStageArray;
+  SpritePtr finalFlowerSprite;
+  SpritePtr flowerParticleSystemTexture;
+  SpritePtr singleFlowerParticleTexture;
+  Vec2 infoButtonCoordinates{0};
+
+  static std::shared_ptr<const BundleAsset> Load(const AssetBundle& bundle, const std::string& name);
+};
+
+struct DailyFlowerAssetBundle : BundleAsset {
+  int dailyFlowerId = 0;
+  SpritePtr dailyFlowerSprite;
+
+  static std::shared_ptr<const BundleAsset> Load(const AssetBundle& bundle, const std::string& name);
+};
+
+// The text file that is named like the bundle.
+struct TextAssetBundle : BundleAsset {
+  std::string text;
+
+  static std::shared_ptr<const BundleAsset> Load(const AssetBundle& bundle, const std::string& name);
+};
+
+}  // namespace loramel
