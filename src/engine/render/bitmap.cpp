@@ -106,13 +106,18 @@ Bitmap Bitmap::Extruded() const {
   return extruded;
 }
 
-std::string Bitmap::EncodePng() const {
+std::vector<uint8_t> Bitmap::StraightBytes() const {
   std::vector<uint8_t> straight = bytes;
   for (size_t i = 0; i < straight.size(); i += RGBA) {
     const int alpha = straight[i + 3];
     if (alpha == 0 || alpha == 255) continue;
     for (int c = 0; c < 3; ++c) straight[i + c] = std::min(255, straight[i + c] * 255 / alpha);
   }
+  return straight;
+}
+
+std::string Bitmap::EncodePng() const {
+  std::vector<uint8_t> straight = StraightBytes();
   const Surface surface(
       SDL_CreateRGBSurfaceWithFormatFrom(straight.data(), size.x, size.y, 32, size.x * RGBA, SDL_PIXELFORMAT_RGBA32),
       SDL_FreeSurface);

@@ -31,6 +31,8 @@ struct Bitmap {
   Bitmap Halved() const;
   // With the outermost pixels repeated once on every side.
   Bitmap Extruded() const;
+  // RGBA with the alpha no longer multiplied in, as other programs expect it.
+  std::vector<uint8_t> StraightBytes() const;
   std::string EncodePng() const;
 };
 

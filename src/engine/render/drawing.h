@@ -11,7 +11,7 @@ namespace loramel {
 class Texture;
 
 // There is a small shader for each kind, because without a graphics card every instruction costs.
-enum class Shading { PICTURE, EFFECTS, GLYPH };
+enum class Shading { SOLID, PICTURE, EFFECTS, GLYPH };
 
 // The triangles of one frame in window pixels, y up: what a painter leaves for the renderer.
 struct Drawing {
@@ -19,7 +19,7 @@ struct Drawing {
 
   struct Vertex {
     Vec2 position;
-    // 0..1 across the texture, from its top left corner.
+    // From the top left corner: 0..1 across a picture, in texels on a glyph sheet.
     Vec2 uv;
     // Premultiplied.
     std::array<uint8_t, 4> color;

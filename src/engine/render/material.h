@@ -14,6 +14,8 @@ struct Material {
   float shinePosition = 0.5f;
   // In canvas units.
   float shineWidth = 120;
+  // Multiplies the alpha, so that an overlay of light can swell and ebb while something else fades it.
+  float intensity = 1;
   // Adds its light to what lies behind it instead of covering that.
   bool additive = false;
 

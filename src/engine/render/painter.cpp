@@ -26,8 +26,8 @@ struct Few {
   std::span<const T> All() const { return {items.data(), count}; }
 };
 
-// Each side of the clip can add a corner.
-using Outline = Few<Vertex, MAX_CORNERS + 4>;
+// Clipping adds corners, most of all to a quad that has been twisted.
+using Outline = Few<Vertex, 2 * MAX_CORNERS>;
 
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
@@ -94,7 +94,7 @@ Painter::Painter(Drawing& drawing, const Rect& view, Vec2Int pixels) : _drawing(
   Begin();
 }
 
-void Painter::Begin(const Affine& localToWorld, float alpha, const Clip& clip) {
+void Painter::Begin(const Affine& localToWorld, float alpha, const ClipRegion& clip) {
   SetTransform(localToWorld);
   SetMaterial({});
   _alpha = alpha;
@@ -130,7 +130,8 @@ void Painter::Picture(const Sprite& sprite, const Rect& rect, Color color) {
 
 void Painter::Grid(const Sprite* sprite, std::span<const Cut> columns, std::span<const Cut> rows, Color color) {
   const Rect area{{columns.front().position, rows.front().position}, {columns.back().position, rows.back().position}};
-  if (color.a * _alpha <= INVISIBLE_ALPHA || area.Width() <= 0 || area.Height() <= 0) return;
+  color = Ink(color);
+  if (color.a <= INVISIBLE_ALPHA || area.Width() <= 0 || area.Height() <= 0) return;
   if (PixelsPerUnit() == 0 || !IsVisible(area)) return;
   UseSprite(sprite, TexturesPerUnit(columns), TexturesPerUnit(rows));
 
@@ -163,7 +164,7 @@ void Painter::Polygon(const Sprite* sprite, std::span<const Corner> corners) {
   UseSprite(sprite, std::hypot(shapeToTexture.xAxis.x, shapeToTexture.yAxis.x),
             std::hypot(shapeToTexture.xAxis.y, shapeToTexture.yAxis.y));
   Few<Vertex, MAX_CORNERS> polygon;
-  for (const Corner& corner : corners) polygon.Add(MakeVertex(corner.position, corner.uv, corner.color));
+  for (const Corner& corner : corners) polygon.Add(MakeVertex(corner.position, corner.uv, Ink(corner.color)));
   Emit(polygon.All());
 }
 
@@ -174,11 +175,10 @@ void Painter::Glyph(const Texture& sheet, const std::array<Vec2, 4>& corners, co
 
 void Painter::Glyph(const Texture& sheet, const std::array<Vec2, 4>& corners, const Rect& texels,
                     const std::array<Color, 4>& colors, GlyphEdge edge) {
-  if (std::max({colors[0].a, colors[1].a, colors[2].a, colors[3].a}) * _alpha <= INVISIBLE_ALPHA) return;
+  if (std::ranges::all_of(colors, [&](Color color) { return Ink(color).a <= INVISIBLE_ALPHA; })) return;
   const std::array<Vec2, 4> uvs{{{texels.min.x, texels.max.y}, texels.min, {texels.max.x, texels.min.y}, texels.max}};
-  const Vec2 sheetSize = sheet.Size();
   std::array<Vertex, 4> quad;
-  for (int i = 0; i < 4; ++i) quad[i] = MakeVertex(corners[i], uvs[i] / sheetSize, colors[i]);
+  for (int i = 0; i < 4; ++i) quad[i] = MakeVertex(corners[i], uvs[i], Ink(colors[i]));
 
   const float pixelArea =
       std::abs(Affine{quad[1].position - quad[0].position, quad[3].position - quad[0].position}.Determinant());
@@ -194,13 +194,13 @@ void Painter::Glyph(const Texture& sheet, const std::array<Vec2, 4>& corners, co
   Emit(quad);
 }
 
-Painter::Clip Painter::ClipToRect(const Clip& outer, const Rect& worldRect) const {
+ClipRegion Painter::ClipToRect(const ClipRegion& outer, const Rect& worldRect) const {
   return {Intersection(outer.pixels, _worldToPixels.Bounds(worldRect)), outer.layer};
 }
 
-Painter::Clip Painter::ClipToShape(const Clip& outer, const Rect& worldBounds, bool inverse,
+ClipRegion Painter::ClipToShape(const ClipRegion& outer, const Rect& worldBounds, bool inverse,
                                    const std::function<void()>& drawShape) {
-  const Clip area = inverse ? outer : ClipToRect(outer, worldBounds);
+  const ClipRegion area = inverse ? outer : ClipToRect(outer, worldBounds);
   if (area.IsEmpty()) return area;
   const int layer = ClaimMaskLayer(area.pixels, outer.layer);
   Begin({}, 1, area);
@@ -223,6 +223,11 @@ int Painter::ClaimMaskLayer(const Rect& pixels, int above) {
   return layer;
 }
 
+Color Painter::Ink(Color color) const {
+  if (_pen.state.target != Drawing::NO_LAYER) return Color::WHITE;
+  return color.WithAlpha(color.a * _alpha * _material.intensity);
+}
+
 void Painter::UseSprite(const Sprite* sprite, float texturesPerUnitX, float texturesPerUnitY) {
   _pen.state.shading = _hasEffects ? Shading::EFFECTS : Shading::PICTURE;
   _pen.texture = sprite ? sprite->texture.get() : nullptr;
@@ -236,7 +241,7 @@ void Painter::UseSprite(const Sprite* sprite, float texturesPerUnitX, float text
 }
 
 Vertex Painter::MakeVertex(Vec2 position, Vec2 uv, Color color) const {
-  const float alpha = Clamp01(color.a * _alpha);
+  const float alpha = Clamp01(color.a);
   // With premultiplied colours, light that covers nothing is simply added.
   const float cover = _material.additive ? 0 : alpha;
   Vertex vertex{_toPixels.Apply(position),

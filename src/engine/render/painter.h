@@ -21,6 +21,14 @@ struct GlyphEdge {
   float softness = 0;
 };
 
+// What masks leave of the window.
+struct ClipRegion {
+  Rect pixels;
+  int layer = Drawing::NO_LAYER;
+
+  bool IsEmpty() const { return pixels.Width() <= 0 || pixels.Height() <= 0; }
+};
+
 // What a graphic draws with. It takes shapes in the graphic's local space and records them as triangles under the
 // current transform, alpha, clip and mask, leaving out whatever cannot be seen. It needs no graphics card.
 //
@@ -40,19 +48,11 @@ class Painter {
     float fraction;
   };
 
-  // What masks leave of the window.
-  struct Clip {
-    Rect pixels;
-    int layer = Drawing::NO_LAYER;
-
-    bool IsEmpty() const { return pixels.Width() <= 0 || pixels.Height() <= 0; }
-  };
-
   // Shows `view`, a rectangle of the world, on that many pixels.
   Painter(Drawing& drawing, const Rect& view, Vec2Int pixels);
 
   // Starts the next graphic, with the default material.
-  void Begin(const Affine& localToWorld, float alpha, const Clip& clip);
+  void Begin(const Affine& localToWorld, float alpha, const ClipRegion& clip);
   void Begin(const Affine& localToWorld = {}) { Begin(localToWorld, 1, WholeWindow()); }
   void SetTransform(const Affine& localToWorld);
   // The streak of a shine travels across `area`.
@@ -77,15 +77,16 @@ class Painter {
   void Glyph(const Texture& sheet, const std::array<Vec2, 4>& corners, const Rect& texels,
              const std::array<Color, 4>& colors, GlyphEdge edge = {});
 
-  Clip WholeWindow() const { return {_window}; }
-  Clip ClipToRect(const Clip& outer, const Rect& worldRect) const;
+  ClipRegion WholeWindow() const { return {_window}; }
+  ClipRegion ClipToRect(const ClipRegion& outer, const Rect& worldRect) const;
   // Leaves of `outer` what `drawShape` covers, or for an inverse mask what it does not. The shape, which lies within
-  // `worldBounds`, is drawn after a `SetTransform` of its own.
-  Clip ClipToShape(const Clip& outer, const Rect& worldBounds, bool inverse, const std::function<void()>& drawShape);
+  // `worldBounds`, is drawn after a `SetTransform` of its own, and its colour does not count.
+  ClipRegion ClipToShape(const ClipRegion& outer, const Rect& worldBounds, bool inverse, const std::function<void()>& drawShape);
 
  private:
   using Vertex = Drawing::Vertex;
 
+  Color Ink(Color color) const;
   void UseSprite(const Sprite* sprite, float texturesPerUnitX, float texturesPerUnitY);
   Vertex MakeVertex(Vec2 position, Vec2 uv, Color color) const;
   void Emit(std::span<const Vertex> polygon);

@@ -1,0 +1,129 @@
+#include "engine/render/gl/gl_backend.h"
+
+#include <cstddef>
+
+namespace loramel {
+namespace {
+
+using Vertex = Drawing::Vertex;
+
+// From this many pixels on, a solid colour saves more by not sampling the atlas than it loses by leaving its batch.
+constexpr float LARGE_SOLID_AREA = 200 * 200;
+
+const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
+  glEnableVertexAttribArray(location);
+  glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
+}
+
+template <class T>
+void FillBuffer(GLenum target, const std::vector<T>& items) {
+  glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+void Clear(GLuint framebuffer, Color color) {
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
+}  // namespace
+
+GlBackend::GlBackend() {
+  glBindVertexArray(_vertexArray.Id());
+  glBindBuffer(GL_ARRAY_BUFFER, _vertexBuffer.Id());
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, _indexBuffer.Id());
+  DescribeAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+  DescribeAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+  DescribeAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+  DescribeAttribute(3, 4, GL_FLOAT, offsetof(Vertex, values));
+  glEnable(GL_BLEND);
+  glDisable(GL_DITHER);
+}
+
+int GlBackend::Submit(Drawing& drawing, Vec2Int pixels, Color background) {
+  if (std::exchange(_pixels, pixels) != pixels) _maskLayers.clear();
+  _textures.BeginFrame();
+  _batcher.Clear();
+  for (Drawing::Stroke& stroke : drawing.strokes) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
+  const auto batches = _batcher.Finish();
+  Upload(drawing, batches);
+
+  glViewport(0, 0, pixels.x, pixels.y);
+  ClearMaskLayers(drawing.maskLayerCount);
+  Clear(0, background);
+  size_t firstIndex = 0;
+  for (const Batcher::Batch& batch : batches) {
+    GLsizei count = 0;
+    for (const Drawing::Stroke* stroke : batch.strokes) count += static_cast<GLsizei>(stroke->indexCount);
+    Apply(batch);
+    glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
+    firstIndex += count;
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return static_cast<int>(batches.size());
+}
+
+Bitmap GlBackend::ReadPixels() const {
+  Bitmap bitmap = Bitmap::Blank(_pixels);
+  glReadPixels(0, 0, _pixels.x, _pixels.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.bytes.data());
+  for (int y = 0; y < _pixels.y / 2; ++y) {
+    std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, _pixels.y - 1 - y));
+  }
+  return bitmap;
+}
+
+// Moves the stroke's vertices into OpenGL's coordinates and onto the place where its texture is kept.
+GLuint GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
+  TextureCache::Placement placement;
+  if (stroke.texture) {
+    placement = _textures.Place(*stroke.texture, stroke.level);
+  } else if (stroke.state.shading == Shading::PICTURE &&
+             stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_SOLID_AREA) {
+    stroke.state.shading = Shading::SOLID;
+  } else {
+    placement = _textures.White();
+  }
+  const Vec2 scale = 2.0f / Vec2(_pixels);
+  for (Vertex& vertex : std::span(drawing.vertices).subspan(stroke.firstVertex, stroke.vertexCount)) {
+    vertex.position = vertex.position * scale - 1.0f;
+    vertex.uv = placement.uvOrigin + vertex.uv * placement.uvScale;
+  }
+  return placement.texture;
+}
+
+void GlBackend::Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches) {
+  _sortedIndices.clear();
+  for (const Batcher::Batch& batch : batches) {
+    for (const Drawing::Stroke* stroke : batch.strokes) {
+      const auto first = drawing.indices.begin() + stroke->firstIndex;
+      _sortedIndices.insert(_sortedIndices.end(), first, first + stroke->indexCount);
+    }
+  }
+  FillBuffer(GL_ARRAY_BUFFER, drawing.vertices);
+  FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _sortedIndices);
+}
+
+void GlBackend::ClearMaskLayers(int count) {
+  while (std::ssize(_maskLayers) < count) {
+    const MaskLayer& layer = _maskLayers.emplace_back(MakeGlTexture(_pixels), GlFramebuffer::Make());
+    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer.Id());
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture.Id(), 0);
+  }
+  for (int i = 0; i < count; ++i) Clear(_maskLayers[i].framebuffer.Id(), Color::CLEAR);
+}
+
+void GlBackend::Apply(const Batcher::Batch& batch) {
+  const Drawing::State& state = batch.state;
+  const bool masked = state.mask != Drawing::NO_LAYER;
+  glBindFramebuffer(GL_FRAMEBUFFER, state.target == Drawing::NO_LAYER ? 0 : _maskLayers[state.target].framebuffer.Id());
+  glBlendFunc(state.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  _shaders.Use(state.shading, masked);
+  glActiveTexture(GL_TEXTURE0 + Shaders::MASK_UNIT);
+  glBindTexture(GL_TEXTURE_2D, masked ? _maskLayers[state.mask].texture.Id() : 0);
+  glActiveTexture(GL_TEXTURE0 + Shaders::PICTURE_UNIT);
+  glBindTexture(GL_TEXTURE_2D, batch.texture);
+}
+
+}  // namespace loramel

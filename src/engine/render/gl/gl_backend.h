@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/render/batcher.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/gl/shaders.h"
+#include "engine/render/gl/texture_cache.h"
+
+namespace loramel {
+
+// Puts a drawing on the current OpenGL context's window.
+class GlBackend {
+ public:
+  GlBackend();
+
+  // Returns the number of draw calls. The drawing's vertices are used up.
+  int Submit(Drawing& drawing, Vec2Int pixels, Color background);
+  Bitmap ReadPixels() const;
+  int TextureCount() const { return _textures.Count(); }
+
+ private:
+  struct MaskLayer {
+    GlTexture texture;
+    GlFramebuffer framebuffer;
+  };
+
+  GLuint PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke);
+  void Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches);
+  void ClearMaskLayers(int count);
+  void Apply(const Batcher::Batch& batch);
+
+  Shaders _shaders;
+  TextureCache _textures;
+  Batcher _batcher;
+  GlVertexArray _vertexArray = GlVertexArray::Make();
+  GlBuffer _vertexBuffer = GlBuffer::Make();
+  GlBuffer _indexBuffer = GlBuffer::Make();
+  std::vector<uint32_t> _sortedIndices;
+  std::vector<MaskLayer> _maskLayers;
+  Vec2Int _pixels{0};
+};
+
+}  // namespace loramel

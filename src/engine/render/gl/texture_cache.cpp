@@ -1,0 +1,104 @@
+#include "engine/render/gl/texture_cache.h"
+
+namespace loramel {
+namespace {
+
+constexpr Vec2Int ATLAS_SIZE{2048, 2048};
+constexpr int MAX_ATLAS_BLOCK_AREA = 400 * 400;
+constexpr int MAX_ATLAS_BLOCK_HEIGHT = 512;
+constexpr int UNUSED_FRAMES_KEPT = 600;
+
+void Upload(Vec2Int position, const Bitmap& bitmap) {
+  glTexSubImage2D(GL_TEXTURE_2D, 0, position.x, position.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
+                  bitmap.bytes.data());
+}
+
+}  // namespace
+
+TextureCache::TextureCache()
+    : _white(Bitmap{.size = {1, 1}, .bytes = {255, 255, 255, 255}}),
+      _atlas(MakeGlTexture(ATLAS_SIZE)),
+      _packer(ATLAS_SIZE) {
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void TextureCache::BeginFrame() {
+  std::erase_if(_entries, [&](const auto& item) {
+    const Entry& entry = item.second;
+    return !entry.source.IsAlive() || (entry.own.Id() && _frame - entry.lastFrame > UNUSED_FRAMES_KEPT);
+  });
+  if (_atlasIsFull) RepackIfWorthwhile();
+  ++_frame;
+}
+
+TextureCache::Placement TextureCache::Place(const Texture& texture, int level) {
+  Entry& entry = _entries[{&texture, level}];
+  if (texture.IsDistanceField()) {
+    UpdateDistanceField(entry, texture);
+  } else if (!entry.placement.texture) {
+    UploadPicture(entry, texture, level);
+  }
+  if (entry.lastFrame == 0) entry.source = texture.GetLifetime();
+  entry.lastFrame = _frame;
+  return entry.placement;
+}
+
+bool TextureCache::SuitsAtlas(Vec2Int size) {
+  return size.x * size.y <= MAX_ATLAS_BLOCK_AREA && size.y <= MAX_ATLAS_BLOCK_HEIGHT && size.x < ATLAS_SIZE.x / 2;
+}
+
+void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level) {
+  const Bitmap& bitmap = texture.Pixels(level);
+  entry.size = bitmap.size;
+  // Halving rounds up, so the picture can end part of the way through the last texel.
+  const Vec2 extent = Vec2(texture.Size()) / static_cast<float>(1 << level);
+  if (SuitsAtlas(bitmap.size)) {
+    if (const auto corner = _packer.Add(bitmap.size + 2)) {
+      glBindTexture(GL_TEXTURE_2D, _atlas.Id());
+      Upload(*corner, bitmap.Extruded());
+      _packedArea += bitmap.size.x * bitmap.size.y;
+      entry.placement = {_atlas.Id(), Vec2(*corner + 1) / Vec2(ATLAS_SIZE), extent / Vec2(ATLAS_SIZE)};
+      return;
+    }
+    _atlasIsFull = true;
+  }
+  entry.own = MakeGlTexture(bitmap.size);
+  Upload({0, 0}, bitmap);
+  entry.placement = {entry.own.Id(), Vec2(0), extent / Vec2(bitmap.size)};
+}
+
+void TextureCache::UpdateDistanceField(Entry& entry, const Texture& texture) {
+  const Bitmap& sheet = texture.Pixels();
+  Texture::Change stale{sheet.size.y, -1};
+  for (const Texture::Change& change : texture.Changes().subspan(entry.changesSeen)) {
+    stale = {std::min(stale.first, change.first), std::max(stale.last, change.last)};
+  }
+  entry.changesSeen = texture.Changes().size();
+  if (entry.size != sheet.size) {
+    entry.size = sheet.size;
+    entry.own = MakeGlTexture(sheet.size, GL_R8);
+    entry.placement = {entry.own.Id()};
+    stale = {0, sheet.size.y - 1};
+  }
+  // Glyphs are addressed by texel, which stays true when the sheet grows half-way through a frame.
+  entry.placement.uvScale = 1.0f / Vec2(sheet.size);
+  if (stale.first > stale.last) return;
+  glBindTexture(GL_TEXTURE_2D, entry.own.Id());
+  glTexSubImage2D(GL_TEXTURE_2D, 0, 0, stale.first, sheet.size.x, stale.last - stale.first + 1, GL_RED,
+                  GL_UNSIGNED_BYTE, sheet.At(0, stale.first));
+}
+
+// Starting afresh helps only when much of the atlas holds pictures that are no longer on screen.
+void TextureCache::RepackIfWorthwhile() {
+  int areaOnScreen = 0;
+  for (const auto& [key, entry] : _entries) {
+    if (!entry.own.Id() && entry.lastFrame == _frame) areaOnScreen += entry.size.x * entry.size.y;
+  }
+  if (areaOnScreen > _packedArea / 2) return;
+  std::erase_if(_entries, [](const auto& item) { return SuitsAtlas(item.second.size); });
+  _packer.Clear();
+  _packedArea = 0;
+  _atlasIsFull = false;
+}
+
+}  // namespace loramel

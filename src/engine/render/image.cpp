@@ -1,0 +1,156 @@
+#include "engine/render/image.h"
+
+#include "engine/render/painter.h"
+
+namespace loramel {
+namespace {
+
+using Cut = Painter::Cut;
+
+constexpr Rect WHOLE{{0, 0}, {1, 1}};
+constexpr float SMALLEST_MULTIPLIER = 0.001f;
+
+Vec2 PointAt(const Rect& rect, Vec2 fractions) { return rect.min + rect.Size() * fractions; }
+
+// The factor, at most 1, by which borders must shrink to fit.
+float RoomFor(Vec2 borders, Vec2 size) {
+  return std::min(borders.x > size.x ? size.x / borders.x : 1, borders.y > size.y ? size.y / borders.y : 1);
+}
+
+// Where a ray from the middle of the unit square leaves it.
+Vec2 SquareEdgeAt(float degrees) {
+  const Vec2 direction = UnitVector(degrees);
+  return 0.5f + 0.5f * direction / std::max(std::abs(direction.x), std::abs(direction.y));
+}
+
+}  // namespace
+
+void Image::SetSprite(SpritePtr sprite) {
+  if (sprite == _sprite) return;
+  if (!sprite || !_sprite || sprite->size != _sprite->size) MarkLayoutDirty();
+  _sprite = std::move(sprite);
+  MarkDirty();
+}
+
+void Image::SetNativeSize() {
+  if (_sprite) GetNode().SetSize(_sprite->size);
+}
+
+Tween Image::FillTo(float fill, float seconds) {
+  return TweenProperty(
+      *this, [this] { return _fill; }, [this](float value) { SetFill(value); }, Clamp01(fill), seconds);
+}
+
+void Image::SetFillMethod(FillMethod method, float originDegrees) {
+  Change(_fillMethod, method);
+  Change(_fillOrigin, originDegrees);
+}
+
+Tween Image::MaterialTo(float Material::*value, float to, float seconds) {
+  return TweenProperty(
+      *this, [=, this] { return _material.*value; }, [=, this](float now) { SetMaterial(value, now); }, to, seconds);
+}
+
+LayoutSize Image::Measure(Axis axis) const { return _sprite ? LayoutSize{.preferred = _sprite->size[axis]} : LayoutSize(); }
+
+void Image::Draw(Painter& painter) {
+  const Vec2 size = GetNode().Size();
+  if (_fill <= 0 || size.x <= 0 || size.y <= 0) return;
+  const Patch whole = Fitted();
+  if (!painter.IsVisible(whole.area)) return;
+  painter.SetMaterial(_material, whole.area);
+  if (_fill < 1 && (_fillMethod == FillMethod::CLOCKWISE || _fillMethod == FillMethod::COUNTER_CLOCKWISE)) {
+    DrawRing(painter, whole);
+  } else if (_sprite && _sprite->IsSliced() && _fit == ImageFit::STRETCH) {
+    DrawSliced(painter, whole);
+  } else {
+    DrawPlain(painter, whole.Part(FilledFractions()));
+  }
+}
+
+Image::Patch Image::Patch::Part(const Rect& fractions) const {
+  return {{PointAt(area, fractions.min), PointAt(area, fractions.max)},
+          {PointAt(source, fractions.min), PointAt(source, fractions.max)}};
+}
+
+Image::Patch Image::Fitted() const {
+  const Patch stretched{GetNode().LocalRect(), WHOLE};
+  if (!_sprite || _fit == ImageFit::STRETCH) return stretched;
+  // What is left over gathers on the side away from the pivot.
+  const Vec2 pivot = glm::clamp(GetNode().Pivot(), 0.0f, 1.0f);
+  const auto aroundPivot = [&](Vec2 share) { return Rect{pivot * (1.0f - share), pivot * (1.0f - share) + share}; };
+  const Vec2 stretch = stretched.area.Size() / _sprite->size;
+  if (_fit == ImageFit::COVER) return {stretched.area, aroundPivot(stretch / std::max(stretch.x, stretch.y))};
+  return {stretched.Part(aroundPivot(std::min(stretch.x, stretch.y) / stretch)).area, WHOLE};
+}
+
+Rect Image::FilledFractions() const {
+  switch (_fillMethod) {
+    case FillMethod::FROM_LEFT: return {{0, 0}, {_fill, 1}};
+    case FillMethod::FROM_RIGHT: return {{1 - _fill, 0}, {1, 1}};
+    case FillMethod::FROM_BOTTOM: return {{0, 0}, {1, _fill}};
+    case FillMethod::FROM_TOP: return {{0, 1 - _fill}, {1, 1}};
+    default: return WHOLE;
+  }
+}
+
+void Image::DrawPlain(Painter& painter, const Patch& patch) const {
+  const auto& [area, source] = patch;
+  const Cut columns[] = {{area.min.x, source.min.x}, {area.max.x, source.max.x}};
+  const Cut rows[] = {{area.min.y, source.min.y}, {area.max.y, source.max.y}};
+  painter.Grid(_sprite.get(), columns, rows, GetColor());
+}
+
+void Image::DrawSliced(Painter& painter, const Patch& whole) const {
+  const Insets& slice = _sprite->slice;
+  float scale = 1 / std::max(_pixelsPerUnitMultiplier, SMALLEST_MULTIPLIER);
+  scale *= RoomFor(slice.Total() * scale, whole.area.Size());
+
+  // A bar that is shorter than its two ends is a bead, which grows until it is as thick as the bar.
+  Rect area = whole.Part(FilledFractions()).area;
+  const float bead = RoomFor(slice.Total() * scale, area.Size());
+  const bool lengthwise = _fillMethod == FillMethod::FROM_LEFT || _fillMethod == FillMethod::FROM_RIGHT;
+  const Vec2 margin = area.Size() * (1 - bead) / 2.0f * (lengthwise ? Vec2(0, 1) : Vec2(1, 0));
+  area = {area.min + margin, area.max - margin};
+  scale *= bead;
+
+  const Vec2 size = _sprite->size;
+  const Cut columns[] = {{area.min.x, 0},
+                         {area.min.x + slice.left * scale, slice.left / size.x},
+                         {area.max.x - slice.right * scale, 1 - slice.right / size.x},
+                         {area.max.x, 1}};
+  const Cut rows[] = {{area.min.y, 0},
+                      {area.min.y + slice.bottom * scale, slice.bottom / size.y},
+                      {area.max.y - slice.top * scale, 1 - slice.top / size.y},
+                      {area.max.y, 1}};
+  painter.Grid(_sprite.get(), columns, rows, GetColor());
+}
+
+void Image::DrawRing(Painter& painter, const Patch& whole) const {
+  const Color color = GetColor();
+  const auto corner = [&](Vec2 fractions, Color tint) {
+    const Vec2 source = PointAt(whole.source, fractions);
+    return Painter::Corner{PointAt(whole.area, fractions), {source.x, 1 - source.y}, tint};
+  };
+  const auto wedge = [&](float from, float to, Color endTint) {
+    painter.Polygon(_sprite.get(), std::array{corner(Vec2(0.5f), color), corner(SquareEdgeAt(from), color),
+                                              corner(SquareEdgeAt(to), endTint)});
+  };
+
+  const float sweep = 360 * _fill;
+  const float first = _fillMethod == FillMethod::CLOCKWISE ? _fillOrigin - sweep : _fillOrigin;
+  const float last = first + sweep;
+  float from = first;
+  for (float diagonal = std::floor((first - 45) / 90) * 90 + 135; from < last; diagonal += 90) {
+    const float to = std::min(diagonal, last);
+    wedge(std::exchange(from, to), to, color);
+  }
+
+  // A sliver of a pixel that fades out smooths each of the two cuts.
+  const float radiusInPixels = std::max(whole.area.Width() / 2 * painter.PixelsPerUnit(), 1.0f);
+  const float sliver = std::min(Degrees(1 / radiusInPixels), (360 - sweep) / 2);
+  wedge(first, first - sliver, color.WithAlpha(0));
+  wedge(last, last + sliver, color.WithAlpha(0));
+}
+
+}  // namespace loramel

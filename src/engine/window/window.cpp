@@ -1,0 +1,96 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+
+#include <string_view>
+
+#include "engine/base/error.h"
+#include "engine/render/bitmap.h"
+
+namespace loramel {
+namespace {
+
+constexpr Vec2Int ASPECT{9, 16};
+constexpr Vec2Int USUAL_SIZE{594, 1056};
+constexpr Vec2Int MINIMUM_SIZE{180, 320};
+// Leaves room for the title bar.
+constexpr float SHARE_OF_DISPLAY = 0.9f;
+constexpr int USUAL_REFRESH_RATE = 60;
+
+Vec2Int FitToDisplay() {
+  SDL_Rect display;
+  if (SDL_GetDisplayUsableBounds(0, &display) != 0) return USUAL_SIZE;
+  const Vec2 steps = Vec2(display.w, display.h) * SHARE_OF_DISPLAY / Vec2(ASPECT);
+  return glm::max(ASPECT * FloorToInt(std::min(steps.x, steps.y)), MINIMUM_SIZE);
+}
+
+SDL_Window* Open(const WindowOptions& options) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+
+  const Vec2Int size = options.size.value_or(options.offscreen ? USUAL_SIZE : FitToDisplay());
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) Fail("No window with OpenGL ES 3 could be opened: {}", SDL_GetError());
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window, MINIMUM_SIZE.x, MINIMUM_SIZE.y);
+  return window;
+}
+
+}  // namespace
+
+Window::VideoSystem::VideoSystem(bool offscreen) {
+  if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on: {}", SDL_GetError());
+
+  // SDL falls back on drawing to nowhere, which would leave the player with a game that runs unseen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    Fail("There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
+  }
+}
+
+Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Window::Window(const WindowOptions& options)
+    : _video(options.offscreen),
+      _window(Open(options), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+  if (!_context) Fail("The graphics driver offers no OpenGL ES 3: {}", SDL_GetError());
+  SDL_GL_SetSwapInterval(options.verticalSync ? 1 : 0);
+}
+
+Vec2Int Window::PixelSize() const {
+  Vec2Int size;
+  SDL_GL_GetDrawableSize(_window.get(), &size.x, &size.y);
+  return size;
+}
+
+Vec2Int Window::Size() const {
+  Vec2Int size;
+  SDL_GetWindowSize(_window.get(), &size.x, &size.y);
+  return size;
+}
+
+int Window::RefreshRate() const {
+  SDL_DisplayMode mode;
+  const bool known = SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(_window.get()), &mode) == 0;
+  return known && mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
+}
+
+void Window::SetIcon(const Bitmap& icon) {
+  std::vector<uint8_t> bytes = icon.StraightBytes();
+  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), icon.size.x, icon.size.y, 32,
+                                                            icon.size.x * Bitmap::RGBA, SDL_PIXELFORMAT_RGBA32);
+  SDL_SetWindowIcon(_window.get(), surface);
+  SDL_FreeSurface(surface);
+}
+
+void Window::Present() { SDL_GL_SwapWindow(_window.get()); }
+
+}  // namespace loramel

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/math.h"
+
+struct SDL_Window;
+
+namespace loramel {
+
+struct Bitmap;
+
+struct WindowOptions {
+  std::string title;
+  // Without one the window opens at 9:16, as tall as suits the display.
+  std::optional<Vec2Int> size;
+  // Draws without a display, for screenshots and tests.
+  bool offscreen = false;
+  // Whether `Present` waits for the display's next refresh.
+  bool verticalSync = true;
+};
+
+// A resizable window with an OpenGL ES 3 context, which is current for as long as the window lives. Its events are
+// left in SDL's queue.
+class Window {
+ public:
+  // Throws, saying what is missing, when there is no display or no OpenGL.
+  explicit Window(const WindowOptions& options);
+
+  // On a HiDPI display this is more than `Size`.
+  Vec2Int PixelSize() const;
+  // In the units of pointer events.
+  Vec2Int Size() const;
+  // In frames a second.
+  int RefreshRate() const;
+
+  void SetIcon(const Bitmap& icon);
+  // Shows what has been drawn.
+  void Present();
+
+ private:
+  struct VideoSystem {
+    explicit VideoSystem(bool offscreen);
+    VideoSystem(const VideoSystem&) = delete;
+    ~VideoSystem();
+  };
+
+  VideoSystem _video;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+  std::unique_ptr<void, void (*)(void*)> _context;
+};
+
+}  // namespace loramel
