@@ -58,7 +58,8 @@ void ClipPlayer::Seek(float seconds) {
   for (const auto& [name, frames] : clip.flipbooks) {
     const auto frame = static_cast<size_t>(_elapsed / clip.duration * frames.size() + FRAME_TOLERANCE);
     const Node* node = Target(name);
-    if (Image* image = node ? node->Get<Image>() : nullptr) image->SetSprite(frames[std::min(frame, frames.size() - 1)]);
+    if (Image* image = node ? node->Get<Image>() : nullptr)
+      image->SetSprite(frames[std::min(frame, frames.size() - 1)]);
   }
 }
 

@@ -129,7 +129,8 @@ Vec2 ParticleSystem::PickBirthplace() const {
   switch (settings.shape) {
     case EmitterShape::POINT: break;
     case EmitterShape::ELLIPSE: return rect.Center() + Random::InsideUnitCircle() * rect.Size() / 2.0f;
-    case EmitterShape::ELLIPSE_EDGE: return rect.Center() + UnitVector(Random::Range(0.0f, 360.0f)) * rect.Size() / 2.0f;
+    case EmitterShape::ELLIPSE_EDGE:
+      return rect.Center() + UnitVector(Random::Range(0.0f, 360.0f)) * rect.Size() / 2.0f;
     case EmitterShape::RECT: return rect.min + rect.Size() * Vec2{Random::Value(), Random::Value()};
     case EmitterShape::RECT_EDGE: return PickOnEdge(rect);
   }
@@ -169,7 +170,8 @@ void ParticleSystem::Draw(Painter& painter) {
 
 void ParticleSystem::DrawParticle(Painter& painter, const Affine& space, const Particle& particle) const {
   const float progress = particle.age / particle.lifetime;
-  const Sprite* sprite = settings.sprites.empty() ? nullptr : settings.sprites[particle.sprite % settings.sprites.size()].get();
+  const Sprite* sprite =
+      settings.sprites.empty() ? nullptr : settings.sprites[particle.sprite % settings.sprites.size()].get();
   Color color = GetColor() * particle.color * settings.colorOverLife.At(progress);
   color.a *= settings.alphaOverLife.At(progress);
 

@@ -51,7 +51,9 @@ Tween Image::MaterialTo(float Material::*value, float to, float seconds) {
       *this, [=, this] { return _material.*value; }, [=, this](float now) { SetMaterial(value, now); }, to, seconds);
 }
 
-LayoutSize Image::Measure(Axis axis) const { return _sprite ? LayoutSize{.preferred = _sprite->size[axis]} : LayoutSize(); }
+LayoutSize Image::Measure(Axis axis) const {
+  return _sprite ? LayoutSize{.preferred = _sprite->size[axis]} : LayoutSize();
+}
 
 void Image::Draw(Painter& painter) {
   const Vec2 size = GetNode().Size();

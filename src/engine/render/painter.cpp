@@ -199,7 +199,7 @@ ClipRegion Painter::ClipToRect(const ClipRegion& outer, const Rect& worldRect) c
 }
 
 ClipRegion Painter::ClipToShape(const ClipRegion& outer, const Rect& worldBounds, bool inverse,
-                                   const std::function<void()>& drawShape) {
+                                const std::function<void()>& drawShape) {
   const ClipRegion area = inverse ? outer : ClipToRect(outer, worldBounds);
   if (area.IsEmpty()) return area;
   const int layer = ClaimMaskLayer(area.pixels, outer.layer);

@@ -81,7 +81,8 @@ class Painter {
   ClipRegion ClipToRect(const ClipRegion& outer, const Rect& worldRect) const;
   // Leaves of `outer` what `drawShape` covers, or for an inverse mask what it does not. The shape, which lies within
   // `worldBounds`, is drawn after a `SetTransform` of its own, and its colour does not count.
-  ClipRegion ClipToShape(const ClipRegion& outer, const Rect& worldBounds, bool inverse, const std::function<void()>& drawShape);
+  ClipRegion ClipToShape(const ClipRegion& outer, const Rect& worldBounds, bool inverse,
+                         const std::function<void()>& drawShape);
 
  private:
   using Vertex = Drawing::Vertex;
