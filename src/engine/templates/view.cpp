@@ -1,0 +1,18 @@
+#include "engine/templates/view.h"
+
+#include <cxxabi.h>
+
+namespace loramel {
+
+Node& View::NodeAt(std::string_view path) const {
+  Node* node = path.empty() ? &*root : root->Find(path);
+  if (!node) Fail("templates/{}.yaml: there is no node \"{}\" under \"{}\".", root->Source(), path, root->Name());
+  return *node;
+}
+
+void View::FailForComponent(const Node& node, const std::type_info& type) const {
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), free);
+  Fail("templates/{}.yaml: the node \"{}\" has no {}.", root->Source(), node.Name(), name.get());
+}
+
+}  // namespace loramel
