@@ -2,6 +2,7 @@
 
 #include <iterator>
 #include <utility>
+#include <numeric>
 #include <vector>
 
 #include "engine/base/error.h"
@@ -32,6 +33,16 @@ const auto& GetRandomElement(const List& list) {
 inline int GetRandomWithCustomIncrements(int minInclusive, int maxInclusive, int increment) {
   if (increment == 0) return 0;
   return increment * Random::Range(minInclusive / increment, maxInclusive / increment + 1);
+}
+
+// An index, drawn with a chance in proportion to its weight.
+inline int GetWeightedRandomIndex(const std::vector<float>& weights) {
+  float rest = Random::Range(0.0f, std::accumulate(weights.begin(), weights.end(), 0.0f));
+  for (size_t i = 0; i < weights.size(); ++i) {
+    rest -= weights[i];
+    if (rest <= 0) return static_cast<int>(i);
+  }
+  return 0;
 }
 
 }  // namespace loramel

@@ -1,0 +1,100 @@
+#include "engine/store/preference_store.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <csignal>
+
+#include "engine/base/error.h"
+#include "engine/base/files.h"
+
+namespace loramel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class PreferenceStoreTest : public testing::Test {
+ protected:
+  PreferenceTable Reopened() const { return PreferenceStore(folder.Path()).All(); }
+
+  TemporaryFolder folder;
+  const std::filesystem::path file = folder.Path() / "preferences.db";
+  int reports = 0;
+  ErrorReporter reporter{[this](Severity, std::string_view, std::string_view) { ++reports; }};
+};
+
+TEST_F(PreferenceStoreTest, AKillLosesOnlyTheFrameItWasIn) {
+  const PreferenceTable saved = {{"coins", -7}, {"timer", 3.4028235e38f}, {"name", "12"}, {"empty", ""}};
+  const pid_t child = fork();
+  if (child == 0) {
+    PreferenceStore store(folder.Path());
+    store.Set("deleted", 1);
+    store.CommitFrame();
+    store.DeleteAll();
+    for (const auto& [key, value] : saved) store.Set(key, value);
+    store.CommitFrame();
+    store.Set("coins", 99);
+    raise(SIGKILL);
+  }
+  waitpid(child, nullptr, 0);
+  EXPECT_EQ(Reopened(), saved);
+  EXPECT_EQ(reports, 0);
+}
+
+TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
+  {
+    PreferenceStore store(folder.Path());
+    store.Set("level", 12);
+    store.Flush();
+  }
+  const std::string whole = ReadFile(file).value();
+  const std::string damages[] = {std::string(whole.size(), 'x'), "", whole.substr(0, whole.size() / 2)};
+  for (const std::string& damaged : damages) {
+    WriteFileAtomically(file, damaged);
+    EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 12}}));
+    EXPECT_EQ(ReadFile(folder.Path() / fmt::format("preferences.damaged-{}.db", reports)), damaged);
+  }
+  EXPECT_EQ(reports, 3);
+
+  WriteFileAtomically(file, damages[0]);
+  WriteFileAtomically(folder.Path() / "preferences.good.db", damages[0]);
+  EXPECT_TRUE(Reopened().empty());
+}
+
+TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumesWhenThereIsRoom) {
+  std::optional<PreferenceStore> store(std::in_place, folder.Path());
+  store->Set("level", 1);
+  store->CommitFrame();
+
+  rlimit usual;
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full{1, usual.rlim_max};
+  const auto usualHandler = signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  store->Set("level", 2);
+  store->CommitFrame();
+  store->Flush();
+  setrlimit(RLIMIT_FSIZE, &usual);
+  signal(SIGXFSZ, usualHandler);
+  EXPECT_EQ(reports, 1);
+
+  TemporaryFolder copy;
+  std::filesystem::copy(folder.Path(), copy.Path());
+  EXPECT_EQ(PreferenceStore(copy.Path()).All(), (PreferenceTable{{"level", 1}}));
+
+  store->Set("coins", 5);
+  store->CommitFrame();
+  store.reset();
+  EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 2}, {"coins", 5}}));
+}
+
+TEST_F(PreferenceStoreTest, AFolderThatIsTakenOrUnusableIsNamed) {
+  const PreferenceStore first(folder.Path());
+  EXPECT_THAT([&] { Reopened(); }, ThrowsMessage<Error>(HasSubstr("already running")));
+  EXPECT_THAT([&] { PreferenceStore store(file / "below"); }, ThrowsMessage<Error>(HasSubstr("below")));
+}
+
+}  // namespace
+}  // namespace loramel
