@@ -78,7 +78,8 @@ TEST_F(ClockTest, CountdownsBeginWithTheLargestWholeUnit) {
     EXPECT_EQ(ToTripleCounterFormat(span), c.threeFields);
     EXPECT_EQ(ToCounterFormatWithTag(span), c.tagged);
   }
-  EXPECT_EQ(ToTripleCounterFormat(TimeSpan::FromSeconds(45), 24.5f), "<mspace=24.5>00</mspace>:<mspace=24.5>45</mspace>");
+  EXPECT_EQ(ToTripleCounterFormat(TimeSpan::FromSeconds(45), 24.5f),
+            "<mspace=24.5>00</mspace>:<mspace=24.5>45</mspace>");
 }
 
 }  // namespace

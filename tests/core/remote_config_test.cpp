@@ -7,7 +7,8 @@ namespace {
 constexpr RC KEY = RC::testing_param;
 
 TEST(JsonObjectTest, ReadsMembersAndElementsInDocumentOrder) {
-  const JsonObject value("key", R"({"z": "0,75", "on": true, "whole": 3.0, "z": 9, "list": [ {"a": 1}, {"a": 2} ], "no": null})");
+  const JsonObject value(
+      "key", R"({"z": "0,75", "on": true, "whole": 3.0, "z": 9, "list": [ {"a": 1}, {"a": 2} ], "no": null})");
   std::string members;
   for (const auto& member : value.DictValue()) members += member->Key() + "=" + member->StringValue() + " ";
 

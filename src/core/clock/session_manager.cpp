@@ -38,7 +38,8 @@ class Session : public Owner {
   explicit Session(GameLoop& gameLoop) {
     PlayerPrefsManager::IncreaseInt(APP_OPEN_COUNT);
     // A save from before played days were counted has been played on one day at least.
-    if (!PlayerPrefsManager::GetString(LAST_ACTIVE_DAY_DATE).empty()) PlayerPrefsManager::SetDefault(PLAYED_DAY_COUNT, 1);
+    if (!PlayerPrefsManager::GetString(LAST_ACTIVE_DAY_DATE).empty())
+      PlayerPrefsManager::SetDefault(PLAYED_DAY_COUNT, 1);
     _isFirstOfDay = StoreDay(LAST_ACTIVE_DAY_DATE_NOTIFICATION, DateTime::DeviceNow());
     if (!FirstOpenDate()) {
       PlayerPrefsManager::SetString(FIRST_OPEN_DATE, DateTimeExtensions::Now().ToString(FIRST_OPEN_PATTERN));

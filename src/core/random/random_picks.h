@@ -1,8 +1,8 @@
 #pragma once
 
 #include <iterator>
-#include <utility>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "engine/base/error.h"
