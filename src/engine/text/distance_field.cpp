@@ -3,6 +3,40 @@
 namespace loramel {
 namespace {
 
+// In pixels: how closely the place is found where one contour dives under another.
+constexpr float JOINT_PRECISION = 0.25f;
+
+float CrossingAt(const OutlineEdge& edge, float y) {
+  return Lerp(edge.from.x, edge.to.x, (y - edge.from.y) / (edge.to.y - edge.from.y));
+}
+
+bool IsInside(std::span<const OutlineEdge> outline, Vec2 point) {
+  int winding = 0;
+  for (const OutlineEdge& edge : outline) {
+    if ((edge.from.y <= point.y) == (edge.to.y <= point.y) || CrossingAt(edge, point.y) > point.x) continue;
+    winding += edge.to.y > edge.from.y ? 1 : -1;
+  }
+  return winding != 0;
+}
+
+// Letters such as Ç are made of overlapping contours. What is buried in the ink is no border, and would show as a seam.
+void CollectExposed(std::span<const OutlineEdge> outline, OutlineEdge edge, std::vector<OutlineEdge>& exposed) {
+  const float length = glm::distance(edge.from, edge.to);
+  if (length < JOINT_PRECISION) return exposed.push_back(edge);
+  const Vec2 along = (edge.to - edge.from) * (JOINT_PRECISION / 4 / length);
+  const Vec2 across = Vec2(-along.y, along.x) / 4.0f;
+  const auto isBuried = [&](Vec2 at) { return IsInside(outline, at + across) && IsInside(outline, at - across); };
+
+  const bool startsBuried = isBuried(edge.from + along);
+  if (startsBuried != isBuried(edge.to - along)) {
+    const Vec2 middle = (edge.from + edge.to) / 2.0f;
+    CollectExposed(outline, {edge.from, middle}, exposed);
+    CollectExposed(outline, {middle, edge.to}, exposed);
+  } else if (!startsBuried) {
+    exposed.push_back(edge);
+  }
+}
+
 // Gathers, edge by edge, what each pixel needs to know. Pixel centres lie on whole coordinates, bottom row first.
 class FieldBuilder {
  public:
@@ -30,8 +64,7 @@ class FieldBuilder {
 
   void CountCrossings(Vec2 from, Vec2 to) {
     for (int y = CeilToInt(std::min(from.y, to.y)); y < std::max(from.y, to.y); ++y) {
-      const float x = Lerp(from.x, to.x, (y - from.y) / (to.y - from.y));
-      _crossings[y * _size.x + CeilToInt(x)] += to.y > from.y ? 1 : -1;
+      _crossings[y * _size.x + CeilToInt(CrossingAt({from, to}, y))] += to.y > from.y ? 1 : -1;
     }
   }
 
@@ -68,10 +101,12 @@ DistanceField DistanceField::Of(std::span<const OutlineEdge> outline, int spread
 
   FieldBuilder builder(size, spread);
   const Vec2 firstCentre = Vec2(origin) + 0.5f;
+  std::vector<OutlineEdge> exposed;
   for (const OutlineEdge& edge : outline) {
-    builder.MeasureDistancesTo(edge.from - firstCentre, edge.to - firstCentre);
     builder.CountCrossings(edge.from - firstCentre, edge.to - firstCentre);
+    CollectExposed(outline, edge, exposed);
   }
+  for (const OutlineEdge& edge : exposed) builder.MeasureDistancesTo(edge.from - firstCentre, edge.to - firstCentre);
   return {origin, size, builder.Pixels()};
 }
 

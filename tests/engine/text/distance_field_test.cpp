@@ -26,5 +26,15 @@ TEST(DistanceField, GlyphsAreSolidInsideAndChangeSmoothly) {
   }
 }
 
+TEST(DistanceField, OverlappingContoursLeaveNoSeam) {
+  std::vector<OutlineEdge> outline;
+  for (const float left : {0.0f, 9.0f}) {
+    const Vec2 corners[] = {{left, 0}, {left, 20}, {left + 11, 20}, {left + 11, 0}};
+    for (int i = 0; i < 4; ++i) outline.push_back({corners[i], corners[(i + 1) % 4]});
+  }
+  const DistanceField field = DistanceField::Of(outline, 4);
+  EXPECT_EQ(field.pixels[field.size.y / 2 * field.size.x + field.size.x / 2], 255);
+}
+
 }  // namespace
 }  // namespace loramel
