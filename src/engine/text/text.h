@@ -83,6 +83,8 @@ class Text final : public Graphic {
   Vec2 CharacterWorldCenter(int index) const { return GetNode().ToWorld(GetCharacter(index).Center()); }
   // Midway across these characters and halfway up the capitals: the centre for a text that is to cover them.
   Vec2 CapCenter(int first, int count = 1) const;
+  // Before that character, or after the last one, and halfway up the capitals.
+  Vec2 CaretCenter(int index) const;
   std::span<const TextLink> GetLinks() const;
 
   // Effects last until they are cleared or the text changes. An index that the text lacks is ignored.
