@@ -139,8 +139,9 @@ Vec2 Text::CapCenter(int first, int count) const {
 Vec2 Text::CaretCenter(int index) const {
   const int count = static_cast<int>(GetCharacters().size());
   // A space stands in for an empty text: it takes no room, but it has a line.
-  const TextCharacter character = count > 0 ? GetCharacter(std::min(index, count - 1))
-                                            : LayOutText(Shape(" "), _format, GetFontSize(), GetNode().LocalRect()).characters[0];
+  const TextCharacter character =
+      count > 0 ? GetCharacter(std::min(index, count - 1))
+                : LayOutText(Shape(" "), _format, GetFontSize(), GetNode().LocalRect()).characters[0];
   return {count > 0 && index >= count ? character.right : character.left, character.baseline + CapHeight() / 2};
 }
 

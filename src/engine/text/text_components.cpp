@@ -28,7 +28,8 @@ void ReadFont(const Properties& properties, Text& text) {
     text.SetFont(font->As<std::string>());
   }
   text.SetFontSize(properties.Get("size", text.GetFontSize()));
-  if (const Properties* minSize = properties.Find("minSize")) text.SetAutoSize(minSize->As<float>(), text.GetFontSize());
+  if (const Properties* minSize = properties.Find("minSize"))
+    text.SetAutoSize(minSize->As<float>(), text.GetFontSize());
   if (const Properties* autoSize = properties.Find("autoSize")) {
     const Vec2 range = autoSize->As<Vec2>();
     text.SetAutoSize(range.x, range.y);
