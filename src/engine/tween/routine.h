@@ -101,6 +101,7 @@ class RoutineRunner : public Current<RoutineRunner> {
  public:
   RoutineHandle Start(const Owner& owner, Routine routine);
   void Step();
+  void Clear() { std::exchange(_tasks, {}); }
 
  private:
   std::vector<std::shared_ptr<RoutineHandle::Task>> _tasks;

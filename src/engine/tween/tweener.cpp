@@ -5,7 +5,7 @@
 
 namespace loramel {
 
-Tweener::~Tweener() {
+void Tweener::Clear() {
   for (const auto& timeline : std::exchange(_timelines, {})) {
     timeline->Kill();
     timeline->Release();

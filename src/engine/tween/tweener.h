@@ -12,9 +12,10 @@ class Timeline;
 // Moves every tween once a frame, oldest first. One that is made during the step waits for the next.
 class Tweener : public Current<Tweener> {
  public:
-  ~Tweener();
+  ~Tweener() { Clear(); }
 
   void Step();
+  void Clear();
   bool IsIdle() const { return _timelines.empty(); }
 
   void Add(std::shared_ptr<Timeline> timeline) { _timelines.push_back(std::move(timeline)); }

@@ -1,0 +1,36 @@
+#include "engine/engine.h"
+
+#include "engine/input/input_components.h"
+#include "engine/layout/layout_components.h"
+#include "engine/templates/node_properties.h"
+
+namespace loramel {
+
+Engine::Engine(uint32_t randomSeed) : random(randomSeed) {
+  RegisterSceneComponents(templates);
+  RegisterLayoutComponents(templates);
+  RegisterInputComponents(templates);
+}
+
+void Engine::Step(float seconds) {
+  time.BeginFrame(seconds);
+  input.Step();
+  Guarded("update", [this] { onUpdate.Fire(Time::Delta()); });
+  scene.Update(Time::Delta());
+  tweener.Step();
+  routines.Step();
+  scene.UpdateLayouts();
+  scene.LateUpdate(Time::Delta());
+  scene.UpdateLayouts();
+  scene.FreeDestroyed();
+}
+
+void Engine::Clear() {
+  scene.ClearStage();
+  scene.Lasting().DestroyChildren();
+  tweener.Clear();
+  routines.Clear();
+  scene.FreeDestroyed();
+}
+
+}  // namespace loramel
