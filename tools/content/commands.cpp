@@ -3,6 +3,7 @@
 #include "content/checks/reference_check.h"
 #include "content/checks/text_check.h"
 #include "content/steps/copies.h"
+#include "content/steps/dictionaries.h"
 #include "content/steps/pictures.h"
 #include "content/steps/remote_defaults.h"
 #include "content/steps/texts.h"
@@ -14,6 +15,7 @@ namespace {
 
 // Steps run side by side, so none may read what another writes.
 constexpr Build::Step STEPS[] = {
+    BuildDictionaries,    //
     BuildFonts,           //
     BuildPictures,        //
     BuildPlainResources,  //

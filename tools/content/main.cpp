@@ -1,7 +1,36 @@
 #include <CLI/CLI.hpp>
 
+#include <iostream>
+
 #include "content/commands.h"
+#include "content/levels/board_command.h"
 #include "engine/resources/resources.h"
+
+namespace loramel {
+namespace {
+
+void AddBoardCommand(CLI::App& app, BoardRequest& request) {
+  const std::map<std::string, LevelGeneratorStrategyEnum> strategies = {
+      {"default", LevelGeneratorStrategyEnum::DEFAULT},
+      {"daily", LevelGeneratorStrategyEnum::DAILY},
+      {"square", LevelGeneratorStrategyEnum::SQUARE}};
+  CLI::App& board = *app.add_subcommand("board", "Print the boards that some words give");
+  board
+      .add_option_function<std::string>(
+          "--strategy", [&request, strategies](const std::string& name) { request.strategy = strategies.at(name); },
+          "The kind of board")
+      ->check(CLI::IsMember(strategies));
+  board.add_option("--first-letter-ratio", request.input.firstLetterRatio, "The share of first letters in the filler");
+  board.add_flag("--adjacent-diagonals", request.input.allowAdjacentDiagonalWords,
+                 "Let diagonal words lie side by side");
+  board.add_option("--seed", request.input.seed, "The first seed")->required();
+  board.add_option("--count", request.count, "How many seeds to try")->check(CLI::NonNegativeNumber);
+  board.add_option("WORD", request.words, "The words, as they are to stand on the board")->required();
+  board.callback([&request] { PrintBoards(request, std::cout); });
+}
+
+}  // namespace
+}  // namespace loramel
 
 int main(int argc, char** argv) {
   using namespace loramel;
@@ -16,7 +45,7 @@ int main(int argc, char** argv) {
   app.add_option("--cache", folders.cache, "Where slow results are kept between builds");
 
   app.parse_complete_callback([&] {
-    if (!is_directory(folders.root / "content"))
+    if (!app.got_subcommand("board") && !is_directory(folders.root / "content"))
       Fail("There is no content/ here. Name the project's folder with --root.");
   });
 
@@ -26,6 +55,8 @@ int main(int argc, char** argv) {
     problems = BuildContent(folders);
     if (problems.empty()) problems = CheckContent(folders);
   });
+  BoardRequest boardRequest;
+  AddBoardCommand(app, boardRequest);
 
   try {
     app.parse(argc, argv);

@@ -5,16 +5,14 @@
 #include <string_view>
 
 #include "engine/base/math.h"
+#include "payloads/level_types.h"
 
 namespace loramel {
-
-// The way a word reads on the board, clockwise from east. Rows grow downwards.
-enum class Direction { E, SE, S, SW, W, NW, N, NE };
 
 inline constexpr std::array ALL_DIRECTIONS = {Direction::E, Direction::SE, Direction::S, Direction::SW,
                                               Direction::W, Direction::NW, Direction::N, Direction::NE};
 
-// From one letter to the next: x is the column step, y the row step.
+// From one letter to the next: x is the column step, y the row step. Rows grow downwards.
 constexpr Vec2Int GridStep(Direction direction) {
   switch (direction) {
     case Direction::E: return {1, 0};

@@ -3,13 +3,10 @@
 #include <optional>
 #include <string_view>
 
+#include "payloads/level_types.h"
+
+// How level data spells the types of levels and words.
 namespace loramel {
-
-// The first four follow from a level's words; the others are named by its data.
-enum class LevelType { NORMAL, HARD, OPPOSITE, BONUS, WINDY, HINT_ATTACK, WORDLE, KEY_WORD };
-
-// How much of a word the word list gives away.
-enum class WordType { NORMAL, ALL_HIDDEN, HIDDEN_EXCEPT_FIRST_LETTER };
 
 // Reads "wi", "ha", "wo" and "kw". Any other text names no type.
 std::optional<LevelType> ParseLevelType(std::string_view code);

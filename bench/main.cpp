@@ -1,0 +1,36 @@
+// Prints the performance figures, one "name: value" a line. Only those of the release preset mean anything.
+//
+// To add a figure, put a Google Benchmark in any file of this folder and end its name with its unit:
+//
+//   BENCHMARK(LoadThing)->Name("thing_load_ms")->Unit(benchmark::kMillisecond);
+//
+// The value is the processor time of one iteration. A benchmark that sets counters prints those instead.
+
+#include <benchmark/benchmark.h>
+#include <fmt/format.h>
+
+namespace {
+
+class FigureReporter final : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context&) override { return true; }
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) {
+      if (run.counters.empty()) Print(run.run_name.function_name, run.GetAdjustedCPUTime());
+      for (const auto& [name, counter] : run.counters) Print(name, counter.value);
+    }
+  }
+
+ private:
+  static void Print(std::string_view name, double value) { fmt::print("{}: {:.2f}\n", name, value); }
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  FigureReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+}
