@@ -15,6 +15,16 @@ constexpr hb_feature_t Disabled(hb_tag_t feature) {
 constexpr hb_feature_t NO_LIGATURES[] = {Disabled(HB_TAG('l', 'i', 'g', 'a')), Disabled(HB_TAG('c', 'l', 'i', 'g')),
                                          Disabled(HB_TAG('c', 'c', 'm', 'p'))};
 
+// Underscores are designed to join into one line. Ours stand for missing letters, which a player must be able to count.
+constexpr float UNDERSCORE_WIDTH = 0.74f;
+
+void Narrow(std::vector<OutlineEdge>& outline, float middle, float factor) {
+  for (OutlineEdge& edge : outline) {
+    edge.from.x = Lerp(middle, edge.from.x, factor);
+    edge.to.x = Lerp(middle, edge.to.x, factor);
+  }
+}
+
 hb_font_t* OpenFont(const std::filesystem::path& file) {
   hb_blob_t* blob = hb_blob_create_from_file(file.c_str());
   hb_face_t* face = hb_face_create(blob, 0);
@@ -112,6 +122,9 @@ std::vector<OutlineEdge> Font::Outline(GlyphId glyph, float pixelsPerEm) const {
 #else
   hb_font_get_glyph_shape(_font.get(), glyph, pen.get(), &tracer);
 #endif
+  if (hb_codepoint_t underscore = 0; hb_font_get_nominal_glyph(_font.get(), U'_', &underscore) && glyph == underscore) {
+    Narrow(tracer.edges, InkOf(glyph).Center().x * pixelsPerEm, UNDERSCORE_WIDTH);
+  }
   return std::move(tracer.edges);
 }
 
