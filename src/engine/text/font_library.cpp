@@ -42,7 +42,8 @@ const Font& FontLibrary::GetFont(std::string_view name) {
 bool FontLibrary::HasEmoji(char32_t character) { return _emoji.Open().Has(character); }
 
 bool FontLibrary::HasCharacter(char32_t character) {
-  return character == U'\n' || GetFont(DEFAULT_FONT).Has(character) || HasEmoji(character) ||
+  const bool isLayoutControl = character == U'\n' || character == U'\r' || character == U'\t';
+  return isLayoutControl || GetFont(DEFAULT_FONT).Has(character) || HasEmoji(character) ||
          character == EMOJI_SELECTOR;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <string_view>
-#include <unordered_set>
 
 #include "content/pipeline/project.h"
+#include "engine/text/font_library.h"
 
 namespace loramel {
 
@@ -17,7 +17,8 @@ class FontCoverage {
 
  private:
   Project& _project;
-  std::unordered_set<char32_t> _characters;
+  // Opens its files as they are needed.
+  mutable FontLibrary _fonts;
 };
 
 }  // namespace loramel
