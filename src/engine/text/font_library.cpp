@@ -43,8 +43,7 @@ bool FontLibrary::HasEmoji(char32_t character) { return _emoji.Open().Has(charac
 
 bool FontLibrary::HasCharacter(char32_t character) {
   const bool isLayoutControl = character == U'\n' || character == U'\r' || character == U'\t';
-  return isLayoutControl || GetFont(DEFAULT_FONT).Has(character) || HasEmoji(character) ||
-         character == EMOJI_SELECTOR;
+  return isLayoutControl || GetFont(DEFAULT_FONT).Has(character) || HasEmoji(character) || character == EMOJI_SELECTOR;
 }
 
 void FontLibrary::AddInlineSprite(std::string name, InlineSprite sprite) {
