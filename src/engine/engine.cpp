@@ -3,6 +3,7 @@
 #include "engine/input/input_components.h"
 #include "engine/layout/layout_components.h"
 #include "engine/templates/node_properties.h"
+#include "engine/text/text_components.h"
 
 namespace loramel {
 
@@ -10,6 +11,7 @@ Engine::Engine(uint32_t randomSeed) : random(randomSeed) {
   RegisterSceneComponents(templates);
   RegisterLayoutComponents(templates);
   RegisterInputComponents(templates);
+  RegisterTextComponents(templates);
 }
 
 void Engine::Step(float seconds) {

@@ -1,14 +1,6 @@
 #include "engine/text/text_field.h"
 
-#include <gmock/gmock.h>
-
-#include "engine/input/input.h"
-#include "engine/resources/resources.h"
-#include "engine/scene/scene.h"
-#include "engine/templates/template_library.h"
-#include "engine/text/font_library.h"
-#include "engine/text/text_components.h"
-#include "engine/tween/tweener.h"
+#include "support/engine_fixture.h"
 
 namespace loramel {
 namespace {
@@ -23,44 +15,27 @@ children:
   - {name: label, size: [560, 100], text: {size: 60, minSize: 30, align: left}}
 )";
 
-class TextFieldTest : public testing::Test {
+class TextFieldTest : public EngineFixture {
  protected:
   TextFieldTest() {
-    RegisterTextComponents(templates);
-    templates.Define("field", NAME_FIELD);
-    Node& node = Instantiate("field", scene.Stage());
+    Node& node = Build(NAME_FIELD);
     field = node.Get<TextField>();
     label = node.Find("label")->Get<Text>();
     placeholder = node.Find("placeholder")->Get<Text>();
-    field->onValueChanged.Subscribe(listener, [this](const std::string& text) { heard.push_back(text); });
-    field->onEndEdit.Subscribe(listener, [this](const std::string& text) { heard.push_back("end " + text); });
-    field->onSubmit.Subscribe(listener, [this](const std::string& text) { heard.push_back("submit " + text); });
+    field->onValueChanged.Subscribe(*this, [this](const std::string& text) { heard.push_back(text); });
+    field->onEndEdit.Subscribe(*this, [this](const std::string& text) { heard.push_back("end " + text); });
+    field->onSubmit.Subscribe(*this, [this](const std::string& text) { heard.push_back("submit " + text); });
   }
 
-  void Settle() {
-    while (!input.IsIdle()) input.Step();
-  }
-  void Tap(Vec2 position) {
-    input.Press(position);
-    input.Release(position);
-    Settle();
-  }
   void Type(std::string text) {
-    input.Type(std::move(text));
-    Settle();
+    engine.input.Type(std::move(text));
+    Step();
   }
   void Press(Key key) {
-    input.PressKey(key);
-    Settle();
+    engine.input.PressKey(key);
+    Step();
   }
 
-  Resources resources;
-  FontLibrary fonts;
-  Tweener tweener;
-  Scene scene;
-  Input input;
-  TemplateLibrary templates;
-  Owner listener;
   Handle<TextField> field;
   Handle<Text> label;
   Handle<Text> placeholder;
@@ -101,7 +76,7 @@ TEST_F(TextFieldTest, ADisabledFieldTakesNothing) {
 }
 
 TEST_F(TextFieldTest, AListenerMayDestroyTheField) {
-  field->onEndEdit.Subscribe(listener, [this](const std::string&) { field->GetNode().Destroy(); });
+  field->onEndEdit.Subscribe(*this, [this](const std::string&) { field->GetNode().Destroy(); });
   field->Focus();
   Press(Key::ENTER);
   EXPECT_THAT(heard, ElementsAre("end "));

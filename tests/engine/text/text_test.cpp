@@ -1,20 +1,14 @@
 #include "engine/text/text.h"
 
-#include <gtest/gtest.h>
-
-#include "engine/resources/resources.h"
-#include "engine/scene/scene.h"
-#include "engine/text/font_library.h"
+#include "engine/render/painter.h"
+#include "support/engine_fixture.h"
 
 namespace loramel {
 namespace {
 
-class TextTest : public testing::Test {
+class TextTest : public EngineFixture {
  protected:
-  Resources resources;
-  FontLibrary fonts;
-  Scene scene;
-  Node& node = scene.Stage().AddChild("label");
+  Node& node = Stage().AddChild("label");
   Text& text = node.Add<Text>();
 };
 
@@ -51,7 +45,7 @@ TEST_F(TextTest, AWrappingTextAsksForItsFullWidthAndTheHeightOfItsLines) {
 }
 
 TEST_F(TextTest, AWordCentredOnALinkCoversItsInvisibleSlot) {
-  fonts.AddAlias("Slot", "Black");
+  engine.fonts.AddAlias("Slot", "Black");
   node.SetSize({500, 400});
   text.SetWrap(true);
   text.SetText("Where flowers bloom, so does <link=><font=\"Slot\"><color=#00000000>HOPE</color></font></link>.");
@@ -73,22 +67,56 @@ TEST_F(TextTest, APlayersNameIsNotMarkup) {
 
 TEST_F(TextTest, OnlyATextThatStillShowsItsKeyIsTranslatedAgain) {
   text.SetKey("playText");
-  Text& overwritten = *node.Clone(scene.Stage()).Get<Text>();
+  Text& overwritten = *node.Clone(Stage()).Get<Text>();
   overwritten.SetNumber(27);
 
-  fonts.SetTranslator([](std::string_view) { return "Oyna"; });
-  Text::Retranslate(scene.Root());
+  engine.fonts.SetTranslator([](std::string_view) { return "Oyna"; });
+  Text::Retranslate(engine.scene.Root());
   EXPECT_EQ(text.GetText(), "Oyna");
   EXPECT_EQ(overwritten.GetText(), "27");
 }
 
 TEST_F(TextTest, SettingTheSameTextAsksForNoNewFrame) {
   text.SetText("12:00");
-  scene.ClearDirty();
+  engine.scene.ClearDirty();
   text.SetText("12:00");
-  EXPECT_FALSE(scene.IsDirty());
+  EXPECT_FALSE(engine.scene.IsDirty());
   text.SetText("11:59");
-  EXPECT_TRUE(scene.IsDirty());
+  EXPECT_TRUE(engine.scene.IsDirty());
+}
+
+TEST_F(TextTest, AColumnGrowsWithTheLinesOfItsText) {
+  Node& column = Build(R"(
+size: [400, 0]
+column: {controlWidth: true, controlHeight: true}
+fit: height
+children: [{name: note, text: {text: Short, wrap: true}}]
+)");
+  Step();
+  const float oneLine = column.Height();
+  column.Find("note")->Get<Text>()->SetText("Long enough to need two lines");
+  Step();
+  EXPECT_GT(oneLine, 0);
+  EXPECT_FLOAT_EQ(column.Height(), 2 * oneLine);
+}
+
+TEST_F(TextTest, AnInvisibleLetterHasNoOutlineAndAnEffectMovesOnlyTheDrawing) {
+  const auto paint = [&] {
+    Drawing drawing;
+    Painter painter(drawing, {Vec2(-500), Vec2(500)}, Vec2Int(1000));
+    painter.Begin();
+    text.Draw(painter);
+    return drawing.vertices;
+  };
+  text.SetStyle(TextStyle::Heading(Color::BLACK));
+  text.SetText("A <color=#00000000>B</color>");
+  const auto before = paint();
+  const Vec2 center = text.GetCharacter(0).Center();
+  ASSERT_EQ(before.size(), 3u * 4) << "one letter's underlay, outline and face";
+
+  text.SetEffect(0, {.offset = {0, 30}});
+  EXPECT_THAT(paint().front().position - before.front().position, IsNear(0, 30));
+  EXPECT_EQ(text.GetCharacter(0).Center(), center);
 }
 
 }  // namespace
