@@ -47,10 +47,6 @@ struct SectionCompleteEvent {};
 // The current section's pictures are in place, from its own bundle or from the fallback.
 struct AssetBundleLoadedEvent {};
 
-// The player pressed Play while the fallback pictures stand in for a bundle that has arrived since. The app reloads
-// the main scene behind the loading panel, then has the section service warm the next bundle.
-struct SectionPicturesArrivedEvent {};
-
 struct ChangeBackgroundEvent {
   std::shared_ptr<const Sprite> currentBgSprite;
 };

@@ -11,8 +11,6 @@ using enum LevelEvent;
 using LevelEventServiceTest = CoreFixture;
 
 TEST_F(LevelEventServiceTest, KeepsLevelsInTheOrderInWhichTheyWereNamed) {
-  SetRemote(RC::ad_parameters_v2,
-            R"({"banner_first_level": 40, "interstitial_first_level": 50, "rewarded_first_level": 20})");
   const auto& schedule = RegisterService<LevelEventService>();
   CompleteFetch();
   const int shippedSecondHintLevel = PlayerPrefsManager::GetInt(PlayerPrefKeys::SECOND_HINT_TUTORIAL_LEVEL);

@@ -17,6 +17,8 @@ class MainSceneReloader {
   virtual void ReloadMainSceneForSignIn() = 0;
   // Behind the loading panel.
   virtual void ReloadMainSceneForNewLevels() = 0;
+  // Behind the loading panel too, when a section's own pictures replace the fallback.
+  virtual void ReloadMainSceneForSectionPictures(Action onReloaded) = 0;
 };
 
 }  // namespace loramel
