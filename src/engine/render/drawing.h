@@ -25,6 +25,8 @@ struct Drawing {
     std::array<uint8_t, 4> color;
     // GLYPH: edge, sharpness. EFFECTS: grey, glow, shine, distance from the streak in half widths.
     std::array<float, 4> values;
+
+    bool operator==(const Vertex&) const = default;
   };
 
   // What triangles must have in common, beside their texture, to be drawn together.

@@ -8,6 +8,8 @@ namespace {
 using Cut = Painter::Cut;
 
 constexpr Rect WHOLE{{0, 0}, {1, 1}};
+// The fill from which a sliced bar shows both of its ends at their full size.
+constexpr float FULL_BEAD_FILL = 0.03f;
 constexpr float SMALLEST_MULTIPLIER = 0.001f;
 
 Vec2 PointAt(const Rect& rect, Vec2 fractions) { return rect.min + rect.Size() * fractions; }
@@ -66,7 +68,7 @@ void Image::Draw(Painter& painter) {
   } else if (_sprite && _sprite->IsSliced() && _fit == ImageFit::STRETCH) {
     DrawSliced(painter, whole);
   } else {
-    DrawPlain(painter, whole.Part(FilledFractions()));
+    DrawPlain(painter, whole.Part(FilledFractions(_fill)));
   }
 }
 
@@ -86,12 +88,12 @@ Image::Patch Image::Fitted() const {
   return {stretched.Part(aroundPivot(std::min(stretch.x, stretch.y) / stretch)).area, WHOLE};
 }
 
-Rect Image::FilledFractions() const {
+Rect Image::FilledFractions(float fill) const {
   switch (_fillMethod) {
-    case FillMethod::FROM_LEFT: return {{0, 0}, {_fill, 1}};
-    case FillMethod::FROM_RIGHT: return {{1 - _fill, 0}, {1, 1}};
-    case FillMethod::FROM_BOTTOM: return {{0, 0}, {1, _fill}};
-    case FillMethod::FROM_TOP: return {{0, 1 - _fill}, {1, 1}};
+    case FillMethod::FROM_LEFT: return {{0, 0}, {fill, 1}};
+    case FillMethod::FROM_RIGHT: return {{1 - fill, 0}, {1, 1}};
+    case FillMethod::FROM_BOTTOM: return {{0, 0}, {1, fill}};
+    case FillMethod::FROM_TOP: return {{0, 1 - fill}, {1, 1}};
     default: return WHOLE;
   }
 }
@@ -108,12 +110,14 @@ void Image::DrawSliced(Painter& painter, const Patch& whole) const {
   float scale = 1 / std::max(_pixelsPerUnitMultiplier, SMALLEST_MULTIPLIER);
   scale *= RoomFor(slice.Total() * scale, whole.area.Size());
 
-  // A bar that is shorter than its two ends is a bead, which grows until it is as thick as the bar.
-  Rect area = whole.Part(FilledFractions()).area;
-  const float bead = RoomFor(slice.Total() * scale, area.Size());
-  const bool lengthwise = _fillMethod == FillMethod::FROM_LEFT || _fillMethod == FillMethod::FROM_RIGHT;
-  const Vec2 margin = area.Size() * (1 - bead) / 2.0f * (lengthwise ? Vec2(0, 1) : Vec2(1, 0));
-  area = {area.min + margin, area.max - margin};
+  // A bar is never shorter than its two ends. It begins as a bead that swells to the bar's thickness.
+  const Axis along = _fillMethod == FillMethod::FROM_LEFT || _fillMethod == FillMethod::FROM_RIGHT ? X_AXIS : Y_AXIS;
+  const float ends = slice.Total()[along] * scale / whole.area.Size()[along];
+  const float bead = ends > _fill ? std::min(_fill / std::min(FULL_BEAD_FILL, ends), 1.0f) : 1;
+  Rect filled = FilledFractions(std::max(_fill, ends * bead));
+  filled.min[1 - along] = (1 - bead) / 2;
+  filled.max[1 - along] = (1 + bead) / 2;
+  const Rect area = whole.Part(filled).area;
   scale *= bead;
 
   const Vec2 size = _sprite->size;

@@ -21,6 +21,8 @@ enum class FillMethod { FROM_LEFT, FROM_RIGHT, FROM_BOTTOM, FROM_TOP, CLOCKWISE,
 // Draws a sprite over its node's rectangle, or without one a solid colour. Layouts give it the sprite's own size.
 class Image final : public Graphic {
  public:
+  static constexpr float TOP_OF_RING = 90;
+
   explicit Image(Node& node, SpritePtr sprite = nullptr) : Graphic(node), _sprite(std::move(sprite)) {}
   Image(Node& node, const char* spriteName) : Image(node, LoadSprite(spriteName)) {}
 
@@ -42,7 +44,7 @@ class Image final : public Graphic {
   void SetFill(float fill) { Change(_fill, Clamp01(fill)); }
   Tween FillTo(float fill, float seconds);
   // A ring starts at `originDegrees`, counted counter-clockwise from the right.
-  void SetFillMethod(FillMethod method, float originDegrees = 90);
+  void SetFillMethod(FillMethod method, float originDegrees = TOP_OF_RING);
 
   const Material& GetMaterial() const { return _material; }
   void SetMaterial(const Material& material) { Change(_material, material); }
@@ -71,7 +73,7 @@ class Image final : public Graphic {
   }
 
   Patch Fitted() const;
-  Rect FilledFractions() const;
+  Rect FilledFractions(float fill) const;
   void DrawPlain(Painter& painter, const Patch& patch) const;
   void DrawSliced(Painter& painter, const Patch& whole) const;
   void DrawRing(Painter& painter, const Patch& whole) const;
@@ -81,7 +83,7 @@ class Image final : public Graphic {
   float _pixelsPerUnitMultiplier = 1;
   float _fill = 1;
   FillMethod _fillMethod = FillMethod::FROM_LEFT;
-  float _fillOrigin = 90;
+  float _fillOrigin = TOP_OF_RING;
   Material _material;
 };
 

@@ -57,7 +57,7 @@ Renderer::~Renderer() = default;
 void Renderer::Draw(Scene& scene) {
   PaintScene(scene, _drawing);
   scene.ClearDirty();
-  _drawCalls = _backend->Submit(_drawing, scene.Viewport(), Color::BLACK);
+  _drawCalls = _backend->Submit(_drawing, scene.Viewport());
 }
 
 Bitmap Renderer::ReadPixels() const { return _backend->ReadPixels(); }

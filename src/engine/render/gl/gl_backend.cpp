@@ -22,12 +22,6 @@ void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
-void Clear(GLuint framebuffer, Color color) {
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT);
-}
-
 }  // namespace
 
 GlBackend::GlBackend() {
@@ -42,17 +36,21 @@ GlBackend::GlBackend() {
   glDisable(GL_DITHER);
 }
 
-int GlBackend::Submit(Drawing& drawing, Vec2Int pixels, Color background) {
-  if (std::exchange(_pixels, pixels) != pixels) _maskLayers.clear();
+int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
+  _pixels = pixels;
   _textures.BeginFrame();
   _batcher.Clear();
-  for (Drawing::Stroke& stroke : drawing.strokes) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
+  const bool drawsMasks = _maskLayers.Prepare(drawing, pixels);
+  for (Drawing::Stroke& stroke : drawing.strokes) {
+    if (drawsMasks || stroke.state.target == Drawing::NO_LAYER) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
+  }
   const auto batches = _batcher.Finish();
   Upload(drawing, batches);
 
   glViewport(0, 0, pixels.x, pixels.y);
-  ClearMaskLayers(drawing.maskLayerCount);
-  Clear(0, background);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
   size_t firstIndex = 0;
   for (const Batcher::Batch& batch : batches) {
     GLsizei count = 0;
@@ -105,23 +103,13 @@ void GlBackend::Upload(const Drawing& drawing, std::span<const Batcher::Batch> b
   FillBuffer(GL_ELEMENT_ARRAY_BUFFER, _sortedIndices);
 }
 
-void GlBackend::ClearMaskLayers(int count) {
-  while (std::ssize(_maskLayers) < count) {
-    const MaskLayer& layer = _maskLayers.emplace_back(MakeGlTexture(_pixels), GlFramebuffer::Make());
-    glBindFramebuffer(GL_FRAMEBUFFER, layer.framebuffer.Id());
-    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, layer.texture.Id(), 0);
-  }
-  for (int i = 0; i < count; ++i) Clear(_maskLayers[i].framebuffer.Id(), Color::CLEAR);
-}
-
 void GlBackend::Apply(const Batcher::Batch& batch) {
   const Drawing::State& state = batch.state;
-  const bool masked = state.mask != Drawing::NO_LAYER;
-  glBindFramebuffer(GL_FRAMEBUFFER, state.target == Drawing::NO_LAYER ? 0 : _maskLayers[state.target].framebuffer.Id());
+  glBindFramebuffer(GL_FRAMEBUFFER, _maskLayers.Framebuffer(state.target));
   glBlendFunc(state.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-  _shaders.Use(state.shading, masked);
+  _shaders.Use(state.shading, state.mask != Drawing::NO_LAYER);
   glActiveTexture(GL_TEXTURE0 + Shaders::MASK_UNIT);
-  glBindTexture(GL_TEXTURE_2D, masked ? _maskLayers[state.mask].texture.Id() : 0);
+  glBindTexture(GL_TEXTURE_2D, _maskLayers.TextureOf(state.mask));
   glActiveTexture(GL_TEXTURE0 + Shaders::PICTURE_UNIT);
   glBindTexture(GL_TEXTURE_2D, batch.texture);
 }

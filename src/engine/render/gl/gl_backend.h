@@ -4,6 +4,7 @@
 
 #include "engine/render/batcher.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/gl/mask_layers.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_cache.h"
 
@@ -15,19 +16,13 @@ class GlBackend {
   GlBackend();
 
   // Returns the number of draw calls. The drawing's vertices are used up.
-  int Submit(Drawing& drawing, Vec2Int pixels, Color background);
+  int Submit(Drawing& drawing, Vec2Int pixels);
   Bitmap ReadPixels() const;
   int TextureCount() const { return _textures.Count(); }
 
  private:
-  struct MaskLayer {
-    GlTexture texture;
-    GlFramebuffer framebuffer;
-  };
-
   GLuint PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke);
   void Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches);
-  void ClearMaskLayers(int count);
   void Apply(const Batcher::Batch& batch);
 
   Shaders _shaders;
@@ -37,7 +32,7 @@ class GlBackend {
   GlBuffer _vertexBuffer = GlBuffer::Make();
   GlBuffer _indexBuffer = GlBuffer::Make();
   std::vector<uint32_t> _sortedIndices;
-  std::vector<MaskLayer> _maskLayers;
+  MaskLayers _maskLayers;
   Vec2Int _pixels{0};
 };
 

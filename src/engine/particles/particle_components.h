@@ -1,0 +1,10 @@
+#pragma once
+
+namespace loramel {
+
+class TemplateLibrary;
+
+// The keys "particles" and "trail".
+void RegisterParticleComponents(TemplateLibrary& library);
+
+}  // namespace loramel
