@@ -1,7 +1,10 @@
 #include "engine/engine.h"
 
+#include "engine/clips/clip_components.h"
 #include "engine/input/input_components.h"
 #include "engine/layout/layout_components.h"
+#include "engine/particles/particle_components.h"
+#include "engine/render/render_components.h"
 #include "engine/templates/node_properties.h"
 #include "engine/text/text_components.h"
 
@@ -9,6 +12,9 @@ namespace loramel {
 
 Engine::Engine(uint32_t randomSeed) : random(randomSeed) {
   RegisterSceneComponents(templates);
+  RegisterRenderComponents(templates);
+  RegisterParticleComponents(templates);
+  RegisterClipComponents(templates);
   RegisterLayoutComponents(templates);
   RegisterInputComponents(templates);
   RegisterTextComponents(templates);

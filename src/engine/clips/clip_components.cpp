@@ -9,9 +9,15 @@ namespace {
 
 using enum AnimationClip::Property;
 
-constexpr std::pair<std::string_view, AnimationClip::Property> PROPERTY_NAMES[] = {
-    {"x", X},           {"y", Y},           {"width", WIDTH},       {"height", HEIGHT}, {"scale", SCALE},
-    {"scaleX", SCALE_X}, {"scaleY", SCALE_Y}, {"rotation", ROTATION}, {"alpha", ALPHA}};
+constexpr std::pair<std::string_view, AnimationClip::Property> PROPERTY_NAMES[] = {{"x", X},
+                                                                                   {"y", Y},
+                                                                                   {"width", WIDTH},
+                                                                                   {"height", HEIGHT},
+                                                                                   {"scale", SCALE},
+                                                                                   {"scaleX", SCALE_X},
+                                                                                   {"scaleY", SCALE_Y},
+                                                                                   {"rotation", ROTATION},
+                                                                                   {"alpha", ALPHA}};
 
 void ReadTracks(const Properties& tracks, AnimationClip& clip) {
   const auto node = tracks.Get<std::string>("node", "");

@@ -45,9 +45,12 @@ void ReadEmission(const Properties& properties, ParticleSettings& settings) {
     }
   }
   using enum EmitterShape;
-  settings.shape = properties.Choose(
-      "shape", POINT,
-      {{"point", POINT}, {"ellipse", ELLIPSE}, {"ellipse-edge", ELLIPSE_EDGE}, {"rect", RECT}, {"rect-edge", RECT_EDGE}});
+  settings.shape = properties.Choose("shape", POINT,
+                                     {{"point", POINT},
+                                      {"ellipse", ELLIPSE},
+                                      {"ellipse-edge", ELLIPSE_EDGE},
+                                      {"rect", RECT},
+                                      {"rect-edge", RECT_EDGE}});
 }
 
 void ReadMotion(const Properties& properties, ParticleSettings& settings) {

@@ -30,8 +30,9 @@ std::vector<MaskLayers::Shape> MaskLayers::ShapesOf(const Drawing& drawing) {
   for (const Drawing::Stroke& stroke : drawing.strokes) {
     if (stroke.state.target == Drawing::NO_LAYER) continue;
     const auto first = drawing.vertices.begin() + stroke.firstVertex;
-    shapes.push_back(
-        {stroke.state, stroke.texture ? stroke.texture->GetLifetime() : Lifetime(), {first, first + stroke.vertexCount}});
+    shapes.push_back({stroke.state,
+                      stroke.texture ? stroke.texture->GetLifetime() : Lifetime(),
+                      {first, first + stroke.vertexCount}});
   }
   return shapes;
 }
