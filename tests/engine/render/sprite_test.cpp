@@ -1,0 +1,56 @@
+#include "engine/render/sprite.h"
+
+#include "engine/render/texture.h"
+#include "support/engine_fixture.h"
+
+namespace loramel {
+namespace {
+
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+using SpriteTest = EngineFixture;
+
+TEST_F(SpriteTest, IsSharedWhileInUseAndFreedAfterwards) {
+  SpritePtr sprite = LoadSprite("ui/card");
+  EXPECT_TRUE(sprite->IsSliced());
+  EXPECT_EQ(sprite, LoadSprite("ui/card"));
+  const std::weak_ptr texture = sprite->texture;
+  sprite.reset();
+  EXPECT_TRUE(texture.expired());
+}
+
+TEST_F(SpriteTest, AMissingOneIsNamed) {
+  EXPECT_THAT([] { LoadSprite("ui/nothing"); }, ThrowsMessage<Error>(HasSubstr("ui/nothing")));
+  EXPECT_THAT([&] { Build("image: ui/nothing"); }, ThrowsMessage<Error>(HasSubstr("ui/nothing")));
+  for (const char* name : {"emoji:", "emoji:x", "emoji:🦊🦊"}) EXPECT_FALSE(TryLoadSprite(name)) << name;
+}
+
+TEST_F(SpriteTest, EmojiHaveTheirColoursAndMayBeSequences) {
+  const SpritePtr apple = LoadSprite("emoji:🍎");
+  const Color middle = apple->texture->Pixels().ColorAt(68, 80);
+  EXPECT_GT(middle.r, middle.b + 0.5f);
+  for (const char* name : {"emoji:🇹🇷", "emoji:⚙️", "emoji:👩‍🌾"}) EXPECT_TRUE(TryLoadSprite(name)) << name;
+}
+
+TEST_F(SpriteTest, BadBytesFromOutsideAreReported) {
+  const std::string png = Bitmap::Blank({30, 20}).EncodePng();
+  EXPECT_THAT(DecodeSprite(png)->size, IsNear(30, 20));
+  for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
+    EXPECT_FALSE(DecodeSprite(bytes, "portrait"));
+  }
+  EXPECT_THAT(recovered, testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("portrait"))));
+}
+
+TEST_F(SpriteTest, ALargeTextureDecodesAgainOnlyForDetailThatItForgot) {
+  int decodes = 0;
+  const Texture texture([&] { return ++decodes, Bitmap::Blank({1001, 1000}); });
+  EXPECT_EQ(decodes, 0);
+  EXPECT_EQ(texture.Pixels(2).size, Vec2Int(251, 250));
+  EXPECT_EQ(texture.Pixels(1).size, Vec2Int(501, 500));
+  EXPECT_EQ(decodes, 1);
+  EXPECT_EQ(texture.Pixels(0).size, Vec2Int(1001, 1000));
+  EXPECT_EQ(decodes, 2);
+}
+
+}  // namespace
+}  // namespace loramel
