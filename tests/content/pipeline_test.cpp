@@ -138,10 +138,11 @@ TEST_F(ContentPipelineTest, FindsReferencesThatLeadNowhere) {
   Put("content/art/dot.svg", DOT);
   Put("content/texts/a.yaml", "play: {en: Play}");
   Put("content/templates/Panel.yaml", R"(children:
-  - {include: Panel, image: {sprite: dot}, text: {key: play}}
-  - include: Pane
-    image: {sprite: dash}
+  - {use: Panel, image: {sprite: dot}, text: {key: play}}
+  - use: Pane
+    image: dash
     text: {key: pause}
+  - {repeat: 2, image: "dot_{i}", set: {icon: {image: none}}}
 )");
   Put("src/a.cpp", R"(LoadSprite("dot"); LoadSprite("emoji:🦊"); LoadSprite("dot_" + color); TryLoadSprite("maybe");
 // Localize("example")

@@ -25,9 +25,8 @@ constexpr Referrer FUNCTIONS[] = {
 };
 
 constexpr Referrer TEMPLATE_KEYS[] = {
-    {"sprite", Kind::PICTURE},
-    {"key", Kind::TEXT},
-    {"include", Kind::TEMPLATE},
+    {"image", Kind::PICTURE}, {"sprite", Kind::PICTURE}, {"sprites", Kind::PICTURE},
+    {"key", Kind::TEXT},      {"use", Kind::TEMPLATE},
 };
 
 constexpr std::string_view EMOJI_PREFIX = "emoji:";
@@ -38,15 +37,11 @@ class ReferenceCheck {
     for (const TextDefinition& definition : ReadTextDefinitions(project)) _textKeys.insert(definition.key);
   }
 
-  void CheckTemplate(const SourceFile& source, const YAML::Node& node) const {
+  // `key` is the one that the node stands under.
+  void CheckTemplate(const SourceFile& source, const YAML::Node& node, std::string_view key = {}) const {
+    if (node.IsScalar()) return CheckTemplateValue(key, node.Scalar(), source.At(node));
     for (const auto& item : node) {
-      if (node.IsSequence()) {
-        CheckTemplate(source, item);
-      } else if (item.second.IsScalar()) {
-        CheckTemplateValue(item.first.Scalar(), item.second.Scalar(), source.At(item.second));
-      } else {
-        CheckTemplate(source, item.second);
-      }
+      node.IsSequence() ? CheckTemplate(source, item, key) : CheckTemplate(source, item.second, item.first.Scalar());
     }
   }
 
@@ -77,8 +72,9 @@ class ReferenceCheck {
   void CheckTemplateValue(std::string_view key, const std::string& value, const Location& location) const {
     if (key == "text") _fonts.Check(value, location);
     const auto referrer = std::ranges::find(TEMPLATE_KEYS, key, &Referrer::name);
-    // An empty value clears what an included template has set.
-    if (referrer != std::end(TEMPLATE_KEYS) && !value.empty()) Check(referrer->kind, value, location);
+    const bool takesAway = value.empty() || value == "none";
+    const bool isFilledInLater = value.starts_with('$') || value.find("{i}") != value.npos;
+    if (referrer != std::end(TEMPLATE_KEYS) && !takesAway && !isFilledInLater) Check(referrer->kind, value, location);
   }
 
   void Check(Kind kind, const std::string& name, const Location& location) const {
