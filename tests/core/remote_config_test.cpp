@@ -23,17 +23,11 @@ TEST(JsonObjectTest, ReadsMembersAndElementsInDocumentOrder) {
 
 class RemoteConfigTest : public CoreFixture {
  protected:
-  // A registry of its own, so that the manager under test is the only one.
-  RemoteConfigTest() {
-    RegisterService<GameLoop>();
-    RegisterService<EventBus>();
-    RegisterService<RemoteConfigManager>(remoteConfig,
-                                         "testing_param&{\"price\":5,\"tiers\":[{\"at\":3}]}&ignored\n"
-                                         "no separator\nswipe_snap_ratio&0.5\nswipe_snap_ratio&0.9\n"
-                                         "level_parameters_en_v5&[]\nlevel_parameters_en_v6&[]\n");
-  }
-
-  ServiceLocator ownServices;
+  RemoteConfigTest()
+      : CoreFixture(
+            "testing_param&{\"price\":5,\"tiers\":[{\"at\":3}]}&ignored\n"
+            "no separator\nswipe_snap_ratio&0.5\nswipe_snap_ratio&0.9\n"
+            "level_parameters_en_v5&[]\nlevel_parameters_en_v6&[]\n") {}
 };
 
 TEST_F(RemoteConfigTest, OnlyTheFirstLineOfAKeyInUseIsADefault) {

@@ -1,43 +1,39 @@
 #pragma once
 
-#include <gmock/gmock.h>
-
 #include "core/clock/date_time_extensions.h"
 #include "core/localization/devad_localization.h"
 #include "core/prefs/player_prefs_manager.h"
 #include "core/remote/remote_config_manager.h"
 #include "core/services/event_bus.h"
 #include "core/services/game_loop.h"
-#include "engine/base/random.h"
-#include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
-#include "engine/resources/resources.h"
 #include "engine/store/preference_store.h"
 #include "host/remote_config.h"
+#include "support/engine_fixture.h"
+#include "core/ui/core_components.h"
 
 namespace loramel {
 
-// What every service stands on: the registry, the bus, the loop, an empty store, and the shipped texts and remote
-// values. The clock starts on Monday 2027-03-01 at 09:00 UTC and moves with the frames. An uncaught error fails the
-// test. The remote-configuration events come with the first two frames.
-class CoreFixture : public testing::Test, public Owner {
+// The engine with what every service stands on: the registry, the bus, the loop, an empty store, and the shipped texts
+// and remote values. The clock starts on Monday 2027-03-01 at 09:00 UTC and moves with the frames. The
+// remote-configuration events come with the first two frames.
+class CoreFixture : public EngineFixture {
  protected:
-  static constexpr float FRAME_SECONDS = 1 / 60.0f;
-
-  CoreFixture() {
+  // `remoteDefaults` stands in for the shipped "RCDefaults".
+  explicit CoreFixture(std::optional<std::string> remoteDefaults = std::nullopt) {
+    if (!remoteDefaults) remoteDefaults = engine.resources.Read("RCDefaults");
     RegisterService<GameLoop>();
     RegisterService<EventBus>();
-    RegisterService<RemoteConfigManager>(remoteConfig, resources.TryRead("RCDefaults").value_or(""));
+    RegisterService<RemoteConfigManager>(remoteConfig, *remoteDefaults);
+    RegisterCoreComponents(engine.templates);
+    engine.fonts.SetTranslator(DevadLocalization::GetLocalizedText);
+    engine.onUpdate.Subscribe(*this, [this](float deltaTime) {
+      clock.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(Time::UnscaledDelta())));
+      Service<GameLoop>().Update(deltaTime);
+    });
   }
-
-  void Step(float seconds = FRAME_SECONDS) {
-    clock.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(seconds)));
-    time.BeginFrame(seconds);
-    Service<GameLoop>().Update(Time::Delta());
-  }
-  void Wait(float seconds) {
-    for (int frame = CeilToInt(seconds / FRAME_SECONDS); frame > 0; --frame) Step();
-  }
+  // Nodes and routines may use the services until they are gone.
+  ~CoreFixture() override { engine.Clear(); }
 
   // Sets the device's local time.
   void SetNow(DateTime now) { clock.Set(WallClock::Instant(std::chrono::milliseconds(now.ToUnixTimeMilliSeconds()))); }
@@ -57,17 +53,7 @@ class CoreFixture : public testing::Test, public Owner {
     return *fired;
   }
 
-  // "context: message" of each fault that was recovered from.
-  std::vector<std::string> recovered;
-  ErrorReporter reporter{[this](Severity severity, std::string_view context, std::string_view message) {
-    const std::string report = fmt::format("{}: {}", context, message);
-    if (severity == Severity::UNCAUGHT) ADD_FAILURE() << report;
-    if (severity == Severity::RECOVERED) recovered.push_back(report);
-  }};
   ManualWallClock clock{std::chrono::sys_days(std::chrono::year(2027) / 3 / 1) + std::chrono::hours(9)};
-  Time time;
-  Random random{1};
-  Resources resources;
   PreferenceStore store;
   LocalRemoteConfig remoteConfig;
   ServiceLocator services;

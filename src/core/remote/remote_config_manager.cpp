@@ -1,9 +1,8 @@
 #include "core/remote/remote_config_manager.h"
 
 #include "core/remote/game_constants.h"
-#include "core/services/game_loop.h"
 #include "engine/base/strings.h"
-#include "engine/base/time.h"
+#include "engine/tween/routine.h"
 #include "engine/resources/resources.h"
 #include "host/remote_config.h"
 
@@ -30,7 +29,7 @@ RemoteConfigManager::RemoteConfigManager(RemoteConfig& service)
 
 RemoteConfigManager::RemoteConfigManager(RemoteConfig& service, std::string_view defaults)
     : _service(service), _defaults(ParseDefaults(defaults)) {
-  OnLaterFrame([this] { Initialize(); });
+  DelayOneFrame(*this, [this] { Initialize(); });
 }
 
 JsonObjectPtr RemoteConfigManager::GetRCParameter(RC key) {
@@ -45,7 +44,7 @@ JsonObjectPtr RemoteConfigManager::GetDefaultRCValue(RC key) const {
 }
 
 void RemoteConfigManager::FetchDataAsync() {
-  _service.Fetch(WhileAlive([this](bool succeeded) { OnLaterFrame([this, succeeded] { CompleteFetch(succeeded); }); }));
+  _service.Fetch(WhileAlive([this](bool succeeded) { DelayOneFrame(*this, [this, succeeded] { CompleteFetch(succeeded); }); }));
 }
 
 void RemoteConfigManager::RefreshCache() {
@@ -84,15 +83,6 @@ JsonObjectPtr RemoteConfigManager::ReadCurrent(RC key) const {
   std::optional<std::string> text = _service.Find(NameOf(key));
   if (!text && shipped) return shipped;
   return std::make_shared<JsonObject>(std::string(NameOf(key)), std::move(text).value_or(""), std::move(shipped));
-}
-
-void RemoteConfigManager::OnLaterFrame(Action action) {
-  auto waiting = std::make_shared<Subscription>();
-  *waiting = Service<GameLoop>().Subscribe(*this, [waiting, action, frame = Time::Frame()](float) {
-    if (Time::Frame() == frame) return;
-    waiting->Cancel();
-    action();
-  });
 }
 
 }  // namespace loramel

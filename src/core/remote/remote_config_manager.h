@@ -37,7 +37,6 @@ class RemoteConfigManager : public Owner {
   void Initialize();
   void CompleteFetch(bool succeeded);
   JsonObjectPtr ReadCurrent(RC key) const;
-  void OnLaterFrame(Action action);
 
   RemoteConfig& _service;
   std::map<RC, JsonObjectPtr> _defaults;

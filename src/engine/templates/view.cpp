@@ -1,6 +1,6 @@
 #include "engine/templates/view.h"
 
-#include <cxxabi.h>
+#include "engine/base/type_name.h"
 
 namespace loramel {
 
@@ -11,8 +11,7 @@ Node& View::NodeAt(std::string_view path) const {
 }
 
 void View::FailForComponent(const Node& node, const std::type_info& type) const {
-  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr), free);
-  Fail("templates/{}.yaml: the node \"{}\" has no {}.", root->Source(), node.Name(), name.get());
+  Fail("templates/{}.yaml: the node \"{}\" has no {}.", root->Source(), node.Name(), TypeName(type));
 }
 
 }  // namespace loramel

@@ -60,7 +60,7 @@ TEST_F(TemplateTest, AViewNamesTheFileAndTheNodeThatItMisses) {
   const View view(Instantiate("Plate", Stage()));
   EXPECT_THAT([&] { view.Bind("nose"); }, ThrowsMessage<Error>(HasSubstr("Plate.yaml: there is no node \"nose\"")));
   EXPECT_THAT([&] { const Handle<SortingOverride> sorting = view.Bind("face"); },
-              ThrowsMessage<Error>(HasSubstr("\"face\" has no loramel::SortingOverride")));
+              ThrowsMessage<Error>(HasSubstr("\"face\" has no SortingOverride")));
 }
 
 }  // namespace
