@@ -13,10 +13,11 @@ TEST_F(CoreUiTest, AButtonsFeedbackDependsOnItsKind) {
   std::string log;
   Subscribe<ButtonClickHapticEvent>(*this, [&] { log += "haptic "; });
   Subscribe<ButtonClickSoundEvent>(*this, [&] { log += "sound "; });
-  const std::pair<const char*, const char*> cases[] = {
-      {"{}", "haptic sound shrunk click"},      {"{haptic: false}", "sound shrunk click"},
-      {"{menu: true}", "shrunk haptic sound click"}, {"{animated: false}", "click"},
-      {"{interactable: false}", ""}};
+  const std::pair<const char*, const char*> cases[] = {{"{}", "haptic sound shrunk click"},
+                                                       {"{haptic: false}", "sound shrunk click"},
+                                                       {"{menu: true}", "shrunk haptic sound click"},
+                                                       {"{animated: false}", "click"},
+                                                       {"{interactable: false}", ""}};
   for (const auto& [properties, expected] : cases) {
     log.clear();
     Node& node = Build(fmt::format("button: {}\nchildren: [{{name: holder}}]", properties));

@@ -6,11 +6,11 @@
 #include "core/remote/remote_config_manager.h"
 #include "core/services/event_bus.h"
 #include "core/services/game_loop.h"
+#include "core/ui/core_components.h"
 #include "engine/base/wall_clock.h"
 #include "engine/store/preference_store.h"
 #include "host/remote_config.h"
 #include "support/engine_fixture.h"
-#include "core/ui/core_components.h"
 
 namespace loramel {
 
@@ -28,7 +28,8 @@ class CoreFixture : public EngineFixture {
     RegisterCoreComponents(engine.templates);
     engine.fonts.SetTranslator(DevadLocalization::GetLocalizedText);
     engine.onUpdate.Subscribe(*this, [this](float deltaTime) {
-      clock.Advance(std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(Time::UnscaledDelta())));
+      clock.Advance(
+          std::chrono::round<std::chrono::microseconds>(std::chrono::duration<double>(Time::UnscaledDelta())));
       Service<GameLoop>().Update(deltaTime);
     });
   }

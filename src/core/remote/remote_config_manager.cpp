@@ -2,8 +2,8 @@
 
 #include "core/remote/game_constants.h"
 #include "engine/base/strings.h"
-#include "engine/tween/routine.h"
 #include "engine/resources/resources.h"
+#include "engine/tween/routine.h"
 #include "host/remote_config.h"
 
 namespace loramel {
@@ -44,7 +44,8 @@ JsonObjectPtr RemoteConfigManager::GetDefaultRCValue(RC key) const {
 }
 
 void RemoteConfigManager::FetchDataAsync() {
-  _service.Fetch(WhileAlive([this](bool succeeded) { DelayOneFrame(*this, [this, succeeded] { CompleteFetch(succeeded); }); }));
+  _service.Fetch(
+      WhileAlive([this](bool succeeded) { DelayOneFrame(*this, [this, succeeded] { CompleteFetch(succeeded); }); }));
 }
 
 void RemoteConfigManager::RefreshCache() {
