@@ -43,8 +43,7 @@ class PopupManagerTest : public PopupFixture {
 
   PopupManagerTest() {
     for (const char* name : {"NotePopup", "StubbornPopup", "TipPanel", "CoverPanel"}) {
-      engine.templates.Define(fmt::format("Popups/{0}/{0}", name),
-                              "children: [{name: panel, size: 600, children: [{name: closeButton, button: {}}]}]");
+      engine.templates.Define(fmt::format("Popups/{0}/{0}", name), "use: Shared/Dialog");
     }
   }
 
