@@ -27,6 +27,8 @@ struct HintHitEvent {};
 struct ExtraWordHitEvent {};
 struct KeyWordRocketLaunchSoundEvent {};
 struct KeyWordRocketExplosionSoundEvent {};
+// The rocket bursts a second time this many seconds after that event.
+constexpr float KEY_WORD_ROCKET_SECOND_EXPLOSION_DELAY = 0.55f;
 struct LevelTypeIntroFlySoundEvent {};
 struct LevelTypeItemHitEvent {};
 struct WordleLetterRevealHitSoundEvent {};

@@ -43,10 +43,10 @@ struct OnAdRevenueEvent {
 };
 
 // The analytics platform has finished starting, with or without success.
-struct FirebaseInitializedEvent {};
+struct AnalyticsPlatformInitializedEvent {};
 
 // Asks for the install's campaign to be reported. Sent whenever the main scene starts.
-struct AdjustCampaignEvent {};
+struct AttributionCampaignEvent {};
 
 struct ProfileNameEditAnalyticsEvent {
   std::string currentProfileName;
@@ -58,5 +58,13 @@ struct SignInEvent {
 };
 
 struct SignOutEvent {};
+
+// The cloud copy has replaced the player's level, which is already stored. The collection counts its flowers anew.
+struct PlayerLevelRestoredEvent {
+  int level = 0;
+};
+
+// The game is to quit in order, as if its window had been closed.
+struct QuitRequestedEvent {};
 
 }  // namespace loramel

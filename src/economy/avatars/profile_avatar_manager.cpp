@@ -4,8 +4,10 @@
 
 #include "core/prefs/player_prefs_manager.h"
 #include "core/random/seeded_random.h"
+#include "core/services/service_locator.h"
 #include "engine/base/error.h"
 #include "engine/base/random.h"
+#include "platform/account/social_network_manager.h"
 
 namespace loramel {
 namespace {
@@ -29,6 +31,10 @@ ProfileAvatarManager::ProfileAvatarManager() {
 }
 
 SpritePtr ProfileAvatarManager::GetProfilePictureAvatar(int index) const {
+  const auto* social = FindService<SocialNetworkManager>();
+  if (index == ACCOUNT_AVATAR_INDEX && social && social->IsLoggedIn() && social->GetProfileSprite()) {
+    return social->GetProfileSprite();
+  }
   if (SpritePtr sprite = FindSprite(_avatars, index)) return sprite;
   return FindSprite(_legendaryAvatars, index);
 }

@@ -1,9 +1,12 @@
 #include "host/desktop/placeholder_ads.h"
 
+#include "engine/scene/scene.h"
 #include "host/host_screens.h"
 
 namespace loramel {
 namespace {
+
+constexpr float TABLET_CANVAS_WIDTH = 1550;
 
 struct Unit {
   const char* format;
@@ -66,6 +69,8 @@ void PlaceholderAds::DestroyBanner() {
   _ready.erase(AdFormat::BANNER);
   HideBanner();
 }
+
+bool PlaceholderAds::IsTablet() const { return Scene::Get().CanvasSize().x > TABLET_CANVAS_WIDTH; }
 
 void PlaceholderAds::SetBannerWanted(bool wanted) {
   _isBannerWanted = wanted;

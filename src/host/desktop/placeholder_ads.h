@@ -23,7 +23,7 @@ class PlaceholderAds final : public AdService, Owner {
   void Show(AdFormat format) override;
   void HideBanner() override { SetBannerWanted(false); }
   void DestroyBanner() override;
-  bool IsTablet() const override { return false; }
+  bool IsTablet() const override;
   void ShowDebugger() override;
 
   // Tests change these to see what a real network would make the game do.

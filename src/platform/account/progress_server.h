@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/base/owner.h"
+#include "platform/account/database_user.h"
+
+namespace loramel {
+
+struct ProgressAnswer {
+  enum Outcome { FOUND, NOT_FOUND, DATABASE_ERROR, OTHER_ERROR, UNREADABLE, NO_ANSWER };
+
+  Outcome outcome = NO_ANSWER;
+  // When it was found.
+  DataBaseUser record;
+};
+
+// The game server's three requests, with their answers read. What cannot be read is reported.
+class ProgressServer {
+ public:
+  static void Get(const Owner& owner, const std::string& userId, std::function<void(const ProgressAnswer&)> onAnswer);
+  // Nobody waits for the answer: after a failure the next level end uploads again.
+  static void Set(const Owner& owner, const std::string& userId, const DataBaseUser& record);
+  static void Delete(const Owner& owner, const std::string& userId, std::function<void(bool deleted)> onAnswer);
+};
+
+}  // namespace loramel
