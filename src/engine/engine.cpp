@@ -27,6 +27,7 @@ void Engine::Step(float seconds) {
   scene.Update(Time::Delta());
   tweener.Step();
   routines.Step();
+  Guarded("end of frame", [this] { onSettled.Fire(); });
   scene.UpdateLayouts();
   scene.LateUpdate(Time::Delta());
   scene.UpdateLayouts();

@@ -26,6 +26,8 @@ class Engine {
 
   // Once a frame, after input and before the scene's components. The argument is scaled time.
   Signal<float> onUpdate;
+  // After the frame's tweens and routines, when no screen is in the middle of a call: the moment to change scene.
+  Signal<> onSettled;
 
   Time time;
   Random random;

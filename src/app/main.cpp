@@ -1,0 +1,74 @@
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+#include "app/app.h"
+#include "core/version.h"
+#include "engine/base/wall_clock.h"
+#include "engine/render/bitmap.h"
+#include "engine/window/event_pump.h"
+#include "engine/window/frame_loop.h"
+#include "engine/window/window.h"
+#include "host/host.h"
+
+namespace loramel {
+namespace {
+
+constexpr char TITLE[] = "Loramel Word Search";
+
+struct Arguments {
+  std::string dataFolder;
+  std::string settingsFile;
+  std::string shortcut;
+  bool debug = false;
+};
+
+HostOptions MakeHostOptions(const Arguments& arguments) {
+  const Folders folders = arguments.dataFolder.empty() ? Folders::OfUser() : Folders::Under(arguments.dataFolder);
+  const Settings settings = arguments.settingsFile.empty() ? Settings::LoadIfPresent(folders.settingsFile)
+                                                           : Settings::Load(arguments.settingsFile);
+  return {folders, settings, arguments.shortcut};
+}
+
+void PrintError(Severity, std::string_view context, std::string_view message) {
+  fmt::print(stderr, "loramel: {}: {}\n", context, message);
+}
+
+void Play(const Arguments& arguments) {
+  const SystemWallClock clock;
+  HostOptions hostOptions = MakeHostOptions(arguments);
+  // Before anything is written, so that a start without a display leaves no trace.
+  Window window({.title = TITLE});
+  Host host(std::move(hostOptions));
+
+  App app(host, {.randomSeed = std::random_device()(), .debug = arguments.debug, .onError = PrintError});
+  if (const auto icon = Resources::Get().TryRead("pictures/brand/icon.png")) window.SetIcon(Bitmap::Decode(*icon));
+
+  EventPump events(window);
+  events.onFocusChanged.Subscribe(app, [&](bool focused) { app.SetFocused(focused); });
+  events.onMinimizedChanged.Subscribe(app, [&](bool minimized) { app.SetPaused(minimized); });
+  RunFrameLoop(window, events, [&](float seconds) { app.Step(seconds); });
+  app.Quit();
+}
+
+}  // namespace
+}  // namespace loramel
+
+int main(int argc, char** argv) {
+  loramel::Arguments arguments;
+  CLI::App cli("Swipe words on a letter grid, grow flowers, solve a daily quote.", "loramel");
+  cli.set_version_flag("--version", fmt::format("{} {}", loramel::TITLE, loramel::GameVersion()));
+  cli.add_option("--data-dir", arguments.dataFolder, "Keep everything in this folder")->type_name("DIR");
+  cli.add_option("--settings", arguments.settingsFile, "Read the settings from this file")->type_name("FILE");
+  cli.add_option("--shortcut", arguments.shortcut, "Start as that desktop shortcut does")->type_name("ID");
+  cli.add_flag("--debug", arguments.debug, "Let F12 open the debug panel");
+  CLI11_PARSE(cli, argc, argv);
+
+  try {
+    loramel::Play(arguments);
+    return EXIT_SUCCESS;
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "loramel: {}\n", error.what());
+    return EXIT_FAILURE;
+  }
+}

@@ -1,0 +1,22 @@
+#include "app/main_scene.h"
+
+#include "core/popups/popup_manager.h"
+#include "core/services/service_locator.h"
+#include "engine/scene/scene.h"
+#include "engine/templates/template_library.h"
+
+namespace loramel {
+
+void MainScene::LoadIfRequested() {
+  if (!std::exchange(_loadRequested, false)) return;
+  Scene::Get().ClearStage();
+  const GlobalComponentHolder holder(Instantiate("Scenes/MainScene", Scene::Get().Stage()));
+  InitializeServices(holder);
+  _loaded = true;
+}
+
+void MainScene::InitializeServices(const GlobalComponentHolder& holder) {
+  Service<PopupManager>().InitializeProperties(holder);
+}
+
+}  // namespace loramel

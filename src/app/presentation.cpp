@@ -1,0 +1,17 @@
+#include "app/presentation.h"
+
+#include "core/localization/devad_localization.h"
+#include "core/ui/core_components.h"
+#include "engine/engine.h"
+
+namespace loramel {
+
+void SetUpPresentation(Engine& engine) {
+  RegisterCoreComponents(engine.templates);
+
+  engine.fonts.SetTranslator(DevadLocalization::GetLocalizedText);
+  engine.fonts.AddAlias("Roboto-ExtraBold SDF", "Black");
+  engine.fonts.AddInlineSprite("0", {"icons/coin"});
+}
+
+}  // namespace loramel

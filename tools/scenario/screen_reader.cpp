@@ -1,0 +1,111 @@
+#include "scenario/screen_reader.h"
+
+#include "engine/input/input.h"
+#include "engine/scene/scene.h"
+#include "engine/text/text.h"
+
+namespace loramel {
+namespace {
+
+constexpr float FAINTEST_ALPHA = 0.05f;
+
+bool IsAtPath(const Node& node, std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (node.Name() != path.substr(slash + 1)) return false;
+  if (slash == std::string_view::npos) return true;
+  for (const Node* ancestor = node.Parent(); ancestor; ancestor = ancestor->Parent()) {
+    if (IsAtPath(*ancestor, path.substr(0, slash))) return true;
+  }
+  return false;
+}
+
+void VisitActive(Node& node, const std::function<void(Node&)>& visit) {
+  visit(node);
+  for (Node* child : node.Children()) {
+    if (child->IsActiveSelf()) VisitActive(*child, visit);
+  }
+}
+
+std::vector<Graphic*> VisibleGraphics() {
+  std::vector<Graphic*> graphics;
+  const Rect canvas = Scene::Get().Root().WorldBounds();
+  const DrawOrder& order = Scene::Get().CollectDrawOrder();
+  for (const DrawItem& item : order.Items()) {
+    const Vec2 center = item.node->WorldCenter();
+    if (item.alpha * item.graphic->Alpha() >= FAINTEST_ALPHA && canvas.Contains(center) &&
+        order.MasksAdmit(item, center)) {
+      graphics.push_back(item.graphic);
+    }
+  }
+  return graphics;
+}
+
+}  // namespace
+
+std::vector<Node*> FindActiveNodes(std::string_view path) {
+  std::vector<Node*> found;
+  VisitActive(Scene::Get().Root(), [&](Node& node) {
+    if (IsAtPath(node, path)) found.push_back(&node);
+  });
+  return found;
+}
+
+std::vector<Text*> VisibleTexts() {
+  std::vector<Text*> texts;
+  for (Graphic* graphic : VisibleGraphics()) {
+    if (auto* text = dynamic_cast<Text*>(graphic)) texts.push_back(text);
+  }
+  return texts;
+}
+
+bool IsVisible(const Node& node) {
+  return std::ranges::any_of(VisibleGraphics(), [&](const Graphic* graphic) {
+    return &graphic->GetNode() == &node || graphic->GetNode().IsUnder(node);
+  });
+}
+
+std::optional<Vec2> PressPoint(const Node& node) {
+  const Rect area = node.LocalRect();
+  const Rect canvas = Scene::Get().Root().WorldBounds();
+  const Control* own = node.Get<Control>();
+  // The middle of a dim layer lies under its dialog, so places near the edges are tried too.
+  for (const Vec2 spot : {Vec2(0.5f, 0.5f), Vec2(0.5f, 0.03f), Vec2(0.5f, 0.97f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f)}) {
+    const Vec2 point = node.ToWorld(area.min + area.Size() * spot);
+    if (!canvas.Contains(point)) continue;
+    const Control* control = Input::ControlAt(point);
+    if (!control || !control->IsInteractable()) continue;
+    if (own ? control == own : control->GetNode().IsUnder(node) || node.IsUnder(control->GetNode())) return point;
+  }
+  return std::nullopt;
+}
+
+std::optional<Vec2> PressPoint(std::string_view path) {
+  for (const Node* node : FindActiveNodes(path)) {
+    if (const auto point = PressPoint(*node)) return point;
+  }
+  return std::nullopt;
+}
+
+std::vector<Node*> PressableNodes() {
+  std::vector<Node*> nodes;
+  VisitActive(Scene::Get().Root(), [&](Node& node) {
+    const Control* control = node.CatchesPointer() ? node.Get<Control>() : nullptr;
+    if (control && control->IsInteractable() && PressPoint(node)) nodes.push_back(&node);
+  });
+  return nodes;
+}
+
+std::string DescribeTree(const Node& root, int depth) {
+  const Vec2 center = root.WorldCenter();
+  std::string lines = fmt::format("{:{}}{} ({:.0f}, {:.0f}) {:.0f}x{:.0f}", "", depth * 2, root.Name(), center.x,
+                                  center.y, root.Width(), root.Height());
+  if (const auto* text = root.Get<Text>()) lines += fmt::format(" \"{}\"", text->GetText());
+  if (const auto* control = root.Get<Control>()) lines += control->IsInteractable() ? " [control]" : " [locked]";
+  lines += '\n';
+  for (const Node* child : root.Children()) {
+    if (child->IsActiveSelf()) lines += DescribeTree(*child, depth + 1);
+  }
+  return lines;
+}
+
+}  // namespace loramel

@@ -1,0 +1,101 @@
+#include <cctype>
+
+#include "core/popups/popup_manager.h"
+#include "engine/render/renderer.h"
+#include "engine/text/text.h"
+#include "engine/window/window.h"
+#include "scenario/scenario.h"
+#include "scenario/screen_reader.h"
+#include "scenario/verbs/verbs.h"
+
+namespace loramel {
+namespace {
+
+// "Level 5" is in "Level 5 done" but not in "Level 50".
+bool ContainsWords(std::string_view text, std::string_view words) {
+  const auto isBoundary = [&](size_t at) { return at >= text.size() || !std::isalnum(static_cast<uint8_t>(text[at])); };
+  for (size_t at = text.find(words); at != std::string_view::npos; at = text.find(words, at + 1)) {
+    if ((at == 0 || isBoundary(at - 1)) && isBoundary(at + words.size())) return true;
+  }
+  return false;
+}
+
+void ExpectText(Command& command) {
+  const std::string wanted = command.Word();
+  const std::vector<Node*> within = command.Accept("in") ? FindActiveNodes(command.Word()) : FindActiveNodes("Canvas");
+  std::vector<std::string> shown;
+  for (const Text* text : VisibleTexts()) {
+    const auto holds = [&](const Node* node) { return node == &text->GetNode() || text->GetNode().IsUnder(*node); };
+    if (std::ranges::any_of(within, holds)) shown.push_back(text->GetPlainText());
+  }
+  Require(std::ranges::any_of(shown, [&](const std::string& text) { return ContainsWords(text, wanted); }),
+          "the screen reads: {}", fmt::join(shown, " | "));
+}
+
+void ExpectTextsToFit(Command&) {
+  for (const Text* text : VisibleTexts()) {
+    Require(text->Fits(), "\"{}\" does not fit {}", text->GetPlainText(), text->GetNode().Path());
+  }
+}
+
+void ExpectPopup(Command& command) {
+  const std::string wanted = command.Word();
+  const PopupManager& popups = Service<PopupManager>();
+  const IPopup* top = popups.TopPopup();
+  Require(wanted == "none" ? !top : top && popups.IsPopupOpened(wanted), "the top popup is {}",
+          top ? top->Description().className : "none");
+}
+
+// One offscreen window serves every picture of a size, since making one takes far longer than drawing.
+class Camera {
+ public:
+  void Shoot(const std::filesystem::path& file) {
+    Scene& scene = Scene::Get();
+    if (!_window || _window->PixelSize() != scene.Viewport()) {
+      _renderer.reset();
+      _window.emplace(WindowOptions{.size = scene.Viewport(), .offscreen = true});
+      _renderer.emplace();
+    }
+    _renderer->Draw(scene);
+    _renderer->SavePng(file);
+  }
+
+ private:
+  std::optional<Window> _window;
+  std::optional<Renderer> _renderer;
+};
+
+void Preview(GameDriver& game, const std::string& name) {
+  if (!game.IsRunning()) game.Start();
+  for (Node* earlier : FindActiveNodes("Preview")) earlier->Destroy();
+  Node& holder = Instantiate("Scenes/Preview", Scene::Get().Lasting());
+  Instantiate(name, holder).SetActive(true);
+  game.Step();
+}
+
+}  // namespace
+
+void AddScreenVerbs(Scenario& scenario) {
+  GameDriver& game = scenario.game;
+
+  scenario.AddVerb("shot", [&game, camera = std::make_shared<Camera>()](Command& command) {
+    game.GetApp();
+    camera->Shoot(command.Word());
+  });
+  scenario.AddVerb("preview", [&](Command& command) { Preview(game, command.Word()); });
+  scenario.AddVerb("tree", [](Command& command) {
+    for (const Node* node : FindActiveNodes(command.IsEmpty() ? "Canvas" : command.Word())) {
+      fmt::print("{}", DescribeTree(*node));
+    }
+  });
+
+  scenario.AddExpectation("text", ExpectText);
+  scenario.AddExpectation("fit", ExpectTextsToFit);
+  scenario.AddExpectation("popup", ExpectPopup);
+  scenario.AddExpectation("node", [](Command& command) {
+    const auto nodes = FindActiveNodes(command.Word());
+    Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }), "it is not shown");
+  });
+}
+
+}  // namespace loramel

@@ -1,0 +1,51 @@
+#include "core/prefs/player_prefs_manager.h"
+#include "engine/base/strings.h"
+#include "scenario/scenario.h"
+#include "scenario/verbs/verbs.h"
+
+namespace loramel {
+namespace {
+
+std::string ReadKey(Command& command) {
+  const std::string name = command.Word();
+  const auto key = PlayerPrefsManager::FindKey(name);
+  if (!key) Fail("there is no stored setting {}", name);
+  return PlayerPrefsManager::GetKeyString(*key);
+}
+
+PreferenceValue ReadValue(Command& command) {
+  if (command.NextIsQuoted()) return command.Word();
+  if (!command.NextIsNumber()) Fail("expected a number, or a text in quotes");
+  if (ParseInt(Command(command).Word())) return command.Int();
+  return command.Float();
+}
+
+// An absent key reads as 0 or the empty text, as it does in the game.
+void ExpectPref(Command& command) {
+  const PreferenceValue* stored = PreferenceStore::Get().Find(ReadKey(command));
+  const PreferenceValue wanted = ReadValue(command);
+  const PreferenceValue blank = std::visit([](auto value) { return PreferenceValue(decltype(value)()); }, wanted);
+  const PreferenceValue& found = stored ? *stored : blank;
+  Require(found == wanted, "it is {}", std::visit([](const auto& value) { return fmt::to_string(value); }, found));
+}
+
+}  // namespace
+
+void AddStoreVerbs(Scenario& scenario) {
+  GameDriver& game = scenario.game;
+
+  scenario.AddVerb("pref", [&](Command& command) {
+    const std::string key = ReadKey(command);
+    game.WithStore([&] { PreferenceStore::Get().Set(key, ReadValue(command)); });
+  });
+  scenario.AddExpectation("pref", [&](Command& command) { game.WithStore([&] { ExpectPref(command); }); });
+
+  scenario.AddExpectation("file", [&](Command& command) {
+    const std::string name = command.Word();
+    const auto bytes = ReadFile(Folders::Under(game.DataFolder()).data / name);
+    Require(bytes.has_value(), "the data folder has no {}", name);
+    Require(command.IsEmpty() || bytes->find(command.Word()) != std::string::npos, "{} does not say that", name);
+  });
+}
+
+}  // namespace loramel

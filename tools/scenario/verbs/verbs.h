@@ -1,0 +1,16 @@
+#pragma once
+
+namespace loramel {
+
+class Scenario;
+
+// Time, the device, the outside services, starting and stopping.
+void AddWorldVerbs(Scenario& scenario);
+// Stored settings and the files of the data folder.
+void AddStoreVerbs(Scenario& scenario);
+// Taps, drags and the keyboard.
+void AddPointerVerbs(Scenario& scenario);
+// What is shown, and pictures of it.
+void AddScreenVerbs(Scenario& scenario);
+
+}  // namespace loramel
