@@ -7,25 +7,22 @@
 #include <memory>
 
 #include "engine/base/error.h"
+#include "engine/render/picture_header.h"
 
 namespace loramel {
 namespace {
-
-constexpr int MAX_SIDE = 8192;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
 Surface DecodeSurface(std::string_view encoded) {
+  const auto load = PictureHeader::Read(encoded).format == PictureHeader::Format::PNG ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
   const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
-  if (stream && IMG_isPNG(stream.get())) return {IMG_LoadPNG_RW(stream.get()), SDL_FreeSurface};
-  if (stream && IMG_isJPG(stream.get())) return {IMG_LoadJPG_RW(stream.get()), SDL_FreeSurface};
-  Fail("The picture is neither a PNG nor a JPEG.");
+  return {load(stream.get()), SDL_FreeSurface};
 }
 
-void CopyPremultiplied(const uint8_t* from, uint8_t* to, int pixels) {
-  std::memcpy(to, from, static_cast<size_t>(pixels) * Bitmap::RGBA);
-  for (; pixels > 0; --pixels, to += Bitmap::RGBA) {
+void Premultiply(std::vector<uint8_t>& bytes) {
+  for (uint8_t *to = bytes.data(), *end = to + bytes.size(); to < end; to += Bitmap::RGBA) {
     const int alpha = to[3];
     if (alpha == 255) continue;
     for (int c = 0; c < 3; ++c) to[c] = (to[c] * alpha + 127) / 255;
@@ -61,15 +58,13 @@ Bitmap Bitmap::Blank(Vec2Int size, int channels) {
 Bitmap Bitmap::Decode(std::string_view encoded) {
   Surface surface = DecodeSurface(encoded);
   if (!surface) Fail("The picture is damaged: {}", IMG_GetError());
-  if (std::max(surface->w, surface->h) > MAX_SIDE) Fail("The picture is too large: {} x {}.", surface->w, surface->h);
-  if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-    surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!surface) Fail("The picture cannot be converted: {}", SDL_GetError());
+  if (surface->format->palette) surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+  Bitmap bitmap = surface ? Blank({surface->w, surface->h}) : Bitmap();
+  if (!surface || SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                                    SDL_PIXELFORMAT_RGBA32, bitmap.bytes.data(), surface->w * RGBA) != 0) {
+    Fail("The picture cannot be converted: {}", SDL_GetError());
   }
-  Bitmap bitmap = Blank({surface->w, surface->h});
-  for (int y = 0; y < surface->h; ++y) {
-    CopyPremultiplied(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch, bitmap.At(0, y), surface->w);
-  }
+  if (surface->format->Amask) Premultiply(bitmap.bytes);
   return bitmap;
 }
 

@@ -28,6 +28,7 @@ SpritePtr LoadSprite(std::string_view name);
 SpritePtr TryLoadSprite(std::string_view name);
 
 // A PNG or JPEG from outside, one canvas unit to the pixel. Bytes that are not a picture are reported and give null.
+// Damage beyond the header comes to light when the sprite is first drawn: it is reported then, and the sprite is blank.
 SpritePtr DecodeSprite(std::string encoded, std::string name = {});
 
 }  // namespace loramel

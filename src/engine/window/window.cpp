@@ -7,6 +7,10 @@
 #include "engine/base/error.h"
 #include "engine/render/bitmap.h"
 
+// Present only when the leak checker is.
+extern "C" [[gnu::weak]] void __lsan_disable();
+extern "C" [[gnu::weak]] void __lsan_enable();
+
 namespace loramel {
 namespace {
 
@@ -16,6 +20,17 @@ constexpr Vec2Int MINIMUM_SIZE{180, 320};
 // Leaves room for the title bar.
 constexpr float SHARE_OF_DISPLAY = 0.9f;
 constexpr int USUAL_REFRESH_RATE = 60;
+
+// The graphics driver is unloaded with the window and leaves its start-up allocations behind. By then they belong to
+// no library that a suppression could name, so the leak checker is told to look away while the driver starts.
+struct DriverStartup {
+  DriverStartup() {
+    if (__lsan_disable) __lsan_disable();
+  }
+  ~DriverStartup() {
+    if (__lsan_enable) __lsan_enable();
+  }
+};
 
 Vec2Int FitToDisplay() {
   SDL_Rect display;
@@ -59,8 +74,11 @@ Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
     : _video(options.offscreen),
-      _window(Open(options), SDL_DestroyWindow),
-      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
+      _window(nullptr, SDL_DestroyWindow),
+      _context(nullptr, SDL_GL_DeleteContext) {
+  const DriverStartup startup;
+  _window.reset(Open(options));
+  _context.reset(SDL_GL_CreateContext(_window.get()));
   if (!_context) Fail("The graphics driver offers no OpenGL ES 3: {}", SDL_GetError());
   SDL_GL_SetSwapInterval(options.verticalSync ? 1 : 0);
 }

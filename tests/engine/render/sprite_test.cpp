@@ -33,12 +33,21 @@ TEST_F(SpriteTest, EmojiHaveTheirColoursAndMayBeSequences) {
 }
 
 TEST_F(SpriteTest, BadBytesFromOutsideAreReported) {
+  using namespace std::string_literals;
   const std::string png = Bitmap::Blank({30, 20}).EncodePng();
-  EXPECT_THAT(DecodeSprite(png)->size, IsNear(30, 20));
-  for (const std::string& bytes : {std::string(), std::string("<html>"), png.substr(0, 40)}) {
+  const std::string jpegHeader = "\xFF\xD8\xFF\xE0\0\4ab\xFF\xC0\0\x11\x08\0\x14\0\x1E"s;
+  const std::string giant = std::string(png).replace(16, 1, "\x7F");
+  for (const std::string& bytes : {""s, "<html>"s, png.substr(0, 20), jpegHeader.substr(0, 9), giant}) {
     EXPECT_FALSE(DecodeSprite(bytes, "portrait"));
   }
-  EXPECT_THAT(recovered, testing::AllOf(testing::SizeIs(3), testing::Each(HasSubstr("portrait"))));
+  EXPECT_THAT(recovered, testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("portrait"))));
+
+  for (const std::string& bodiless : {png.substr(0, 33), jpegHeader}) {
+    const SpritePtr sprite = DecodeSprite(bodiless);
+    EXPECT_THAT(sprite->size, IsNear(30, 20));
+    EXPECT_EQ(sprite->texture->Pixels().ColorAt(0, 0), Color::CLEAR);
+  }
+  EXPECT_EQ(recovered.size(), 7u);
 }
 
 TEST_F(SpriteTest, ALargeTextureDecodesAgainOnlyForDetailThatItForgot) {
