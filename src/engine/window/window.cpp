@@ -1,15 +1,13 @@
 #include "engine/window/window.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 #include <string_view>
 
 #include "engine/base/error.h"
 #include "engine/render/bitmap.h"
-
-// Present only when the leak checker is.
-extern "C" [[gnu::weak]] void __lsan_disable();
-extern "C" [[gnu::weak]] void __lsan_enable();
 
 namespace loramel {
 namespace {
@@ -21,16 +19,15 @@ constexpr Vec2Int MINIMUM_SIZE{180, 320};
 constexpr float SHARE_OF_DISPLAY = 0.9f;
 constexpr int USUAL_REFRESH_RATE = 60;
 
-// The graphics driver is unloaded with the window and leaves its start-up allocations behind. By then they belong to
-// no library that a suppression could name, so the leak checker is told to look away while the driver starts.
-struct DriverStartup {
-  DriverStartup() {
-    if (__lsan_disable) __lsan_disable();
+// A graphics driver that is unloaded with its window leaves allocations behind, which the leak checker would count
+// against us and no suppression could name.
+void KeepDriverLoadedForLeakChecker() {
+#ifdef __SANITIZE_ADDRESS__
+  for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
+    dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   }
-  ~DriverStartup() {
-    if (__lsan_enable) __lsan_enable();
-  }
-};
+#endif
+}
 
 Vec2Int FitToDisplay() {
   SDL_Rect display;
@@ -74,12 +71,10 @@ Window::VideoSystem::~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(const WindowOptions& options)
     : _video(options.offscreen),
-      _window(nullptr, SDL_DestroyWindow),
-      _context(nullptr, SDL_GL_DeleteContext) {
-  const DriverStartup startup;
-  _window.reset(Open(options));
-  _context.reset(SDL_GL_CreateContext(_window.get()));
+      _window(Open(options), SDL_DestroyWindow),
+      _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
   if (!_context) Fail("The graphics driver offers no OpenGL ES 3: {}", SDL_GetError());
+  KeepDriverLoadedForLeakChecker();
   SDL_GL_SetSwapInterval(options.verticalSync ? 1 : 0);
 }
 
