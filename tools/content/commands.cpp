@@ -6,6 +6,7 @@
 #include "content/steps/dictionaries.h"
 #include "content/steps/pictures.h"
 #include "content/steps/remote_defaults.h"
+#include "content/steps/sections.h"
 #include "content/steps/texts.h"
 #include "engine/resources/resources.h"
 
@@ -20,6 +21,7 @@ constexpr Build::Step STEPS[] = {
     BuildPictures,        //
     BuildPlainResources,  //
     BuildRemoteDefaults,  //
+    BuildSections,        //
     BuildTemplates,       //
     BuildTexts,           //
 };

@@ -4,6 +4,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "content/pipeline/program.h"
+#include "content/steps/sketched_sprites.h"
 #include "engine/base/strings.h"
 
 namespace loramel {
@@ -99,6 +100,7 @@ void BuildPictures(Build& build) {
                  });
     }
   }
+  for (const auto& [sprite, size] : BuildSketchedSprites(build)) index[sprite] = {{"width", size.x}, {"height", size.y}};
   build.Write("pictures/index.json", index.dump());
 }
 

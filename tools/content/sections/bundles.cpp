@@ -1,0 +1,77 @@
+#include "content/sections/bundles.h"
+
+#include <nlohmann/json.hpp>
+
+#include "content/drawing/sketch.h"
+#include "content/sections/plant.h"
+#include "content/steps/pictures.h"
+#include "engine/base/strings.h"
+
+namespace loramel {
+
+namespace {
+
+constexpr Vec2 SCENERY_SIZE{1320, 2868};
+constexpr Vec2 EMBLEM_SIZE{480, 480};
+constexpr float SMALL_SCALE = 0.5f;
+constexpr float HEADER_PIXELS = 256;
+constexpr float PARTICLE_PIXELS = 128;
+
+// The pot's right side, from the middle of the plant's picture with y down.
+constexpr Vec2 INFO_BUTTON{150, 470};
+
+std::string Scenery(const Sketchbook& book, float scale) {
+  return PngToJpeg(RasterizeSvg(Sketch(book, SCENERY_SIZE).Draw("scenery").ToSvg(), scale));
+}
+
+std::string Plant(const Sketchbook& book, Growth growth, float scale = 1) {
+  return RasterizeSvg(DrawPottedPlant(book, growth), scale);
+}
+
+std::string Emblem(const Sketchbook& book, std::string_view shape, float pixels) {
+  return RasterizeSvg(Sketch(book, EMBLEM_SIZE, EMBLEM_SIZE * 0.5f).Draw(shape).ToSvg(), pixels / EMBLEM_SIZE.x);
+}
+
+std::string Manifest(const std::string& sectionId) {
+  return nlohmann::json{{"sectionId", sectionId}, {"infoButtonCoordinates", {INFO_BUTTON.x, INFO_BUTTON.y}}}.dump();
+}
+
+BundleFiles WithoutStages(const Sketchbook& book, const std::string& sectionId) {
+  return {{"manifest.json", Manifest(sectionId)},
+          {"background.jpg", Scenery(book, 1)},
+          {"finalFlowerSprite.png", Plant(book, Growth::FULL_BLOOM)},
+          {"gameHeaderFlowerSprite.png", Emblem(book, "blossom", HEADER_PIXELS)},
+          {"singleFlowerParticleTexture.png", Emblem(book, "blossom", PARTICLE_PIXELS)},
+          {"flowerParticleSystemTexture.png", Emblem(book, "loosePetal", PARTICLE_PIXELS)}};
+}
+
+}  // namespace
+
+BundleFiles DrawSectionBundle(const Sketchbook& book, const std::string& sectionId) {
+  BundleFiles files = WithoutStages(book, sectionId);
+  files["flowerStage0.png"] = Plant(book, Growth::SPROUT);
+  files["flowerStage1.png"] = Plant(book, Growth::BUDDING);
+  files["flowerStage2.png"] = Plant(book, Growth::FLOWERING);
+  return files;
+}
+
+BundleFiles DrawLegendaryBundle(const Sketchbook& book, const std::string& sectionId) {
+  BundleFiles files = WithoutStages(book, sectionId);
+  files["flowerStage0.png"] = files.at("finalFlowerSprite.png");
+  return files;
+}
+
+BundleFiles DrawSmallBundle(const Sketchbook& book, const std::string& sectionId) {
+  return {{"manifest.json", Manifest(sectionId)},
+          {"background.jpg", Scenery(book, SMALL_SCALE)},
+          {"finalFlowerSprite.png", Plant(book, Growth::FULL_BLOOM, SMALL_SCALE)}};
+}
+
+BundleFiles DrawDailyBundle(const Sketchbook& book, const std::string& flowerId) {
+  const std::optional<int> id = ParseInt(flowerId);
+  if (!id) Fail("a daily flower's id is a number, which \"{}\" is not", flowerId);
+  return {{"manifest.json", nlohmann::json{{"dailyFlowerId", *id}}.dump()},
+          {"dailyFlowerSprite.png", Plant(book, Growth::FULL_BLOOM)}};
+}
+
+}  // namespace loramel
