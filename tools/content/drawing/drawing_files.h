@@ -15,7 +15,7 @@ class DrawingFiles {
   const std::vector<SourceFile>& Sources() const { return _sources; }
 
   Recipe RecipeFor(std::string_view picture) const {
-    Recipe recipe("sketch 1");
+    Recipe recipe("sketch 2");
     recipe.Add(picture);
     for (const SourceFile& source : _sources) recipe.Add(source.Read());
     return recipe;

@@ -103,6 +103,12 @@ Affine ReadPlacement(std::string_view text) {
 std::vector<Affine> PlaceCopies(const YAML::Node& item) {
   std::vector<Affine> copies = Arrange(item);
   if (item["vary"]) Vary(copies, item["vary"].Scalar());
+
+  const std::vector<float> stretch = ReadNumbers(item["stretch"].as<std::string>("1 1"), 2);
+  const Affine whole =
+      ReadPlacement(item["at"].as<std::string>("0 0")) * Affine::From(Vec2(0), 0, {stretch[0], stretch[1]});
+  for (Affine& copy : copies) copy = whole * copy;
+
   if (item["mirror"].as<bool>(false)) {
     const Affine flip = Affine::From(Vec2(0), 0, {-1, 1});
     for (const Affine& copy : std::vector(copies)) copies.push_back(flip * copy);

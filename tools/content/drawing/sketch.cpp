@@ -36,7 +36,8 @@ std::string HillPath(std::string_view text) {
   for (int i = 0; i < last; ++i) {
     const Vec2 leaving = point(i) + (point(i + 1) - point(i - 1)) / 6.0f;
     const Vec2 arriving = point(i + 1) - (point(i + 2) - point(i)) / 6.0f;
-    path += fmt::format("C{} {} {} {} {} {}", leaving.x, leaving.y, arriving.x, arriving.y, point(i + 1).x, point(i + 1).y);
+    path +=
+        fmt::format("C{} {} {} {} {} {}", leaving.x, leaving.y, arriving.x, arriving.y, point(i + 1).x, point(i + 1).y);
   }
   return path + fmt::format("V{}H0Z", std::min(std::ranges::max(heights) + HILL_DEPTH, SCENERY_BOTTOM));
 }
@@ -46,20 +47,18 @@ std::string Element(const YAML::Node& item, std::string_view paint) {
   if (item["hill"]) return fmt::format(R"(<path d="{}" {}/>)", HillPath(item["hill"].Scalar()), paint);
   if (item["oval"]) {
     const std::vector<float> n = ReadNumbers(item["oval"].Scalar(), 3, {0});
-    return fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" {}/>)", n[0], n[1], n[2], n[3] > 0 ? n[3] : n[2], paint);
+    return fmt::format(R"(<ellipse cx="{}" cy="{}" rx="{}" ry="{}" {}/>)", n[0], n[1], n[2], n[3] > 0 ? n[3] : n[2],
+                       paint);
   }
   if (item["box"]) {
     const std::vector<float> n = ReadNumbers(item["box"].Scalar(), 4, {0});
-    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {}/>)", n[0], n[1], n[2], n[3], n[4], paint);
+    return fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" rx="{}" {}/>)", n[0], n[1], n[2], n[3], n[4],
+                       paint);
   }
   if (!item["text"]) Fail("the item draws nothing");
-  return fmt::format(R"(<text font-family="Roboto" font-weight="900" font-size="100" text-anchor="middle" {}>{}</text>)",
-                     paint, item["text"].Scalar());
-}
-
-Affine Placement(const YAML::Node& item) {
-  const std::vector<float> stretch = ReadNumbers(item["stretch"].as<std::string>("1 1"), 2);
-  return ReadPlacement(item["at"].as<std::string>("0 0")) * Affine::From(Vec2(0), 0, {stretch[0], stretch[1]});
+  return fmt::format(
+      R"(<text font-family="Roboto" font-weight="900" font-size="100" text-anchor="middle" {}>{}</text>)", paint,
+      item["text"].Scalar());
 }
 
 }  // namespace
@@ -114,7 +113,6 @@ std::string Sketch::Item(const YAML::Node& item, Palette palette, const std::fil
                     : item["of"] ? Items(item["of"], palette, file)
                                  : Figure(item, palette);
   svg = Repeat(svg, PlaceCopies(item));
-  if (item["at"] || item["stretch"]) svg = Group(Transform(Placement(item)), svg);
   if (item["clip"]) svg = Clip(svg, item["clip"].Scalar());
   if (item["alpha"]) svg = Group(fmt::format(R"(opacity="{}")", item["alpha"].as<float>()), svg);
   return svg;

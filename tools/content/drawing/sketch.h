@@ -8,8 +8,8 @@
 
 namespace loramel {
 
-// One picture in the making: shapes of a sketchbook, laid down back to front and read out as SVG. As in SVG, y runs down.
-// A fault in a shape throws, naming its file and line.
+// One picture in the making: shapes of a sketchbook, laid down back to front and read out as SVG. As in SVG, y runs
+// down. A fault in a shape throws, naming its file and line.
 class Sketch {
  public:
   // `origin` is where the shapes' own 0,0 lies in the picture.

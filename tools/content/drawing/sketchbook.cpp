@@ -7,7 +7,8 @@ Sketchbook::Sketchbook(const std::vector<SourceFile>& files) {
     for (const auto& member : file.ReadYaml()) {
       const std::string& name = member.first.Scalar();
       if (name == "colors") {
-        for (const auto& color : member.second) _colors[color.first.Scalar()] = ReadColor(color.second.Scalar(), _colors);
+        for (const auto& color : member.second)
+          _colors[color.first.Scalar()] = ReadColor(color.second.Scalar(), _colors);
       } else {
         // Assigning to a YAML node would write through to the document that it came from.
         _entries.erase(name);

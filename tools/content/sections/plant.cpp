@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "content/drawing/sketch.h"
 #include "content/drawing/repeats.h"
+#include "content/drawing/sketch.h"
 
 namespace loramel {
 namespace {
@@ -31,7 +31,8 @@ void DrawStem(Sketch& sketch, const Affine& head, float width) {
   const Vec2 top = head.origin;
   const Vec2 neck = top + glm::normalize(head.yAxis) * glm::length(top) * 0.3f;
   const float foot = top.x * 0.14f;
-  const std::string path = fmt::format("M{0} 20C{0} {1} {2} {3} {4} {5}", foot, top.y * 0.4f, neck.x, neck.y, top.x, top.y);
+  const std::string path =
+      fmt::format("M{0} 20C{0} {1} {2} {3} {4} {5}", foot, top.y * 0.4f, neck.x, neck.y, top.x, top.y);
   sketch.Stroke(path, "$stem-25", width).Stroke(path, "$stem", width * 0.6f);
 }
 

@@ -100,7 +100,8 @@ void BuildPictures(Build& build) {
                  });
     }
   }
-  for (const auto& [sprite, size] : BuildSketchedSprites(build)) index[sprite] = {{"width", size.x}, {"height", size.y}};
+  for (const auto& [sprite, size] : BuildSketchedSprites(build))
+    index[sprite] = {{"width", size.x}, {"height", size.y}};
   build.Write("pictures/index.json", index.dump());
 }
 

@@ -13,14 +13,16 @@ namespace {
 using BundleDrawer = BundleFiles (*)(const Sketchbook&, const std::string& id);
 
 // `name` has "{}" where the entry's id goes.
-void MakeBundle(Build& build, const SourceFile& list, const YAML::Node& entry, std::string_view name, BundleDrawer draw) {
+void MakeBundle(Build& build, const SourceFile& list, const YAML::Node& entry, std::string_view name,
+                BundleDrawer draw) {
   std::vector<std::string> drawings = {"shared/plant", "flowers/" + entry["flower"].as<std::string>()};
   if (entry["scenery"]) drawings.insert(drawings.end(), {"shared/landscape", "scenery/" + entry["scenery"].Scalar()});
   const DrawingFiles files(build, drawings);
 
   const auto id = entry["id"].as<std::string>();
   const std::string resource = fmt::format("bundles/{}.zip", fmt::format(fmt::runtime(name), id));
-  build.Make(resource, list.At(entry), files.RecipeFor(resource), [=] { return Zip(draw(Sketchbook(files.Sources()), id)); });
+  build.Make(resource, list.At(entry), files.RecipeFor(resource),
+             [=] { return Zip(draw(Sketchbook(files.Sources()), id)); });
 }
 
 nlohmann::ordered_json Parameters(const YAML::Node& sections) {
@@ -68,13 +70,15 @@ void BuildSections(Build& build) {
   for (const char* key : {"section_parameters_v3", "section_parameters_v4"}) {
     build.AddRemoteDefault(key, Parameters(all["journey"]).dump(), list.At(all["journey"]));
   }
-  build.AddRemoteDefault("legendary_section_parameters", Parameters(all["legendary"]).dump(), list.At(all["legendary"]));
+  build.AddRemoteDefault("legendary_section_parameters", Parameters(all["legendary"]).dump(),
+                         list.At(all["legendary"]));
 
   const SourceFile sectionTexts = build.Source("sections/section_texts.yaml");
   const std::string table = TextTable(sectionTexts, {"country", "name", "description"});
   build.Write("SectionLocalization", table);
-  build.Make("bundles/sectionlocalization.zip", {sectionTexts.path}, Recipe("text bundle 1").Add(table),
-             [table] { return Zip({{"sectionlocalization.txt", table}}); });
+  build.Make("bundles/sectionlocalization.zip", {sectionTexts.path}, Recipe("text bundle 1").Add(table), [table] {
+    return Zip({{"sectionlocalization.txt", table}});
+  });
   build.Write("DailyLocalization", TextTable(build.Source("sections/daily_texts.yaml"), {"name", "description"}));
 }
 
