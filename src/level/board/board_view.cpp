@@ -1,0 +1,14 @@
+#include "level/board/board_view.h"
+
+namespace loramel {
+
+void BoardHolderComponents::DisableForFakeBoard(Node& copy) {
+  std::vector<Node*> inFlight;
+  copy.VisitSubtree([&](Node& node) {
+    const std::string& name = node.Name();
+    if (name == "boardEffects" || name == "ribbons" || name == "flyingLetter") inFlight.push_back(&node);
+  });
+  for (Node* node : inFlight) node->SetActive(false);
+}
+
+}  // namespace loramel

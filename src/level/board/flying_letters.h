@@ -1,0 +1,29 @@
+#pragma once
+
+#include "core/pools/game_object_pool.h"
+#include "level/board/letter.h"
+#include "level/board/word_found_letter.h"
+
+namespace loramel {
+
+// Sends copies of swiped letters from the board to where their word is kept.
+class FlyingLetters {
+ public:
+  static constexpr float EXTRA_WORD_SECONDS = 0.6f;
+
+  explicit FlyingLetters(Node& poolParent);
+
+  // Onto the word's item in the list, if it has one.
+  void AnimateWordFoundLetters(const Word& word);
+  // They leave one after the other and arrive together.
+  void AnimateExtraWordFoundLetters(const Letters& letters, Node& extraWordsButton);
+
+  void Clear() { _pool.ReturnAllObjects(); }
+
+ private:
+  void Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration, float delay);
+
+  GameObjectPool<WordFoundLetter> _pool;
+};
+
+}  // namespace loramel
