@@ -1,6 +1,5 @@
 #include "level/board/board_orb.h"
 
-
 namespace loramel {
 namespace {
 

@@ -144,9 +144,8 @@ void BoardSubmodule::HandleSaveData(const std::vector<FoundWordSaveData>& foundW
 }
 
 void BoardSubmodule::RestoreHint(const HintedLetterSaveData& saved) {
-  const auto word = std::ranges::find_if(_words, [&](const auto& candidate) {
-    return candidate->word == saved.word && !candidate->hintHighlight;
-  });
+  const auto word = std::ranges::find_if(
+      _words, [&](const auto& candidate) { return candidate->word == saved.word && !candidate->hintHighlight; });
   if (word == _words.end()) return;
   Letter& letter = LetterAt(saved.hintedLetterCoordinate);
   (*word)->hintHighlight = ApplyHintAttackHighlight(letter, std::max(saved.highlightColorIndex, 0), true).highlight;

@@ -11,8 +11,8 @@ std::string FormatDisabledLetter(SavedCell cell) { return fmt::format("{}#{}", c
 std::optional<SavedCell> ParseDisabledLetter(std::string_view text) {
   const size_t mark = text.find('#');
   if (mark == std::string_view::npos) return std::nullopt;
-  const std::optional<int> row = TryParseInt(text.substr(0, mark));
-  const std::optional<int> column = TryParseInt(text.substr(mark + 1));
+  const std::optional<int> row = ParseInt(text.substr(0, mark));
+  const std::optional<int> column = ParseInt(text.substr(mark + 1));
   if (!row || !column) return std::nullopt;
   return SavedCell{*column, *row};
 }

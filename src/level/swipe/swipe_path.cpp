@@ -78,7 +78,8 @@ void SwipePath::Clear() {
 }
 
 SwipeOnDragModel SwipePath::DragLine() const {
-  return {AngleOf(_direction), CanGrow() ? _fingerLength : std::min(_fingerLength, LengthTo(At(_cells.back()).position))};
+  return {AngleOf(_direction),
+          CanGrow() ? _fingerLength : std::min(_fingerLength, LengthTo(At(_cells.back()).position))};
 }
 
 bool SwipePath::DirectionAllowed(Vec2Int from, Direction direction) const {
