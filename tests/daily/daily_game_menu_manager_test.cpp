@@ -1,4 +1,5 @@
 #include "daily/bookkeeping/daily_game_menu_manager.h"
+
 #include "economy/daily_flowers/daily_flower_service.h"
 #include "payloads/daily.h"
 #include "support/economy_fixture.h"
@@ -28,7 +29,8 @@ class DailyGameMenuManagerTest : public EconomyFixture {
 
   // The phase, the progress in it and its last claimed threshold.
   static std::array<int, 3> Track() {
-    return {Prefs::GetInt(DAILY_PROGRESS_PHASE), Prefs::GetInt(DAILY_CURRENT_PROGRESS), Prefs::GetInt(DAILY_LAST_REWARD_CLAIMED_PROGRESS)};
+    return {Prefs::GetInt(DAILY_PROGRESS_PHASE), Prefs::GetInt(DAILY_CURRENT_PROGRESS),
+            Prefs::GetInt(DAILY_LAST_REWARD_CLAIMED_PROGRESS)};
   }
 };
 

@@ -1,9 +1,10 @@
+#include "economy/sections/section_service.h"
+
 #include "core/localization/devad_localization.h"
 #include "core/modules/main_scene_reloader.h"
 #include "economy/sections/background_service.h"
 #include "economy/sections/flower_sprite_service.h"
 #include "economy/sections/legendary_service.h"
-#include "economy/sections/section_service.h"
 #include "payloads/economy.h"
 #include "support/economy_fixture.h"
 
@@ -129,7 +130,8 @@ TEST_F(SectionServiceTest, NewLevelsAreOfferedButAnotherLanguageLeavesLegendaryM
 
 TEST_F(SectionServiceTest, TheFallbackStandsInUntilTheBundleArrives) {
   const auto& loads = Record<AssetBundleLoadedEvent>();
-  auto& reloader = static_cast<SectionReloader&>(services.Register<MainSceneReloader>(std::make_unique<SectionReloader>()));
+  auto& reloader =
+      static_cast<SectionReloader&>(services.Register<MainSceneReloader>(std::make_unique<SectionReloader>()));
   int plays = 0;
   const auto pressPlay = [&] { sections.SectionBackgroundAndFlowerControl([&] { ++plays; }); };
 
@@ -142,7 +144,8 @@ TEST_F(SectionServiceTest, TheFallbackStandsInUntilTheBundleArrives) {
   EXPECT_EQ(plays, 1);
 
   bundles.missing.clear();
-  DevadAssetBundleManager::GetAssetBundle<SectionAssetBundle>(*this, "section1", [](auto) {}, {}, false);
+  DevadAssetBundleManager::GetAssetBundle<SectionAssetBundle>(
+      *this, "section1", [](auto) {}, {}, false);
   Wait(LOAD_SECONDS);
   pressPlay();
   EXPECT_EQ(plays, 1);

@@ -29,7 +29,8 @@ TEST_F(ShippedEconomyTest, TheOpeningRunOfLevelsSkipsNothingThatNeedsTheMenu) {
 TEST_F(ShippedEconomyTest, EveryDailyFlowerEndsAPhaseAndHasItsTexts) {
   std::vector<DailyFlowerData> phaseEnders;
   for (const DailyPhase& phase : ReadDailyPhases()) {
-    for (const Milestone& milestone : phase) EXPECT_LE(milestone.rewards.size(), 3u) << "A gift box shows three rewards.";
+    for (const Milestone& milestone : phase)
+      EXPECT_LE(milestone.rewards.size(), 3u) << "A gift box shows three rewards.";
     for (const auto& [itemType, id] : phase.back().rewards) {
       if (itemType == ItemType::DAILY_FLOWER) phaseEnders.push_back({static_cast<int>(phaseEnders.size()), id});
     }

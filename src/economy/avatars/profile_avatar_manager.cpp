@@ -31,6 +31,10 @@ ProfileAvatarManager::ProfileAvatarManager() {
 }
 
 SpritePtr ProfileAvatarManager::GetProfilePictureAvatar(int index) const {
+  if (index == ACCOUNT_AVATAR_INDEX) {
+    const auto* account = FindService<SocialNetworkManager>();
+    if (account && account->IsLoggedIn() && account->GetProfileSprite()) return account->GetProfileSprite();
+  }
   const auto* social = FindService<SocialNetworkManager>();
   if (index == ACCOUNT_AVATAR_INDEX && social && social->IsLoggedIn() && social->GetProfileSprite()) {
     return social->GetProfileSprite();
