@@ -1,9 +1,15 @@
 # Where the built resources go. Programs find them relative to themselves.
 set(LORAMEL_RESOURCE_DIR ${PROJECT_BINARY_DIR}/share/loramel)
 
-set(LORAMEL_PRECOMPILED_HEADERS
+# Clang keeps the templates that these instantiate in the precompiled header, which makes a file compile several times
+# faster than with GCC. That is why the presets choose it.
+set(LORAMEL_ENGINE_PRECOMPILED_HEADERS
   <algorithm> <array> <chrono> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <optional> <set> <span>
-  <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <glm/geometric.hpp> <nlohmann/json.hpp>)
+  <string> <unordered_map> <variant> <vector> <fmt/format.h> <glm/vec2.hpp> <glm/geometric.hpp> <engine/base/json.h>
+  <engine/base/signal.h> <engine/scene/node.h>)
+set(LORAMEL_PRECOMPILED_HEADERS ${LORAMEL_ENGINE_PRECOMPILED_HEADERS}
+  <engine/render/image.h> <engine/scene/scene.h> <engine/templates/template_library.h> <engine/templates/view.h>
+  <engine/text/text.h> <engine/tween/routine.h> <core/services/event_bus.h> <core/services/game_loop.h>)
 
 # Every .cpp file under the given folders: adding a file never means editing a build file.
 function(loramel_sources variable)

@@ -126,7 +126,8 @@ class DevadAssetBundleManager::Loader : public Owner {
   void Deliver(const std::string& name, const AssetBundleRequest& request) {
     if (!request.owner.IsAlive()) return;
     const AssetPtr asset = Find(name) ? Find(name)->asset : nullptr;
-    if (!asset || typeid(*asset.get()) != *request.type) return Invoke(request.onError);
+    const auto* held = asset.get();
+    if (!held || typeid(*held) != *request.type) return Invoke(request.onError);
     ++_cache.at(name).retainCount;
     request.onSuccess(asset);
   }
