@@ -16,33 +16,34 @@ class EventBus {
   // The handler takes `const T&` or nothing. It may be a member function of the owner.
   template <class T, class OwnerType, class Handler>
   Subscription Subscribe(OwnerType& owner, Handler handler) {
-    auto& channel = _channels[typeid(T)];
-    if (!channel) channel = std::make_shared<Channel<T>>();
-    return static_cast<Channel<T>*>(channel.get())->Subscribe(owner, Adapt<T>(owner, std::move(handler)));
+    return Channel(typeid(T)).Subscribe(owner, [&owner, handler](const void* erased) mutable {
+      Deliver(owner, handler, *static_cast<const T*>(erased));
+    });
   }
 
   template <class T>
   void Fire(const T& payload = T()) {
-    const auto found = _channels.find(typeid(T));
-    if (found != _channels.end()) static_cast<Channel<T>*>(found->second.get())->Fire(payload);
+    Channel(typeid(T)).Fire(&payload);
   }
 
  private:
-  template <class T>
-  using Channel = Signal<const T&>;
-
-  template <class T, class OwnerType, class Handler>
-  static auto Adapt(OwnerType& owner, Handler handler) {
-    if constexpr (std::is_member_function_pointer_v<Handler>) {
-      return Adapt<T>(owner, std::bind_front(handler, &owner));
-    } else if constexpr (std::is_invocable_v<Handler&, const T&>) {
-      return handler;
+  template <class OwnerType, class Handler, class T>
+  static void Deliver(OwnerType& owner, Handler& handler, const T& payload) {
+    if constexpr (requires { (owner.*handler)(payload); }) {
+      (owner.*handler)(payload);
+    } else if constexpr (std::is_member_function_pointer_v<Handler>) {
+      (owner.*handler)();
+    } else if constexpr (requires { handler(payload); }) {
+      handler(payload);
     } else {
-      return [handler = std::move(handler)](const T&) mutable { handler(); };
+      handler();
     }
   }
 
-  std::unordered_map<std::type_index, std::shared_ptr<void>> _channels;
+  Signal<const void*>& Channel(std::type_index type) { return _channels[type]; }
+
+  // One kind of signal serves every payload: with one for each, a listener's file takes seconds longer to compile.
+  std::unordered_map<std::type_index, Signal<const void*>> _channels;
 };
 
 // Subscribe<WordFoundEvent>(*this, [this](const WordFoundEvent& event) { ... });
