@@ -1,0 +1,26 @@
+#pragma once
+
+#include "core/popups/popup.h"
+
+namespace loramel {
+
+struct LoadingPanelView : IPopupView {
+  using IPopupView::IPopupView;
+  Handle<Node> loadingCircle = Bind("loadingCircle");
+};
+
+// Covers everything and takes no input while the game signs in, reloads or deletes. It stays until it is closed.
+class LoadingPanel final : public Popup<LoadingPanelView> {
+ public:
+  static constexpr PopupDescription DESCRIPTION{
+      .className = "LoadingPanel", .popupType = PopupType::PANEL, .affectedFromSafeArea = false, .coversReload = true};
+  using Popup::Popup;
+
+  // From now on it opens and closes when a service asks for that on the bus.
+  static void ListenForRequests();
+
+ private:
+  void Open() override;
+};
+
+}  // namespace loramel

@@ -1,0 +1,46 @@
+#include "widgets/messages/toast_message.h"
+
+#include "engine/scene/canvas_group.h"
+#include "engine/text/text.h"
+
+namespace loramel {
+namespace {
+
+constexpr float BG_WIDTH = 850;
+constexpr float MIN_TEXT_HEIGHT = 80;
+constexpr float VERTICAL_PADDING = 100;
+constexpr float START_DROP = 100;
+constexpr float DRIFT_DISTANCE = 350;
+
+constexpr float PUNCH = 0.1f;
+constexpr float PUNCH_SECONDS = 0.35f;
+constexpr float HOLD_SECONDS = 0.75f;
+constexpr float DRIFT_SECONDS = 0.5f;
+
+}  // namespace
+
+ToastMessage::ToastMessage(Node& node)
+    : IPoolable(node), _text(View(node).Bind("label")), _canvasGroup(View(node).Bind("")) {}
+
+void ToastMessage::SetMessage(std::string_view message) {
+  GetNode().SetWidth(BG_WIDTH);
+  _text->SetText(message);
+  GetNode().SetHeight(std::max(_text->GetPreferredSize().y, MIN_TEXT_HEIGHT) + VERTICAL_PADDING);
+}
+
+Tween ToastMessage::Animate(float startPositionY, ToastMessageTargetDirection direction) {
+  Node& card = GetNode();
+  card.SetScale(1);
+  card.SetLocalPosition({0, startPositionY - START_DROP});
+  card.SetActive(true);
+  _canvasGroup->SetAlpha(1);
+
+  const float drift = direction == ToastMessageTargetDirection::UP ? DRIFT_DISTANCE : -DRIFT_DISTANCE;
+  return Sequence(UntilReturned())
+      .Append(card.PunchScale(PUNCH, PUNCH_SECONDS))
+      .Wait(HOLD_SECONDS)
+      .Append(_canvasGroup->Fade(0, DRIFT_SECONDS))
+      .Join(card.MoveY(card.Position().y + drift, DRIFT_SECONDS));
+}
+
+}  // namespace loramel

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/base/signal.h"
+
+namespace loramel {
+
+// Lets a tap anywhere skip the animations between the end of a level and the menu. An animation arms it with what
+// skips it; the next press runs all that is armed, once. The invitation to tap shows only until the cycle's first skip.
+class LevelEndTapToSkipService : public Owner {
+ public:
+  LevelEndTapToSkipService();
+
+  // A level has ended: nothing is armed, and the invitation may show again.
+  void BeginCycle();
+  // Adds to what is armed already. The callback is dropped when its owner goes.
+  void Arm(const Owner& owner, Action onTap);
+  void Disarm();
+
+  bool IsTextVisible() const { return _textVisible; }
+  Signal<bool> TextVisibleChanged;
+
+ private:
+  void OnTap();
+  void UpdateTextVisible();
+
+  std::vector<Action> _onTap;
+  bool _consumed = false;
+  bool _textVisible = false;
+};
+
+}  // namespace loramel
