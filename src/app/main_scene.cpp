@@ -4,6 +4,8 @@
 #include "core/services/service_locator.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
+#include "widgets/messages/toast_message_service.h"
+#include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
 
 namespace loramel {
 
@@ -17,6 +19,8 @@ void MainScene::LoadIfRequested() {
 
 void MainScene::InitializeServices(const GlobalComponentHolder& holder) {
   Service<PopupManager>().InitializeProperties(holder);
+  Service<ToastMessageService>().SetToastMessageBaseParent(*holder.tutorialHolderWithSafeArea);
+  holder.Attach<LevelEndTapToSkipText>("levelEndTapToSkipText");
 }
 
 }  // namespace loramel

@@ -12,6 +12,10 @@
 #include "host/host.h"
 #include "platform/ab_switches.h"
 #include "platform/connectivity_service.h"
+#include "popups/system/loading_panel.h"
+#include "widgets/coins/coin_claim_animation_service.h"
+#include "widgets/messages/toast_message_service.h"
+#include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 #include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
@@ -23,11 +27,15 @@ void ServiceLocatorInitializer::InitializeInstant() {
   SessionManager::Initialize(gameLoop);
   RegisterEconomyServices();
   RegisterService<GameplayFontConfig>();
+  RegisterService<LevelEndTapToSkipService>();
   RegisterService<RemoteConfigManager>(*Host::Get().remoteConfig);
 }
 
 void ServiceLocatorInitializer::InitializeDelayed() {
   RegisterService<PopupManager>();
+  LoadingPanel::ListenForRequests();
+  RegisterService<CoinClaimAnimationService>();
+  RegisterService<ToastMessageService>();
   RegisterService<ProfileAvatarManager>();
   RegisterService<DictionaryService>();
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());

@@ -1,7 +1,5 @@
 #include "widgets/pulse.h"
 
-
-
 namespace loramel {
 namespace {
 

@@ -23,7 +23,8 @@ void ProgressBarController::SetProgress(int currentProgress, int totalProgress) 
   _fill->SetFill(Fraction(currentProgress, totalProgress));
 }
 
-Tween ProgressBarController::AnimateToProgressFraction(int targetProgress, int totalProgress, float duration, Action onComplete) {
+Tween ProgressBarController::AnimateToProgressFraction(int targetProgress, int totalProgress, float duration,
+                                                       Action onComplete) {
   _text->SetText(fmt::format("{}/{}", targetProgress, totalProgress));
   _fill->KillTweens();
   return _fill->FillTo(Fraction(targetProgress, totalProgress), duration).OnComplete(std::move(onComplete));

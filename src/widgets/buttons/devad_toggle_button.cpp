@@ -1,7 +1,6 @@
 #include "widgets/buttons/devad_toggle_button.h"
 
 #include "engine/input/input.h"
-#include "engine/scene/graphic.h"
 
 namespace loramel {
 namespace {
@@ -30,7 +29,8 @@ void DevadToggleButton::ToggleWithAnimation(bool enabling) {
   _dragDistance = 0;
   ShowFaces(!enabling);
 
-  const Sequence slide = Sequence(*this).Append(_view.knob->MoveX(KnobX(enabling), ANIMATION_DURATION).With(Ease::OUT_BACK));
+  const Sequence slide =
+      Sequence(*this).Append(_view.knob->MoveX(KnobX(enabling), ANIMATION_DURATION).With(Ease::OUT_BACK));
   for (const auto& face : _view.shownWhenOn) slide.Join(face->Fade(enabling ? 1 : 0, ANIMATION_DURATION));
   for (const auto& face : _view.shownWhenOff) slide.Join(face->Fade(enabling ? 0 : 1, ANIMATION_DURATION));
   _animation = slide;

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "core/ui/devad_button.h"
+#include "engine/scene/graphic.h"
 #include "engine/templates/view.h"
 
 namespace loramel {
-
-class Graphic;
 
 // The on/off switch, attached to a `Shared/Toggle`. A tap or a long drag only asks its owner to flip the value; the
 // owner then tells it what to show.

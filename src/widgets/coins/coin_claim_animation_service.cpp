@@ -78,7 +78,8 @@ void CoinClaimAnimationService::PlayScattered(const CoinClaimProperties& propert
               properties.OnCompleteCallback);
 }
 
-CoinClaimAnimationProperties CoinClaimAnimationService::PlaceOnLetters(const WordDisplayCoinClaimProperties& properties) {
+CoinClaimAnimationProperties CoinClaimAnimationService::PlaceOnLetters(
+    const WordDisplayCoinClaimProperties& properties) {
   CoinClaimAnimationProperties flight{.targetWorldPosition = properties.coinTargetRectTransform->WorldPosition(),
                                       .targetAnimatedRectTransform = properties.shopHolderRectTransform};
   const float size = COIN_TO_WORD_HEIGHT * properties.wordDisplayHolderRectTransform->Height();

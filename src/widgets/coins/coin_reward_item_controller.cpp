@@ -1,9 +1,6 @@
 #include "widgets/coins/coin_reward_item_controller.h"
 
 #include "core/services/event_bus.h"
-#include "engine/clips/clip_player.h"
-#include "engine/particles/particle_system.h"
-#include "engine/scene/canvas_group.h"
 #include "payloads/feedback.h"
 
 namespace loramel {

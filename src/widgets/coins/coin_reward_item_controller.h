@@ -1,13 +1,12 @@
 #pragma once
 
 #include "core/pools/poolable.h"
+#include "engine/clips/clip_player.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/canvas_group.h"
 #include "engine/templates/view.h"
 
 namespace loramel {
-
-class CanvasGroup;
-class ClipPlayer;
-class ParticleSystem;
 
 // One flying coin. It is drawn above every screen and popup, whichever node it flies under.
 class CoinRewardItemController final : public IPoolable {

@@ -1,7 +1,5 @@
 #include "widgets/effects/badge_shine_controller.h"
 
-
-
 namespace loramel {
 namespace {
 

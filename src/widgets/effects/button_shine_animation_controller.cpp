@@ -1,7 +1,5 @@
 #include "widgets/effects/button_shine_animation_controller.h"
 
-
-
 namespace loramel {
 namespace {
 
@@ -16,7 +14,11 @@ Tween ButtonShineAnimationController::ShineAnim(float delay) {
 
 void ButtonShineAnimationController::LoopShineAnimation(float delay, float duration) {
   KillLoopShineAnimation();
-  _loopSequence = Sequence(*this).Append(_streak.Sweep(duration, Ease::IN_QUAD)).Wait(LOOP_PAUSE_SECONDS).Loops(FOREVER).After(delay);
+  _loopSequence = Sequence(*this)
+                      .Append(_streak.Sweep(duration, Ease::IN_QUAD))
+                      .Wait(LOOP_PAUSE_SECONDS)
+                      .Loops(FOREVER)
+                      .After(delay);
 }
 
 void ButtonShineAnimationController::KillLoopShineAnimation() {

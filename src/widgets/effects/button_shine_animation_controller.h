@@ -7,7 +7,8 @@ namespace loramel {
 // Sends a streak of light across a button, once or every ten seconds. Attach it to the node with the button's picture.
 class ButtonShineAnimationController : public Component {
  public:
-  explicit ButtonShineAnimationController(Node& node, float strength = 0.5f) : Component(node), _streak(node, strength) {}
+  explicit ButtonShineAnimationController(Node& node, float strength = 0.5f)
+      : Component(node), _streak(node, strength) {}
 
   Tween ShineAnim(float delay = 0);
   // Takes the streak away. Stopping the tween is up to whoever asked for it.

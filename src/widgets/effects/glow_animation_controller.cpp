@@ -11,7 +11,9 @@ GlowAnimationController::GlowAnimationController(Node& node, float maxIntensity)
 }
 
 Tween GlowAnimationController::GlowAnim(float delay, float duration, int repeatTime) {
-  return _glowImage->MaterialTo(&Material::intensity, _maxIntensity, duration).Loops(2 * repeatTime, Loop::YOYO).After(delay);
+  return _glowImage->MaterialTo(&Material::intensity, _maxIntensity, duration)
+      .Loops(2 * repeatTime, Loop::YOYO)
+      .After(delay);
 }
 
 void GlowAnimationController::KillGlowAnimation() { _glowImage->SetMaterial(&Material::intensity, 0); }

@@ -5,8 +5,6 @@
 
 namespace loramel {
 
-class Text;
-
 enum class PopoverPlacement { UP, DOWN, LEFT, RIGHT };
 enum class PopoverSize { NARROW, MEDIUM, WIDE };
 

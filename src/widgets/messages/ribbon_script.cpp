@@ -1,8 +1,5 @@
 #include "widgets/messages/ribbon_script.h"
 
-#include "engine/particles/particle_system.h"
-#include "engine/text/text.h"
-
 namespace loramel {
 namespace {
 

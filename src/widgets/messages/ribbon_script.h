@@ -1,11 +1,10 @@
 #pragma once
 
+#include "engine/particles/particle_system.h"
 #include "engine/templates/view.h"
+#include "engine/text/text.h"
 
 namespace loramel {
-
-class ParticleSystem;
-class Text;
 
 struct RibbonProperties {
   std::string text;

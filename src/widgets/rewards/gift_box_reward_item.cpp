@@ -1,8 +1,5 @@
 #include "widgets/rewards/gift_box_reward_item.h"
 
-#include "engine/particles/particle_system.h"
-#include "engine/render/image.h"
-
 namespace loramel {
 
 GiftBoxRewardItem::GiftBoxRewardItem(Node& node) : Component(node), view(node) {
@@ -10,7 +7,8 @@ GiftBoxRewardItem::GiftBoxRewardItem(Node& node) : Component(node), view(node) {
 }
 
 void GiftBoxRewardItem::Initialize(const RewardInfo& rewardInfo, float balloonPositionOffset) {
-  InitializeBalloon(rewardInfo, RewardBallonVerticalLocation::UP, RewardBalloonHorizontalLocation::LEFT, balloonPositionOffset);
+  InitializeBalloon(rewardInfo, RewardBallonVerticalLocation::UP, RewardBalloonHorizontalLocation::LEFT,
+                    balloonPositionOffset);
 }
 
 void GiftBoxRewardItem::InitializeBalloon(const RewardInfo& rewardInfo, RewardBallonVerticalLocation vertical,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "core/ui/devad_button.h"
+#include "engine/particles/particle_system.h"
+#include "engine/render/image.h"
 #include "widgets/rewards/reward_balloon_controller.h"
 
 namespace loramel {
-
-class ParticleSystem;
 
 // A gift box on a track, which tells what it holds when it is tapped. It grants nothing. Its template is
 // "Widgets/GiftBoxRewardItem".
@@ -25,7 +25,9 @@ class GiftBoxRewardItem : public Component {
 
   // The balloon opens above the box and widens to the left.
   void Initialize(const RewardInfo& rewardInfo, float balloonPositionOffset = 25);
-  void EditRewardBalloonContainer(const RewardInfo& rewardInfo) { view.rewardBalloonController->EditRewardContainer(rewardInfo); }
+  void EditRewardBalloonContainer(const RewardInfo& rewardInfo) {
+    view.rewardBalloonController->EditRewardContainer(rewardInfo);
+  }
 
   void SetRewardButtonInteractable(bool interactable) { view.giftBoxButton->SetInteractable(interactable); }
   void SetRewardButtonForMenuModule(bool isMenuButton) { view.giftBoxButton->SetMenuModuleButton(isMenuButton); }

@@ -2,7 +2,6 @@
 
 #include "core/prefs/player_prefs_manager.h"
 #include "engine/render/image.h"
-#include "engine/text/text.h"
 #include "widgets/rewards/reward_look.h"
 
 namespace loramel {
@@ -36,7 +35,8 @@ void ProgressRewardItem::Initialize(int rewardProgress, int totalRewardProgress,
 void ProgressRewardItem::SetRewardHolderPositionAndParent(const Node& bar) {
   const Rect track = bar.LocalRect();
   GetNode().SetParent(*bar.Parent());
-  GetNode().SetLocalPosition(bar.LocalPosition() + Vec2(Lerp(track.min.x, track.max.x, _fraction), track.Center().y + HEIGHT_ABOVE_BAR));
+  GetNode().SetLocalPosition(bar.LocalPosition() +
+                             Vec2(Lerp(track.min.x, track.max.x, _fraction), track.Center().y + HEIGHT_ABOVE_BAR));
 }
 
 void ProgressRewardItem::GiftBoxClaimAnimation() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/text/text.h"
 #include "widgets/rewards/gift_box_reward_item.h"
 
 namespace loramel {
 
-// A gift along the daily page's bar: it shows the progress that it takes, and a flower when it holds one. A claimed gift
-// stands open with a tick and a locked one is grey; neither tells what it holds. Its template is
+// A gift along the daily page's bar: it shows the progress that it takes, and a flower when it holds one. A claimed
+// gift stands open with a tick and a locked one is grey; neither tells what it holds. Its template is
 // "Widgets/ProgressRewardItem".
 class ProgressRewardItem final : public GiftBoxRewardItem {
  public:

@@ -9,7 +9,9 @@
 
 namespace loramel {
 
-bool IsFlower(ItemType itemType) { return itemType == ItemType::DAILY_FLOWER || itemType == ItemType::LEGENDARY_FLOWER; }
+bool IsFlower(ItemType itemType) {
+  return itemType == ItemType::DAILY_FLOWER || itemType == ItemType::LEGENDARY_FLOWER;
+}
 
 SpritePtr GetRewardSprite(ItemType itemType) {
   switch (itemType) {
