@@ -65,10 +65,10 @@ void GameDriver::ApplyWorld() {
 }
 
 void GameDriver::WithStore(const Action& use) const {
-  if (IsRunning()) return use();
-  PreferenceStore store(Folders::Under(DataFolder()).data);
+  std::optional<PreferenceStore> opened;
+  if (!IsRunning()) opened.emplace(Folders::Under(DataFolder()).data);
   use();
-  store.Flush();
+  PreferenceStore::Get().CommitFrame();
 }
 
 void GameDriver::Step() {
