@@ -1,12 +1,15 @@
 #include "content/commands.h"
 
+#include "content/checks/bundle_check.h"
 #include "content/checks/reference_check.h"
+#include "content/checks/sound_check.h"
 #include "content/checks/text_check.h"
 #include "content/steps/copies.h"
 #include "content/steps/dictionaries.h"
 #include "content/steps/pictures.h"
 #include "content/steps/remote_defaults.h"
 #include "content/steps/sections.h"
+#include "content/steps/sounds.h"
 #include "content/steps/texts.h"
 #include "engine/resources/resources.h"
 
@@ -22,13 +25,16 @@ constexpr Build::Step STEPS[] = {
     BuildPlainResources,  //
     BuildRemoteDefaults,  //
     BuildSections,        //
+    BuildSounds,          //
     BuildTemplates,       //
     BuildTexts,           //
 };
 
 // Checks run side by side too, and may read the built resources through Resources::Get().
 constexpr void (*CHECKS[])(Project&) = {
+    CheckBundles,     //
     CheckReferences,  //
+    CheckSounds,      //
     CheckTexts,       //
 };
 

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "content/checks/bundle_check.h"
+#include "content/checks/sound_check.h"
+#include "content/drawing/repeats.h"
+#include "content/drawing/sketch.h"
+#include "content/sound/clip.h"
+#include "engine/base/files.h"
+#include "engine/resources/resources.h"
+
+namespace loramel {
+namespace {
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::FloatNear;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+class ArtSourcesTest : public testing::Test {
+ protected:
+  SourceFile Put(std::string_view file, std::string_view text) {
+    const std::filesystem::path path = _folder.Path() / "content" / file;
+    WriteFileAtomically(path, text);
+    return {path, ""};
+  }
+
+  std::vector<std::string> Check(void (*check)(Project&), const std::filesystem::path& built) {
+    const Resources resources(built);
+    Project project({_folder.Path(), built, _folder.Path() / "cache"});
+    check(project);
+    return project.ProblemList();
+  }
+
+  TemporaryFolder _folder;
+};
+
+TEST_F(ArtSourcesTest, ALaterFileRestylesAnEarlierShape) {
+  const Sketchbook book({Put("pot.yaml", "colors: {c: F00}\npot: [{use: motif}]\nmotif: [{box: 0 0 1 1, fill: $c}]"),
+                         Put("iris.yaml", "colors: {c: 00F}\nmotif: [{oval: 0 0 5, fill: $c}]")});
+  EXPECT_THAT(Sketch(book, {10, 10}).Draw("pot").ToSvg(), AllOf(HasSubstr("<ellipse"), HasSubstr("rgba(0,0,255")));
+}
+
+TEST_F(ArtSourcesTest, AMistakeInADrawingNamesItsLine) {
+  for (const char* item : {"{use: nothing}", "{use: inner}", "{oval: 0 0}", "{oval: 0 0 5, fill: $none}",
+                           "{oval: 0 0 5, fill: sideways F00 00F}", "{oval: 0 0 5, rnig: 3}", "{fill: F00}"}) {
+    const Sketchbook book({Put("bad.yaml", fmt::format("outer: [{{use: inner}}]\ninner:\n  - {}", item))});
+    EXPECT_THAT([&] { Sketch(book, {10, 10}).Draw("outer"); }, ThrowsMessage<Error>(HasSubstr("bad.yaml:3"))) << item;
+  }
+}
+
+TEST(RepeatsTest, TheMirrorDoublesWhatHasBeenPlaced) {
+  std::vector<Vec2> origins;
+  for (const Affine& copy : PlaceCopies(YAML::Load("{row: 2 10 0, at: 5 7 2, mirror: true}")))
+    origins.push_back(copy.origin);
+  EXPECT_THAT(origins, ElementsAre(Vec2(5, 7), Vec2(25, 7), Vec2(-5, 7), Vec2(-25, 7)));
+}
+
+TEST_F(ArtSourcesTest, TheChecksFindWhatIsMissing) {
+  Put("sections/sections.yaml", "journey:\n  - {id: 99}\nlegendary:\n  - {id: l1, avatar: 999}");
+  Put("sections/section_texts.yaml", "0: {}\nl1: {}");
+  Put("sections/daily_texts.yaml", "1: {}\n77: {}");
+  Put("remote/daily_progress_parameter_v2.json", "{\"0\":\n{\"reward_progress\": \"1-d|1,2-c|5+d|77\"}}");
+  EXPECT_THAT(Check(CheckBundles, Resources::DefaultFolder()),
+              ElementsAre(HasSubstr("v2.json:2: there is no bundle \"daily77\""),
+                          HasSubstr("sections.yaml:2: section 99 has no texts"),
+                          HasSubstr("sections.yaml:2: there is no bundle \"section99\""),
+                          HasSubstr("sections.yaml:2: there is no bundle \"section99_small\""),
+                          HasSubstr("sections.yaml:4: there is no picture \"avatars/999\"")));
+
+  EXPECT_THAT(Check(CheckSounds, _folder.Path()),
+              AllOf(Contains(HasSubstr("sound/word_select_11.ogg")), Contains(HasSubstr("sound/music_2.ogg"))));
+}
+
+Clip Steady(float level, float seconds) {
+  const std::vector<float> samples(static_cast<size_t>(seconds * Clip::SAMPLE_RATE) * Clip::CHANNELS, level);
+  return Clip::FromRaw({reinterpret_cast<const char*>(samples.data()), samples.size() * sizeof(float)});
+}
+
+TEST(ClipTest, ALoopKeepsItsTailAtItsStart) {
+  Clip clip = Steady(0.25f, 1.5f);
+  clip.FoldIntoLoop(1);
+  EXPECT_FLOAT_EQ(clip.Seconds(), 1);
+  EXPECT_FLOAT_EQ(clip.Peak(), 0.5f);
+}
+
+TEST(ClipTest, LevellingReachesTheLoudnessButNeverClips) {
+  Clip clip = Steady(0.5f, 0.2f);
+  clip.Level(-20, 0.1f);
+  EXPECT_THAT(clip.Peak(), FloatNear(0.1f, 1e-4f));
+  clip.Level(6, 0.1f);
+  EXPECT_LT(clip.Peak(), 0.9f);
+}
+
+}  // namespace
+}  // namespace loramel

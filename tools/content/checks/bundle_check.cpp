@@ -1,0 +1,85 @@
+#include "content/checks/bundle_check.h"
+
+#include <yaml-cpp/yaml.h>
+
+#include "content/checks/font_coverage.h"
+#include "economy/rewards/reward_text.h"
+#include "engine/base/json.h"
+#include "engine/resources/resources.h"
+#include "host/asset_bundle.h"
+
+namespace loramel {
+
+namespace {
+
+void CheckBundle(Project& project, const std::string& name, const Location& location) {
+  const std::optional<std::string> zip = Resources::Get().TryRead("bundles/" + name + ".zip");
+  if (!zip || !AssetBundle::Unpack(*zip)) project.Report(location, fmt::format("there is no bundle \"{}\"", name));
+}
+
+// The ids that the file has texts for.
+std::set<std::string> CheckFlowerTexts(Project& project, std::string_view file) {
+  const FontCoverage fonts(project);
+  const SourceFile source = project.Source(file);
+  std::set<std::string> ids;
+  for (const auto& flower : source.ReadYaml()) {
+    ids.insert(flower.first.Scalar());
+    for (const auto& field : flower.second) {
+      for (const auto& translation : field.second)
+        fonts.Check(translation.second.Scalar(), source.At(translation.first));
+    }
+  }
+  return ids;
+}
+
+void CheckSections(Project& project) {
+  const std::set<std::string> described = CheckFlowerTexts(project, "sections/section_texts.yaml");
+  const SourceFile list = project.Source("sections/sections.yaml");
+  const YAML::Node all = list.ReadYaml();
+
+  // The game asks for these two by name, whatever the lists say.
+  for (const std::string id : {"0", "l1"}) {
+    CheckBundle(project, "section" + id, {list.path});
+    if (!described.contains(id)) project.Report({list.path}, fmt::format("section {} has no texts", id));
+  }
+  for (const YAML::Node& section : all["journey"]) {
+    const auto id = section["id"].as<std::string>();
+    CheckBundle(project, "section" + id, list.At(section));
+    CheckBundle(project, "section" + id + "_small", list.At(section));
+    if (!described.contains(id)) project.Report(list.At(section), fmt::format("section {} has no texts", id));
+  }
+  for (const YAML::Node& section : all["legendary"]) {
+    CheckBundle(project, "section" + section["id"].as<std::string>(), list.At(section));
+    const std::string avatar = "avatars/" + section["avatar"].as<std::string>("");
+    if (!Resources::Get().Exists("pictures/" + avatar + ".png")) {
+      project.Report(list.At(section), fmt::format("there is no picture \"{}\"", avatar));
+    }
+  }
+}
+
+void CheckDailyFlowers(Project& project) {
+  const std::set<std::string> described = CheckFlowerTexts(project, "sections/daily_texts.yaml");
+  const SourceFile source = project.Source("remote/daily_progress_parameter_v2.json");
+  const std::string text = source.Read();
+  for (const Json& phase : Json::parse(text)) {
+    const std::string track = phase.at("reward_progress");
+    const Location location = Location::Of(source.path, text, text.find(track));
+    for (const Milestone& milestone : ParseMilestones(track)) {
+      for (const auto& [type, amount] : milestone.rewards) {
+        if (type != ItemType::DAILY_FLOWER) continue;
+        const std::string id = std::to_string(amount);
+        CheckBundle(project, "daily" + id, location);
+        if (!described.contains(id)) project.Report(location, fmt::format("daily flower {} has no texts", id));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+void CheckBundles(Project& project) {
+  CheckSections(project);
+  CheckDailyFlowers(project);
+}
+
+}  // namespace loramel
