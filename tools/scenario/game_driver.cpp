@@ -66,7 +66,7 @@ void GameDriver::ApplyWorld() {
 
 void GameDriver::WithStore(const Action& use) const {
   std::optional<PreferenceStore> opened;
-  if (!IsRunning()) opened.emplace(Folders::Under(DataFolder()).data);
+  if (!PreferenceStore::TryGet()) opened.emplace(Folders::Under(DataFolder()).data);
   use();
   PreferenceStore::Get().CommitFrame();
 }

@@ -20,6 +20,7 @@ Scenario::Scenario(bool strict) : _strict(strict) {
     for (int i = 0; i < count; ++i) Execute(Command(line));
   });
   AddWorldVerbs(*this);
+  AddTuningVerbs(*this);
   AddStoreVerbs(*this);
   AddPointerVerbs(*this);
   AddScreenVerbs(*this);

@@ -6,6 +6,8 @@ class Scenario;
 
 // Time, the device, the outside services, starting and stopping.
 void AddWorldVerbs(Scenario& scenario);
+// Remote values.
+void AddTuningVerbs(Scenario& scenario);
 // Stored settings and the files of the data folder.
 void AddStoreVerbs(Scenario& scenario);
 // Taps, drags and the keyboard.

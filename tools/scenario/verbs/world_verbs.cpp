@@ -1,5 +1,4 @@
 #include "core/clock/date_time.h"
-#include "core/remote/remote_config_manager.h"
 #include "scenario/scenario.h"
 #include "scenario/verbs/verbs.h"
 
@@ -17,14 +16,6 @@ std::chrono::seconds ParseSpan(const std::string& text) {
   const std::map<char, int> secondsPerUnit{{'s', 1}, {'m', 60}, {'h', 3600}, {'d', 86400}};
   if (text.empty() || !secondsPerUnit.contains(text.back())) Fail("expected a span such as 90s, 30m, 2h or 1d");
   return std::chrono::seconds(secondsPerUnit.at(text.back())) * Command(text.substr(0, text.size() - 1)).Int();
-}
-
-void SetRemote(GameDriver& game, Command& command) {
-  const std::string key = command.Word();
-  if (!FindRC(key)) Fail("there is no remote key {}", key);
-  game.world.remoteValues[key] = command.NextIsQuoted() ? command.Word() : command.Rest();
-  game.ApplyWorld();
-  if (game.IsRunning()) Service<RemoteConfigManager>().FetchDataAsync();
 }
 
 void SetService(GameDriver& game, Command& command) {
@@ -59,7 +50,6 @@ void AddWorldVerbs(Scenario& scenario) {
     const std::string name = command.Word();
     world.settings[name] = command.Word();
   });
-  scenario.AddVerb("remote", [&](Command& command) { SetRemote(game, command); });
 
   scenario.AddVerb("clock", [&](Command& command) { SetClock(game, command.Word()); });
   scenario.AddVerb("skip", [&](Command& command) { game.clock.Advance(ParseSpan(command.Word())); });
