@@ -7,6 +7,9 @@
 
 namespace loramel {
 
+// Where the bundles lie below the bucket's address.
+constexpr const char* FOLDER_IN_BUCKET = "production/AndroidV2/";
+
 struct BundleId {
   std::string name;
   int version = 1;

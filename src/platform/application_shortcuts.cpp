@@ -26,15 +26,15 @@ struct Entry {
 };
 
 constexpr Entry SHORTCUTS[] = {
-    {"2", "shortcutDailyPlayText", "shortcutDailyPlaySubText", "daily", ShortcutTarget::DAILY},
-    {"1", "shortcutPlayText", "shortcutPlaySubText", "play", ShortcutTarget::LEVEL},
-    {"3", "shortcutDontLeaveText", "shortcutDontLeaveSubText", "dont_leave", ShortcutTarget::NONE},
+    {"2", "shortcutDailyPlayText", "shortcutDailyPlaySubText", "icons/timer", ShortcutTarget::DAILY},
+    {"1", "shortcutPlayText", "shortcutPlaySubText", "icons/star", ShortcutTarget::LEVEL},
+    {"3", "shortcutDontLeaveText", "shortcutDontLeaveSubText", "icons/gift_plum", ShortcutTarget::NONE},
 };
 
 bool Publish(const Entry& entry) {
   try {
     Host::Get().launcher->AddShortcut({entry.id, Localize(entry.titleKey), Localize(entry.subtitleKey),
-                                       fmt::format("pictures/shortcuts/{}.png", entry.icon)});
+                                       fmt::format("pictures/{}.png", entry.icon)});
     return true;
   } catch (const std::exception& error) {
     ReportRecovered("shortcuts", error.what());

@@ -79,7 +79,7 @@ void DevadButton::OnPointerClick(const PointerEvent& pointer) {
 
 void DevadButton::AnimatePress(bool pressed) {
   const float scale = pressed ? _targetPressedScale : _targetUnpressedScale;
-  holderRectTransform->ScaleTo(scale, PRESS_SECONDS).With(Ease::OUT_BACK);
+  holderRectTransform->ScaleTo(scale, PRESS_SECONDS).With(Ease::OUT_BACK).Unscaled();
 }
 
 void DevadButton::Bubble(Node& target) {

@@ -7,7 +7,7 @@
 namespace loramel {
 namespace {
 
-constexpr const char* ICON = "pictures/app_icon.png";
+constexpr const char* ICON = "pictures/brand/icon.png";
 
 std::string Value(std::string_view text) {
   return ReplaceAll(ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\n", "\\n"), "\r", "\\r");

@@ -6,8 +6,6 @@
 namespace loramel {
 namespace {
 
-constexpr const char* FOLDER_IN_BUCKET = "production/AndroidV2/";
-
 std::map<std::string, int> ParseVersions(const JsonObject& table) {
   std::map<std::string, int> versions;
   for (const JsonObjectPtr& entry : table.DictValue()) versions[entry->Key()] = entry->IntValue();

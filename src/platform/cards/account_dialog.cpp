@@ -1,0 +1,44 @@
+#include "platform/cards/account_dialog.h"
+
+#include "core/ui/devad_button.h"
+#include "engine/base/strings.h"
+#include "engine/templates/template_library.h"
+#include "engine/text/text_field.h"
+
+namespace loramel {
+namespace {
+
+constexpr float DISABLED_ALPHA = 0.45f;
+
+}  // namespace
+
+AccountDialog::AccountDialog(Node& node, const std::vector<std::string>& names, TextCallback onClosed)
+    : Overlay(node, std::bind_front(onClosed, std::nullopt)), _view(node), _onClosed(std::move(onClosed)) {
+  ListAccounts(names);
+  _view.nameField->onValueChanged.Subscribe(*this, [this](const std::string& name) { OnNameChanged(name); });
+  _view.nameField->onSubmit.Subscribe(*this, [this](const std::string& name) { Choose(name); });
+  _view.signInButton->AddListener(*this, [this] { Choose(_view.nameField->GetText()); });
+  OnNameChanged("");
+  _view.nameField->Focus();
+}
+
+void AccountDialog::ListAccounts(const std::vector<std::string>& names) {
+  _view.accounts->SetActive(!names.empty());
+  for (const std::string& name : names) {
+    const Handle<DevadButton> button = View(Instantiate("Platform/AccountButton", *_view.accounts)).Bind("");
+    button->text->SetText(name);
+    button->AddListener(*this, [this, name] { Choose(name); });
+  }
+}
+
+void AccountDialog::OnNameChanged(const std::string& name) {
+  const bool isNamed = !Trim(name).empty();
+  _view.signInGroup->SetInteractable(isNamed);
+  _view.signInGroup->SetAlpha(isNamed ? 1 : DISABLED_ALPHA);
+}
+
+void AccountDialog::Choose(const std::string& name) {
+  if (!Trim(name).empty()) Close(std::bind_front(_onClosed, name));
+}
+
+}  // namespace loramel

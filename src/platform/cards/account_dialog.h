@@ -1,0 +1,33 @@
+#pragma once
+
+#include "host/identity.h"
+#include "platform/cards/overlay.h"
+
+namespace loramel {
+
+class DevadButton;
+class TextField;
+
+// Lets the player pick an account that was used here before, or name another.
+class AccountDialog final : public Overlay {
+ public:
+  AccountDialog(Node& node, const std::vector<std::string>& names, TextCallback onClosed);
+
+ private:
+  struct DialogView : View {
+    using View::View;
+    Handle<Node> accounts = Bind("accounts");
+    Handle<TextField> nameField = Bind("nameField");
+    Handle<DevadButton> signInButton = Bind("accountSignInButton");
+    Handle<CanvasGroup> signInGroup = Bind("accountSignInButton");
+  };
+
+  void ListAccounts(const std::vector<std::string>& names);
+  void OnNameChanged(const std::string& name);
+  void Choose(const std::string& name);
+
+  DialogView _view;
+  TextCallback _onClosed;
+};
+
+}  // namespace loramel

@@ -1,0 +1,44 @@
+#include "platform/cards/placeholder_screens.h"
+
+#include "engine/scene/scene.h"
+#include "engine/templates/template_library.h"
+#include "engine/text/text.h"
+#include "platform/cards/account_dialog.h"
+#include "platform/cards/ad_cards.h"
+#include "platform/cards/purchase_dialog.h"
+
+namespace loramel {
+namespace {
+
+Node& Open(std::string_view name) { return Instantiate(fmt::format("Platform/{}", name), Scene::Get().Lasting()); }
+
+}  // namespace
+
+void PlaceholderScreens::SetBannerVisible(bool visible) {
+  if (!_banner && visible) _banner = Open("BannerCard").Add<BannerCard>().GetNode();
+  if (_banner) _banner->SetActive(visible);
+}
+
+void PlaceholderScreens::ShowInterstitial(Action onClosed) {
+  Open("InterstitialCard").Add<InterstitialCard>(std::move(onClosed));
+}
+
+void PlaceholderScreens::ShowRewarded(std::function<void(bool)> onClosed) {
+  Open("RewardedCard").Add<RewardedCard>(std::move(onClosed));
+}
+
+void PlaceholderScreens::ConfirmPurchase(PurchaseOffer offer, std::function<void(bool)> onClosed) {
+  Open("PurchaseDialog").Add<PurchaseDialog>(offer, std::move(onClosed));
+}
+
+void PlaceholderScreens::PickAccount(const std::vector<std::string>& names, TextCallback onClosed) {
+  Open("AccountDialog").Add<AccountDialog>(names, std::move(onClosed));
+}
+
+void PlaceholderScreens::ShowReport(const std::string& title, const std::string& text) {
+  const View view(Open("ReportDialog").Add<Overlay>(nullptr).GetNode());
+  view.NodeAt("title").Get<Text>()->SetText(title);
+  view.NodeAt("report").Get<Text>()->SetText(text);
+}
+
+}  // namespace loramel
