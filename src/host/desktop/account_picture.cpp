@@ -1,11 +1,8 @@
 #include "host/desktop/account_picture.h"
 
-#include <SDL_image.h>
-
 #include <random>
 
-#include "engine/base/color.h"
-#include "engine/base/math.h"
+#include "engine/render/bitmap.h"
 
 namespace loramel {
 namespace {
@@ -36,18 +33,6 @@ struct Blossom {
   }
 };
 
-std::string EncodePng(std::vector<SDL_Color>& pixels) {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), SIZE, SIZE, 32, SIZE * sizeof(SDL_Color),
-                                                            SDL_PIXELFORMAT_RGBA32);
-  // More than the worst that the encoder can make of these pixels.
-  std::string png(2 * pixels.size() * sizeof(SDL_Color), '\0');
-  SDL_RWops* stream = SDL_RWFromMem(png.data(), static_cast<int>(png.size()));
-  png.resize(IMG_SavePNG_RW(surface, stream, 0) == 0 ? SDL_RWtell(stream) : 0);
-  SDL_RWclose(stream);
-  SDL_FreeSurface(surface);
-  return png;
-}
-
 }  // namespace
 
 std::string DrawAccountPicture(std::string_view accountId) {
@@ -56,15 +41,15 @@ std::string DrawAccountPicture(std::string_view accountId) {
   const Blossom blossom{GROUNDS[chance() % std::size(GROUNDS)], PETALS[chance() % std::size(PETALS)],
                         5 + static_cast<int>(chance() % 4)};
 
-  const auto byte = [](float channel) { return static_cast<Uint8>(RoundToInt(Clamp01(channel) * 255)); };
-  std::vector<SDL_Color> pixels;
-  for (int row = SIZE - 1; row >= 0; --row) {
-    for (int column = 0; column < SIZE; ++column) {
-      const Color color = blossom.At((Vec2(column, row) + 0.5f) * (2.0f / SIZE) - 1.0f);
-      pixels.push_back({byte(color.r), byte(color.g), byte(color.b), SDL_ALPHA_OPAQUE});
+  Bitmap picture = Bitmap::Blank(Vec2Int(SIZE));
+  for (int y = 0; y < SIZE; ++y) {
+    for (int x = 0; x < SIZE; ++x) {
+      const Color color = blossom.At((Vec2(x, SIZE - 1 - y) + 0.5f) * (2.0f / SIZE) - 1.0f);
+      std::ranges::transform(std::array{color.r, color.g, color.b, 1.0f}, picture.At(x, y),
+                             [](float channel) { return static_cast<uint8_t>(RoundToInt(Clamp01(channel) * 255)); });
     }
   }
-  return EncodePng(pixels);
+  return picture.EncodePng();
 }
 
 }  // namespace loramel

@@ -10,33 +10,36 @@
 namespace loramel {
 namespace {
 
-Node& Open(std::string_view name) { return Instantiate(fmt::format("Platform/{}", name), Scene::Get().Lasting()); }
+template <class T, class... Args>
+Node& Open(std::string_view name, Args&&... args) {
+  return Instantiate<T>(fmt::format("Platform/{}", name), Scene::Get().Lasting(), std::forward<Args>(args)...).GetNode();
+}
 
 }  // namespace
 
 void PlaceholderScreens::SetBannerVisible(bool visible) {
-  if (!_banner && visible) _banner = Open("BannerCard").Add<BannerCard>().GetNode();
+  if (!_banner && visible) _banner = Open<BannerCard>("BannerCard");
   if (_banner) _banner->SetActive(visible);
 }
 
 void PlaceholderScreens::ShowInterstitial(Action onClosed) {
-  Open("InterstitialCard").Add<InterstitialCard>(std::move(onClosed));
+  Open<InterstitialCard>("InterstitialCard", std::move(onClosed));
 }
 
 void PlaceholderScreens::ShowRewarded(std::function<void(bool)> onClosed) {
-  Open("RewardedCard").Add<RewardedCard>(std::move(onClosed));
+  Open<RewardedCard>("RewardedCard", std::move(onClosed));
 }
 
 void PlaceholderScreens::ConfirmPurchase(PurchaseOffer offer, std::function<void(bool)> onClosed) {
-  Open("PurchaseDialog").Add<PurchaseDialog>(offer, std::move(onClosed));
+  Open<PurchaseDialog>("PurchaseDialog", offer, std::move(onClosed));
 }
 
 void PlaceholderScreens::PickAccount(const std::vector<std::string>& names, TextCallback onClosed) {
-  Open("AccountDialog").Add<AccountDialog>(names, std::move(onClosed));
+  Open<AccountDialog>("AccountDialog", names, std::move(onClosed));
 }
 
 void PlaceholderScreens::ShowReport(const std::string& title, const std::string& text) {
-  const View view(Open("ReportDialog").Add<Overlay>(nullptr).GetNode());
+  const View view(Open<Overlay>("ReportDialog", nullptr));
   view.NodeAt("title").Get<Text>()->SetText(title);
   view.NodeAt("report").Get<Text>()->SetText(text);
 }

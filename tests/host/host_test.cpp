@@ -1,0 +1,98 @@
+#include "host/desktop/journal.h"
+#include "host/game_server.h"
+#include "support/platform_fixture.h"
+#include "support/servers.h"
+
+namespace loramel {
+namespace {
+
+using namespace testing;
+
+TEST(SettingsTest, NamesTheFaultWithoutQuotingAValue) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "settings.json";
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\n\"serverAccessKey\": \"hush", "line 2 is not valid JSON"},
+      {R"(["hush"])", "one JSON object"},
+      {R"({"serverKey": "hush"})", R"(no setting "serverKey")"},
+      {R"({"serverUrl": "file:///hush"})", "must begin with http"},
+      {R"({"serverAccessKey": "hush\r\nX: y"})", "must be one line"},
+      {R"({"attributionTokens": {"level_10": 5}})", "must be a text"},
+  };
+  for (const auto& [text, fault] : cases) {
+    WriteFileAtomically(file, text);
+    EXPECT_THAT([&] { Settings::Load(file); },
+                ThrowsMessage<Error>(AllOf(HasSubstr(file.string()), HasSubstr(fault), Not(HasSubstr("hush")))));
+  }
+  WriteFileAtomically(file, R"({"serverUrl": "https://example.org/game"})");
+  EXPECT_EQ(Settings::Load(file).serverUrl, "https://example.org/game/");
+}
+
+TEST(JournalTest, StaysWithinTwoFiles) {
+  const TemporaryFolder folder;
+  const Journal journal(folder.Path() / "log");
+  for (int line = 0; line < 40; ++line) journal.Append({{"text", std::string(Journal::MAX_BYTES / 10, 'x')}});
+  uintmax_t total = 0;
+  for (const auto& file : std::filesystem::directory_iterator(folder.Path())) total += file.file_size();
+  EXPECT_LE(total, 2 * Journal::MAX_BYTES);
+}
+
+using HostTest = PlatformFixture;
+
+TEST_F(HostTest, OpensOnlyWebAndMailAddresses) {
+  for (const char* url : {"", "file:///etc/passwd", "--help", "https://example.org", "mailto:a@example.org"}) {
+    host.device->OpenUrl(url);
+  }
+  EXPECT_THAT(host.GetDevice().openedUrls, ElementsAre("https://example.org", "mailto:a@example.org"));
+}
+
+TEST_F(HostTest, SellsOnlyWhatThePlayerConfirms) {
+  std::vector<bool> answers;
+  for (const char* button : {"closeButton", "confirmPurchaseButton"}) {
+    host.store->Purchase(*this, {.coins = 500}, [&](bool bought) { answers.push_back(bought); });
+    TapOnCard(button);
+  }
+  EXPECT_THAT(answers, ElementsAre(false, true));
+  EXPECT_EQ(Time::Scale(), 1);
+}
+
+TEST_F(HostTest, KeepsActivatedRemoteValuesForTheNextStart) {
+  ServerProcess server;
+  const auto fetch = [&](RemoteConfig& config) {
+    bool fetched = false;
+    config.Fetch([&](bool succeeded) { fetched = succeeded; });
+    AwaitAnswers([this] { Step(); });
+    return fetched;
+  };
+  WriteFileAtomically(server.Folder() / "remote_config.json", R"({"rate_us_levels": "7"})");
+  HttpRemoteConfig first(folder.Path(), server.GameSettings().remoteConfigUrl, host.links.remoteConfig);
+  ASSERT_TRUE(fetch(first));
+  EXPECT_EQ(first.Find("rate_us_levels"), std::nullopt);
+  first.Activate();
+
+  WriteFileAtomically(server.Folder() / "remote_config.json", "<html>");
+  HttpRemoteConfig second(folder.Path(), server.GameSettings().remoteConfigUrl, host.links.remoteConfig);
+  EXPECT_FALSE(fetch(second));
+  second.Activate();
+  EXPECT_EQ(second.Find("rate_us_levels"), "7");
+}
+
+TEST_F(HostTest, TheStandInServerGuardsItsRecordsAndItsFolder) {
+  ServerProcess server;
+  const Settings settings = server.GameSettings();
+  WriteFileAtomically(server.Folder() / "outside.zip", "x");
+  const auto post = [&](const std::string& key) {
+    return WebRequest{settings.serverUrl + "get.php", true, "id=1", {{ACCESS_KEY_HEADER, key}}};
+  };
+  const std::pair<WebRequest, int> cases[] = {{post(settings.serverAccessKey), 200},
+                                              {post("wrong"), 403},
+                                              {post(""), 403},
+                                              {{settings.bucketUrl + "production/AndroidV2/..%2Foutside"}, 404}};
+  for (const auto& [request, status] : cases) {
+    host.web->Send(*this, request, [status](const WebResponse& answer) { EXPECT_EQ(answer.status, status); });
+  }
+  AwaitAnswers([this] { Step(); });
+}
+
+}  // namespace
+}  // namespace loramel
