@@ -7,6 +7,8 @@
 #include "core/services/game_loop.h"
 #include "host/host.h"
 #include "host/reporting.h"
+#include "core/services/event_bus.h"
+#include "payloads/platform.h"
 
 namespace loramel {
 
@@ -21,6 +23,7 @@ App::App(Host& host, const AppOptions& options)
     auto& mainScene = RegisterService<MainScene>();
     ServiceLocatorInitializer::InitializeInstant();
     RegisterService<AppOptions>(options);
+    Subscribe<QuitRequestedEvent>(*this, [this] { _quitRequested = true; });
     _engine.onSettled.Subscribe(*this, [&mainScene] { mainScene.LoadIfRequested(); });
     _engine.onUpdate.Subscribe(*this, [](float deltaTime) { Service<GameLoop>().Update(deltaTime); });
     Instantiate<LoaderScript>("Scenes/LoadingScene", _engine.scene.Stage());

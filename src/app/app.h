@@ -36,6 +36,8 @@ class App : public Owner {
 
   // False while the loading screen shows.
   bool IsStarted() const;
+  // The game itself wants the run to end. Whoever steps it should stop and call `Quit`.
+  bool IsQuitRequested() const { return _quitRequested; }
 
  private:
   void OnError(Severity severity, std::string_view context, std::string_view message);
@@ -43,6 +45,7 @@ class App : public Owner {
   Host& _host;
   ErrorReporter::Sink _onError;
   std::string _startFailure;
+  bool _quitRequested = false;
   ErrorReporter _reporter;
   PreferenceStore _store;
   Engine _engine;

@@ -16,6 +16,8 @@
 #include "platform/ab_switches.h"
 #include "platform/bundles/asset_bundle_manager.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "platform/ads/mediation_manager.h"
+#include "platform/application_shortcuts.h"
 
 namespace loramel {
 namespace {
@@ -62,6 +64,8 @@ Routine LoaderScript::Load() {
 
   co_await secondBar;
   co_await Until([this] { return !_waitingAssetBundle; });
+  co_await Until([] { return !Service<MediationManager>().IsConsentRequestInFlight(); });
+  Service<ApplicationShortcuts>().PushShortcuts();
   Service<MainScene>().RequestLoad();
 }
 

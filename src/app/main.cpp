@@ -47,7 +47,10 @@ void Play(const Arguments& arguments) {
   EventPump events(window);
   events.onFocusChanged.Subscribe(app, [&](bool focused) { app.SetFocused(focused); });
   events.onMinimizedChanged.Subscribe(app, [&](bool minimized) { app.SetPaused(minimized); });
-  RunFrameLoop(window, events, [&](float seconds) { app.Step(seconds); });
+  RunFrameLoop(window, events, [&](float seconds) {
+    app.Step(seconds);
+    if (app.IsQuitRequested()) events.RequestQuit();
+  });
   app.Quit();
 }
 

@@ -1,11 +1,14 @@
 #include "app/main_scene.h"
 
 #include "core/popups/popup_manager.h"
-#include "core/services/service_locator.h"
+#include "core/services/event_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
+#include "payloads/platform.h"
+#include "platform/account/sign_in_manager.h"
+#include "platform/notification_manager.h"
 
 namespace loramel {
 
@@ -15,12 +18,15 @@ void MainScene::LoadIfRequested() {
   const GlobalComponentHolder holder(Instantiate("Scenes/MainScene", Scene::Get().Stage()));
   InitializeServices(holder);
   _loaded = true;
+  Fire<AttributionCampaignEvent>();
 }
 
 void MainScene::InitializeServices(const GlobalComponentHolder& holder) {
+  Service<NotificationManager>().SetReminderNotifications();
   Service<PopupManager>().InitializeProperties(holder);
   Service<ToastMessageService>().SetToastMessageBaseParent(*holder.tutorialHolderWithSafeArea);
   holder.Attach<LevelEndTapToSkipText>("levelEndTapToSkipText");
+  Service<SignInManager>().LoadSaveUserProgressOnBoot();
 }
 
 }  // namespace loramel

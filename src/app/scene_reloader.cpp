@@ -11,6 +11,7 @@
 #include "engine/text/text.h"
 #include "payloads/system_popups.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "platform/ads/mediation_manager.h"
 
 namespace loramel {
 namespace {
@@ -24,6 +25,8 @@ void LoadLanguageData() {
 }  // namespace
 
 void SceneReloader::ReloadMainScene(Action onCleared) {
+  Service<MediationManager>().HideBanner(false);
+  Service<MediationManager>().InitializeAdFormats();
   Service<SectionService>().WaitForCurrentSectionLoad([onCleared] {
     Service<PopupManager>().ClearPopupList();
     // The modules go with the stage. Nothing is drawn before the new scene stands, later in this frame.

@@ -3,13 +3,11 @@
 #include "app/scene_reloader.h"
 #include "core/clock/session_manager.h"
 #include "core/popups/popup_manager.h"
-#include "core/remote/remote_config_manager.h"
 #include "core/services/event_bus.h"
 #include "core/services/game_loop.h"
 #include "daily/bookkeeping/daily_game_menu_manager.h"
 #include "economy/avatars/profile_avatar_manager.h"
 #include "economy/economy_services.h"
-#include "host/host.h"
 #include "platform/ab_switches.h"
 #include "platform/connectivity_service.h"
 #include "popups/system/loading_panel.h"
@@ -17,8 +15,30 @@
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "core/clock/date_time_extensions.h"
+#include "platform/account/request_manager.h"
+#include "platform/account/sign_in_manager.h"
+#include "platform/account/social_network_manager.h"
+#include "platform/ads/mediation_manager.h"
+#include "platform/analytics/analytics_event_listener.h"
+#include "platform/analytics/analytics_platform.h"
+#include "platform/analytics/event_sampling_service.h"
+#include "platform/application_shortcuts.h"
+#include "platform/audio/audio_event_listener.h"
+#include "platform/audio/audio_manager.h"
+#include "platform/cards/placeholder_screens.h"
+#include "platform/haptic_service.h"
+#include "platform/notification_manager.h"
 
 namespace loramel {
+namespace {
+
+bool IsDailyPuzzleWaiting() {
+  return DailyGameMenuManager::IsDailyGameAvailable() &&
+         !DailyGameMenuManager::IsDailyGamePlayedInSpecificDate(DateTimeExtensions::Today().Day());
+}
+
+}  // namespace
 
 void ServiceLocatorInitializer::InitializeInstant() {
   auto& gameLoop = RegisterService<GameLoop>();
@@ -28,18 +48,30 @@ void ServiceLocatorInitializer::InitializeInstant() {
   RegisterEconomyServices();
   RegisterService<GameplayFontConfig>();
   RegisterService<LevelEndTapToSkipService>();
-  RegisterService<RemoteConfigManager>(*Host::Get().remoteConfig);
+  RegisterService<EventSamplingService>();
+  RegisterService<AnalyticsPlatform>();
+  RegisterService<AnalyticsEventListener>();
 }
 
 void ServiceLocatorInitializer::InitializeDelayed() {
+  RegisterService<AudioManager>();
+  RegisterService<NotificationManager>(IsDailyPuzzleWaiting);
+  RegisterService<HapticService>();
+  RegisterService<SocialNetworkManager>();
   RegisterService<PopupManager>();
   LoadingPanel::ListenForRequests();
   RegisterService<CoinClaimAnimationService>();
   RegisterService<ToastMessageService>();
   RegisterService<ProfileAvatarManager>();
   RegisterService<DictionaryService>();
+  RegisterService<PlaceholderScreens>();
+  RegisterService<MediationManager>();
+  RegisterService<RequestManager>();
+  RegisterService<SignInManager>();
+  RegisterService<ApplicationShortcuts>();
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());
   DailyGameMenuManager::ListenForRestore();
+  RegisterService<AudioManagerEventListener>();
 }
 
 }  // namespace loramel

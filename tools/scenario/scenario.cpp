@@ -32,6 +32,7 @@ void Scenario::Run(std::string_view name, std::string_view text) {
     ++number;
     try {
       Execute(Command(line));
+      if (game.IsRunning() && game.GetApp().IsQuitRequested()) game.Quit();
       CheckReports();
     } catch (const std::exception& error) {
       Fail("{}:{}: {}: {}", name, number, Trim(line), error.what());

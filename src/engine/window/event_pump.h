@@ -18,6 +18,7 @@ class EventPump {
 
   // The window was closed, or SIGINT or SIGTERM arrived.
   bool IsQuitRequested() const { return _quitRequested; }
+  void RequestQuit() { _quitRequested = true; }
   bool IsMinimized() const { return _minimized; }
 
   Signal<bool> onFocusChanged;

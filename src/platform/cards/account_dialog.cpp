@@ -1,9 +1,7 @@
 #include "platform/cards/account_dialog.h"
 
-#include "core/ui/devad_button.h"
 #include "engine/base/strings.h"
 #include "engine/templates/template_library.h"
-#include "engine/text/text_field.h"
 
 namespace loramel {
 namespace {

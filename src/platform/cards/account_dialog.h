@@ -1,12 +1,11 @@
 #pragma once
 
+#include "core/ui/devad_button.h"
+#include "engine/text/text_field.h"
 #include "host/identity.h"
 #include "platform/cards/overlay.h"
 
 namespace loramel {
-
-class DevadButton;
-class TextField;
 
 // Lets the player pick an account that was used here before, or name another.
 class AccountDialog final : public Overlay {

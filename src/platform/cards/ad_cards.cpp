@@ -1,10 +1,7 @@
 #include "platform/cards/ad_cards.h"
 
 #include "core/localization/devad_localization.h"
-#include "core/ui/devad_button.h"
 #include "engine/base/random.h"
-#include "engine/render/image.h"
-#include "engine/text/text.h"
 
 namespace loramel {
 namespace {

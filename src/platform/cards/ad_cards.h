@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/ui/devad_button.h"
+#include "engine/render/image.h"
+#include "engine/text/text.h"
 #include "platform/cards/overlay.h"
 
 // What stands in the places of ads: playing tips, plainly labelled as placeholders.
 namespace loramel {
-
-class DevadButton;
-class Image;
-class Text;
 
 class BannerCard final : public Component {
  public:
