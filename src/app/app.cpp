@@ -4,10 +4,10 @@
 #include "app/main_scene.h"
 #include "app/presentation.h"
 #include "app/service_locator_initializer.h"
+#include "core/services/event_bus.h"
 #include "core/services/game_loop.h"
 #include "host/host.h"
 #include "host/reporting.h"
-#include "core/services/event_bus.h"
 #include "payloads/platform.h"
 
 namespace loramel {

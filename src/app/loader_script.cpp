@@ -14,10 +14,10 @@
 #include "payloads/core.h"
 #include "payloads/economy.h"
 #include "platform/ab_switches.h"
-#include "platform/bundles/asset_bundle_manager.h"
-#include "wordsearch/dictionary/dictionary_service.h"
 #include "platform/ads/mediation_manager.h"
 #include "platform/application_shortcuts.h"
+#include "platform/bundles/asset_bundle_manager.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 namespace {

@@ -4,11 +4,11 @@
 #include "core/services/event_bus.h"
 #include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
-#include "widgets/messages/toast_message_service.h"
-#include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
 #include "payloads/platform.h"
 #include "platform/account/sign_in_manager.h"
 #include "platform/notification_manager.h"
+#include "widgets/messages/toast_message_service.h"
+#include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
 
 namespace loramel {
 

@@ -10,8 +10,8 @@
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 #include "payloads/system_popups.h"
-#include "wordsearch/dictionary/dictionary_service.h"
 #include "platform/ads/mediation_manager.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 namespace {

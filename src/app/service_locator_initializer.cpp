@@ -1,6 +1,7 @@
 #include "app/service_locator_initializer.h"
 
 #include "app/scene_reloader.h"
+#include "core/clock/date_time_extensions.h"
 #include "core/clock/session_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/services/event_bus.h"
@@ -9,13 +10,6 @@
 #include "economy/avatars/profile_avatar_manager.h"
 #include "economy/economy_services.h"
 #include "platform/ab_switches.h"
-#include "platform/connectivity_service.h"
-#include "popups/system/loading_panel.h"
-#include "widgets/coins/coin_claim_animation_service.h"
-#include "widgets/messages/toast_message_service.h"
-#include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
-#include "wordsearch/dictionary/dictionary_service.h"
-#include "core/clock/date_time_extensions.h"
 #include "platform/account/request_manager.h"
 #include "platform/account/sign_in_manager.h"
 #include "platform/account/social_network_manager.h"
@@ -27,8 +21,14 @@
 #include "platform/audio/audio_event_listener.h"
 #include "platform/audio/audio_manager.h"
 #include "platform/cards/placeholder_screens.h"
+#include "platform/connectivity_service.h"
 #include "platform/haptic_service.h"
 #include "platform/notification_manager.h"
+#include "popups/system/loading_panel.h"
+#include "widgets/coins/coin_claim_animation_service.h"
+#include "widgets/messages/toast_message_service.h"
+#include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 namespace {

@@ -33,8 +33,8 @@ constexpr Entry SHORTCUTS[] = {
 
 bool Publish(const Entry& entry) {
   try {
-    Host::Get().launcher->AddShortcut({entry.id, Localize(entry.titleKey), Localize(entry.subtitleKey),
-                                       fmt::format("pictures/{}.png", entry.icon)});
+    Host::Get().launcher->AddShortcut(
+        {entry.id, Localize(entry.titleKey), Localize(entry.subtitleKey), fmt::format("pictures/{}.png", entry.icon)});
     return true;
   } catch (const std::exception& error) {
     ReportRecovered("shortcuts", error.what());

@@ -42,7 +42,9 @@ class AccountTest : public PlatformFixture {
 
   static std::string Found(const std::string& record) { return Json{{"status", "ok"}, {"data", record}}.dump(); }
   void Serve(DataBaseUser record) { server.SetAnswer({.body = Found(record.ToJson())}); }
-  void Refuse(const char* message) { server.SetAnswer({.body = Json{{"status", "Error"}, {"message", message}}.dump()}); }
+  void Refuse(const char* message) {
+    server.SetAnswer({.body = Json{{"status", "Error"}, {"message", message}}.dump()});
+  }
   void Settle() {
     AwaitAnswers([this] { Step(); });
   }
@@ -80,12 +82,13 @@ TEST_F(AccountTest, ANewAccountIsReadAndThenUploaded) {
   SignInAs(CREDENTIALS, "Ada");
   const auto requests = server.Requests();
   ASSERT_THAT(requests, ElementsAre(FieldsAre("/get.php", _, "key"), FieldsAre("/set.php", _, "key")));
-  EXPECT_THAT(DecodeForm(requests[1].body),
-              ElementsAre(Pair("id", account.GetUserID()),
-                          Pair("data", R"({"PlayerLevel":10,"LegendaryPlayerLevel":1,"DailyLevel":0,"CoinCount":100,)"
-                                       R"("HintCount":0,"SecondHintCount":0,"SignInPlatform":"GOOGLE","Language":"ENGLISH",)"
-                                       R"("LegendaryAvatarCollection":"","DailyMonthData":"0|","TotalExtraWordFound":0,)"
-                                       R"("MaxLevelStreak":0})")));
+  EXPECT_THAT(
+      DecodeForm(requests[1].body),
+      ElementsAre(Pair("id", account.GetUserID()),
+                  Pair("data", R"({"PlayerLevel":10,"LegendaryPlayerLevel":1,"DailyLevel":0,"CoinCount":100,)"
+                               R"("HintCount":0,"SecondHintCount":0,"SignInPlatform":"GOOGLE","Language":"ENGLISH",)"
+                               R"("LegendaryAvatarCollection":"","DailyMonthData":"0|","TotalExtraWordFound":0,)"
+                               R"("MaxLevelStreak":0})")));
   EXPECT_THAT(statuses, ElementsAre(FieldsAre(CREDENTIALS, true)));
   EXPECT_FALSE(isPanelOpen);
   EXPECT_FALSE(Prefs::GetBool(SIGN_IN_LOGIN_DATA_PENDING));
@@ -94,7 +97,10 @@ TEST_F(AccountTest, ANewAccountIsReadAndThenUploaded) {
 TEST_F(AccountTest, ARecordThatIsAheadIsMergedAtSignIn) {
   DevadLocalization::SetLanguage(DevadLanguage::TURKISH);
   Prefs::SetInt(EXTRA_WORD_TOTAL_COUNT, 5);
-  Serve({.playerLevel = 10, .legendaryPlayerLevel = 2, .coinCount = 7, .language = "KLINGON",
+  Serve({.playerLevel = 10,
+         .legendaryPlayerLevel = 2,
+         .coinCount = 7,
+         .language = "KLINGON",
          .legendaryAvatarCollection = "101,102,103"});
   SignIn();
   EXPECT_EQ(Prefs::GetInt(COIN), 7);
@@ -213,7 +219,7 @@ TEST_F(AccountTest, DeletionNeedsTheServersWordAndKeepsOnlyNoAds) {
   }
   ASSERT_THAT(quits, SizeIs(1));
   Service<GameLoop>().OnApplicationQuit();
-  EXPECT_THAT(store.All(), ElementsAre(Key("devad_no_ad")));
+  EXPECT_THAT(store.All(), ElementsAre(testing::Key("devad_no_ad")));
   EXPECT_TRUE(Prefs::GetBool(NO_AD));
 }
 

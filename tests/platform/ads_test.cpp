@@ -31,7 +31,9 @@ class AdsTest : public PlatformFixture {
     TapOnCard("continueButton");
     return true;
   }
-  void WatchVideo(MediationManager& ads) { ads.ShowRewardedVideo([this] { ++rewards; }, RewardVideoSourceType::SPINWHEEL); }
+  void WatchVideo(MediationManager& ads) {
+    ads.ShowRewardedVideo([this] { ++rewards; }, RewardVideoSourceType::SPINWHEEL);
+  }
 
   int rewards = 0;
 };
@@ -72,7 +74,9 @@ TEST_F(AdsTest, SaysWhyThereIsNoVideoAndRetriesMoreAndMoreSlowly) {
 
   std::vector<int> seconds;
   const double start = Time::Now();
-  host.ads->Signals(AdFormat::REWARDED).loadFailed.Subscribe(*this, [&] { seconds.push_back(int(Time::Now() - start)); });
+  host.ads->Signals(AdFormat::REWARDED).loadFailed.Subscribe(*this, [&] {
+    seconds.push_back(int(Time::Now() - start));
+  });
   Wait(195);
   EXPECT_THAT(seconds, ElementsAre(0, 2, 6, 14, 30, 62, 126, 190));
 }
@@ -97,7 +101,8 @@ TEST_F(AdsTest, TheBannerShowsFromItsLevelAndFollowsTheWindow) {
   EXPECT_TRUE(IsBannerShown());
   engine.scene.SetViewport({1500, 2000});
   ASSERT_THAT(shown, SizeIs(2));
-  for (const BannerShownEvent& event : shown) EXPECT_GT(event.bannerAreaRect.Height(), FindOnCard("BannerCard")->Height());
+  for (const BannerShownEvent& event : shown)
+    EXPECT_GT(event.bannerAreaRect.Height(), FindOnCard("BannerCard")->Height());
   ads.HideBanner(true);
   EXPECT_FALSE(IsBannerShown());
 }
@@ -128,9 +133,11 @@ TEST_F(AdsTest, TheIntervalFollowsLevelsOrPlayedDays) {
   Prefs::SetInt(PLAYER_LEVEL, 40);
   EXPECT_EQ(InterstitialIntervalManager::LevelEndThreshold(20), 30);
   Prefs::SetInt(PLAYED_DAY_COUNT, 5);
-  const std::pair<const char*, float> cases[] = {{R"({"7": 30, "3": 45, "1": 90})", 45}, {R"({"7": 30})", 60}, {R"({"1": -5})", 60}};
+  const std::pair<const char*, float> cases[] = {
+      {R"({"7": 30, "3": 45, "1": 90})", 45}, {R"({"7": 30})", 60}, {R"({"1": -5})", 60}};
   for (const auto& [thresholds, seconds] : cases) {
-    SetRemote(RC::interstitial_played_day_threshold_parameter, fmt::format(R"({{"isActive": 1, "thresholds": {}}})", thresholds));
+    SetRemote(RC::interstitial_played_day_threshold_parameter,
+              fmt::format(R"({{"isActive": 1, "thresholds": {}}})", thresholds));
     EXPECT_EQ(InterstitialIntervalManager::LevelEndThreshold(20), seconds) << thresholds;
   }
 }

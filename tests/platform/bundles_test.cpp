@@ -65,7 +65,8 @@ TEST_F(BundlesTest, ADamagedDownloadLeavesTheCacheAlone) {
   SetRemote(RC::asset_bundle_versions, R"({"poem": 2})");
   CompleteFetch();
   const std::string zip = Zip("poem.txt", "violets");
-  for (const std::string& damaged : {zip.substr(0, zip.size() / 2), ReplaceAll(zip, "violets", "violate"), std::string()}) {
+  for (const std::string& damaged :
+       {zip.substr(0, zip.size() / 2), ReplaceAll(zip, "violets", "violate"), std::string()}) {
     bucket.SetAnswer({.body = damaged});
     EXPECT_EQ(Read("poem"), "failed");
   }
@@ -108,7 +109,8 @@ TEST_F(BundlesTest, OneLoadServesEveryWaiterThatIsStillThere) {
 
 TEST_F(BundlesTest, QueuedLoadsTakeTurns) {
   host.GetDevice().isOnline = false;
-  for (const char* name : {"a", "b", "c"}) Bundles::GetAssetBundleQueued<TextAssetBundle>(*this, name, nullptr, NoteFailure());
+  for (const char* name : {"a", "b", "c"})
+    Bundles::GetAssetBundleQueued<TextAssetBundle>(*this, name, nullptr, NoteFailure());
   for (size_t frame = 1; frame <= 3; ++frame) {
     Step();
     EXPECT_THAT(answers, SizeIs(frame));

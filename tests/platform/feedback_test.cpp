@@ -17,7 +17,8 @@ class FeedbackTest : public PlatformFixture {
     RegisterService<AudioManager>();
     RegisterService<AudioManagerEventListener>();
     RegisterService<HapticService>();
-    speaker.started.Subscribe(*this, [this](const auto& sound) { heard.push_back(std::filesystem::path(sound.clip).stem()); });
+    speaker.started.Subscribe(*this,
+                              [this](const auto& sound) { heard.push_back(std::filesystem::path(sound.clip).stem()); });
     host.haptics.vibrated.Subscribe(*this, [this](HapticType) { ++vibrations; });
   }
 

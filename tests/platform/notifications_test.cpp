@@ -35,7 +35,7 @@ TEST_F(NotificationsTest, SchedulesTheRemindersUnlessThePlayerSaidNo) {
   EXPECT_THAT(Schedule(), ElementsAre(Pair(1, 32), Pair(2, 80), Pair(3, 128), Pair(4, 176), Pair(5, 368), Pair(10, 161),
                                       Pair(11, 10), Pair(20, 21), Pair(_, 10)));
   Fire<DailyPuzzleFinishedEvent>();
-  EXPECT_THAT(Schedule(), Not(Contains(Key(11))));
+  EXPECT_THAT(Schedule(), Not(Contains(testing::Key(11))));
 
   Prefs::SetBool(NOTIFICATION, false);
   notifications.CancelAllNotifications();

@@ -1,6 +1,5 @@
-#include <sys/stat.h>
-
 #include <CLI/CLI.hpp>
+#include <sys/stat.h>
 
 #include "stand_in_server.h"
 

@@ -10,9 +10,9 @@ constexpr float RAYS_TURN_SECONDS = 24;
 constexpr float BUTTON_POP_SECONDS = 0.3f;
 
 // A picture for each of the loading screen's tips, from "tipText1" on.
-constexpr std::array TIP_ICONS = {"icons/star", "icons/hand", "icons/second_hint", "icons/jar",
-                                  "icons/shuffle", "icons/hint", "icons/coin", "icons/hint",
-                                  "icons/timer", "icons/star", "icons/gift_plum"};
+constexpr std::array TIP_ICONS = {"icons/star",    "icons/hand", "icons/second_hint", "icons/jar",
+                                  "icons/shuffle", "icons/hint", "icons/coin",        "icons/hint",
+                                  "icons/timer",   "icons/star", "icons/gift_plum"};
 
 void ShowRandomTip(Node& card) {
   const View view(card);
@@ -21,7 +21,8 @@ void ShowRandomTip(Node& card) {
   const int index = Random::Range(0, static_cast<int>(TIP_ICONS.size()));
   text->SetKey(fmt::format("tipText{}", index + 1));
   icon->SetSprite(TIP_ICONS[index]);
-  if (Node* rays = card.Find("rays")) rays->RotateBy(-360, RAYS_TURN_SECONDS).With(Ease::LINEAR).Loops(FOREVER).Unscaled();
+  if (Node* rays = card.Find("rays"))
+    rays->RotateBy(-360, RAYS_TURN_SECONDS).With(Ease::LINEAR).Loops(FOREVER).Unscaled();
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ namespace {
 
 template <class T, class... Args>
 Node& Open(std::string_view name, Args&&... args) {
-  return Instantiate<T>(fmt::format("Platform/{}", name), Scene::Get().Lasting(), std::forward<Args>(args)...).GetNode();
+  return Instantiate<T>(fmt::format("Platform/{}", name), Scene::Get().Lasting(), std::forward<Args>(args)...)
+      .GetNode();
 }
 
 }  // namespace
