@@ -1,0 +1,87 @@
+#include "level/word_list/letter_reveal.h"
+
+#include "core/services/event_bus.h"
+#include "engine/text/text.h"
+#include "level/board/color_constants.h"
+#include "level/board/letter.h"
+#include "level/word_list/word_display.h"
+#include "payloads/feedback.h"
+#include "wordsearch/levels/word.h"
+
+namespace loramel {
+namespace {
+
+constexpr float BONUS_FLIGHT_SECONDS = 0.4f;
+constexpr float WORDLE_FLIGHT_SECONDS = 0.5f;
+constexpr float WORDLE_START_DELAY = 0.2f;
+constexpr float WORDLE_STAGGER = 0.05f;
+constexpr size_t LANDINGS_PER_HAPTIC = 3;
+
+}  // namespace
+
+LetterReveal::LetterReveal(Node& poolParent)
+    : _letterRevealItemPool(LetterRevealItem::TEMPLATE, {.parent = poolParent, .createInactive = true}) {}
+
+void LetterReveal::AnimateLetterReveal(const Word& found, const WordDisplays& displays, CoinClaim claimCoins) {
+  const std::vector<Gift> gifts = GiveLetters(found, displays);
+  if (gifts.empty()) return;
+  for (const Gift& gift : gifts) {
+    Fly(found, gift, std::nullopt, BONUS_FLIGHT_SECONDS, 0);
+    // At once, so that a word that is found before the letter lands does not pay this coin again.
+    gift.receiver->GetMask().Reveal(gift.position);
+  }
+  std::vector<Vec2> coins;
+  for (const Gift& gift : gifts) coins.push_back(gift.receiver->GetRevealedLetterCenters({gift.position}).front());
+
+  Delay(_level, BONUS_FLIGHT_SECONDS, [gifts, coins, claimCoins] {
+    claimCoins(*gifts.back().receiver, coins);
+    for (const Gift& gift : gifts) gift.receiver->ShowRevealedLetters();
+  });
+}
+
+void LetterReveal::AnimateLetterRevealForWordle(const Word& found, const WordDisplays& displays) {
+  const std::vector<Gift> gifts = GiveLetters(found, displays);
+  const Color trailColor = ColorConstants::GetWordFoundColor(found.highlightColorIndex);
+  for (size_t i = 0; i < gifts.size(); ++i) {
+    const bool isFelt = i % LANDINGS_PER_HAPTIC == 0 || i + 1 == gifts.size();
+    const auto land = [gift = gifts[i], isFelt] {
+      Fire<WordleLetterRevealHitSoundEvent>();
+      gift.receiver->GetMask().Reveal(gift.position);
+      gift.receiver->ShowRevealedLetters();
+      if (isFelt) Fire<WordleLetterLandedHapticEvent>();
+    };
+    Fly(found, gifts[i], trailColor, WORDLE_FLIGHT_SECONDS, WORDLE_START_DELAY + WORDLE_STAGGER * i, land);
+  }
+}
+
+void LetterReveal::Reset() {
+  _level.CancelAll();
+  _revealedLetters.clear();
+  _letterRevealItemPool.ReturnAllObjects();
+}
+
+std::vector<LetterReveal::Gift> LetterReveal::GiveLetters(const Word& found, const WordDisplays& displays) {
+  std::vector<Gift> gifts;
+  for (const auto& source : found.letters) {
+    if (_revealedLetters.find(source->letter) != std::u32string::npos) continue;
+    _revealedLetters += source->letter;
+    for (const auto& display : displays) {
+      if (display->GetWord().isFound) continue;
+      for (const int position : display->GetMask().GetHiddenPositions(source->letter)) {
+        gifts.push_back({source, display, position});
+      }
+    }
+  }
+  return gifts;
+}
+
+void LetterReveal::Fly(const Word& found, const Gift& gift, std::optional<Color> trailColor, float duration,
+                       float delay, Action onLanded) {
+  LetterRevealItem& letter = _letterRevealItemPool.GetObject();
+  letter.Initialize(*gift.source, gift.receiver->GetNode(), trailColor);
+  const Vec2 target = gift.receiver->GetLetterCenters({gift.position}).front();
+  letter.Animate(target, found.display->GetText().GetFontSize(), duration, delay, std::move(onLanded))
+      .OnComplete([this, &letter] { _letterRevealItemPool.ReturnObject(letter); });
+}
+
+}  // namespace loramel

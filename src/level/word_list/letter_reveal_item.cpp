@@ -1,0 +1,55 @@
+#include "level/word_list/letter_reveal_item.h"
+
+#include "engine/particles/trail.h"
+#include "engine/templates/view.h"
+#include "engine/text/text.h"
+#include "level/board/letter.h"
+
+namespace loramel {
+namespace {
+
+constexpr float TRAIL_WIDTH_EMS = 0.01f * WORLD_UNIT;
+// The share of the flight for which the trail is laid.
+constexpr float TRAIL_SHARE = 0.9f;
+
+}  // namespace
+
+LetterRevealItem::LetterRevealItem(Node& node)
+    : IPoolable(node), _text(View(node).Bind("letter")), _trail(View(node).Bind("trail")) {}
+
+void LetterRevealItem::Initialize(const Letter& source, Node& destination, std::optional<Color> trailColor) {
+  Node& node = GetNode();
+  node.SetParent(destination);
+  node.SetWorldPosition(source.WorldPosition());
+  node.SetActive(true);
+
+  _text->SetText(source.TextComponent().GetText());
+  _text->SetFont(source.TextComponent().GetFont());
+  _text->SetAlpha(1);
+  SetFontSize(source.GetFontSize());
+
+  _trail->GetNode().SetActive(trailColor.has_value());
+  _trail->SetColor(trailColor.value_or(Color::CLEAR));
+  _trail->SetEmitting(true);
+}
+
+Tween LetterRevealItem::Animate(Vec2 worldTarget, float finalFontSize, float duration, float delay, Action onLanded) {
+  Node& node = GetNode();
+  return Sequence(UntilReturned())
+      .Wait(delay)
+      .Append(node.MoveLocal(node.Parent()->ToLocal(worldTarget), duration))
+      .Join(TweenValue(*this, _text->GetFontSize(), finalFontSize, duration, [this](float size) { SetFontSize(size); }))
+      .CallAt(delay + duration * TRAIL_SHARE, [this] { _trail->SetEmitting(false); })
+      .Call([this, onLanded] {
+        Invoke(onLanded);
+        _text->SetAlpha(0);
+      })
+      .Wait(_trail->IsRunning() ? _trail->settings.seconds : 0);
+}
+
+void LetterRevealItem::SetFontSize(float size) {
+  _text->SetFontSize(size);
+  _trail->settings.startWidth = size * TRAIL_WIDTH_EMS;
+}
+
+}  // namespace loramel

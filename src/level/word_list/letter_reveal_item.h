@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/pools/poolable.h"
+#include "engine/base/color.h"
+
+namespace loramel {
+
+class Letter;
+class Text;
+class Trail;
+
+// A letter of a found word on its way from the board into another word of the list.
+class LetterRevealItem final : public IPoolable {
+ public:
+  static constexpr const char* TEMPLATE = "Level/WordList/LetterRevealItem";
+
+  explicit LetterRevealItem(Node& node);
+
+  // Covers the board's letter. It flies as a child of its destination, so that it follows if that moves.
+  void Initialize(const Letter& source, Node& destination, std::optional<Color> trailColor);
+  // `onLanded` runs as it arrives; the tween ends once its trail has faded too.
+  Tween Animate(Vec2 worldTarget, float finalFontSize, float duration, float delay, Action onLanded);
+
+ private:
+  void Reset() override { GetNode().SetActive(false); }
+  void SetFontSize(float size);
+
+  Handle<Text> _text;
+  Handle<Trail> _trail;
+};
+
+}  // namespace loramel

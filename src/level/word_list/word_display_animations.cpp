@@ -1,0 +1,93 @@
+#include "level/word_list/word_display_animations.h"
+
+#include "engine/render/image.h"
+#include "engine/text/text.h"
+#include "level/board/color_constants.h"
+
+namespace loramel {
+namespace {
+
+constexpr float PULSE_SECONDS = 0.5f;
+constexpr float HINT_PULSE_SCALE = 2;
+constexpr float FOUND_PULSE_SCALE = 1.2f;
+
+constexpr float SHAKE_STRENGTH = 10;
+constexpr float SHAKE_SECONDS = 0.5f;
+
+constexpr float PUNCH = 0.2f;
+constexpr float PUNCH_SECONDS = 0.35f;
+constexpr float STRIKE_SECONDS = 0.2f;
+
+constexpr float WAVE_START_DELAY = 0.75f;
+constexpr float WAVE_PER_CHAR_DURATION = 0.35f;
+constexpr float WAVE_STAGGER = WAVE_PER_CHAR_DURATION * 0.18f;
+constexpr float WAVE_AMPLITUDE_EMS = 0.3f;
+
+constexpr float SHINE_SECONDS = 16 / 60.0f;
+constexpr float SHINE_STAGGER = 4 / 60.0f;
+constexpr float SHINE_STRENGTH = 0.9f;
+constexpr float SHINE_WIDTH_EMS = 0.5f;
+
+Tween Pulse(Image& frame, float scale) {
+  Node& node = frame.GetNode();
+  frame.KillTweens();
+  node.SetScale(1);
+  node.SetActive(true);
+  return Sequence(frame).Append(node.ScaleTo(scale, PULSE_SECONDS)).Join(frame.Fade(0, PULSE_SECONDS));
+}
+
+// Gives each character in turn the effect for its own progress, 0..1, and none before or after.
+template <class EffectAt>
+Tween Ripple(Text& text, int first, float secondsEach, float stagger, EffectAt effectAt) {
+  const int count = static_cast<int>(text.GetCharacters().size()) - first;
+  const float total = std::max(count - 1, 0) * stagger + secondsEach;
+  const auto apply = [=, &text](float time) {
+    text.ClearEffects();
+    for (int i = 0; i < count && time < total; ++i) {
+      const float progress = (time - i * stagger) / secondsEach;
+      if (progress > 0 && progress < 1) text.SetEffect(first + i, effectAt(progress));
+    }
+  };
+  return TweenValue(text, 0.0f, total, total, apply).With(Ease::LINEAR);
+}
+
+}  // namespace
+
+Tween WordDisplayPrefabHintUsedAnimation(Image& frame) { return Pulse(frame, HINT_PULSE_SCALE); }
+
+Tween WordDisplayPrefabWordFoundAgainAnimation(Node& text) {
+  text.KillTweens();
+  text.SetPosition(Vec2(0));
+  return text.ShakePosition({SHAKE_STRENGTH, 0}, SHAKE_SECONDS, 10, 0, false);
+}
+
+Tween WordDisplayPrefabWordFoundAnimation(const Owner& owner, const WordFoundAnimationProperties& properties) {
+  Image& frame = properties.frame;
+  properties.line.SetFill(0);
+  properties.line.GetNode().SetActive(true);
+  return Sequence(owner)
+      .Wait(properties.preDelay)
+      .Call([&frame, onStrike = properties.OnStrike] {
+        Invoke(onStrike);
+        frame.SetColor(ColorConstants::WordDisplayFrameImageColor);
+        Pulse(frame, FOUND_PULSE_SCALE);
+      })
+      .Append(properties.text.GetNode().PunchScale(PUNCH, PUNCH_SECONDS, 1, 0))
+      .Join(properties.line.FillTo(1, STRIKE_SECONDS))
+      .Join(properties.text.ColorTo(properties.foundTextColor, STRIKE_SECONDS));
+}
+
+Tween WordDisplayPrefabKeyWordIntroWaveAnimation(Text& text) {
+  const float amplitude = text.GetFontSize() * WAVE_AMPLITUDE_EMS;
+  const auto lift = [=](float progress) { return CharacterEffect{.offset = {0, std::sin(progress * PI) * amplitude}}; };
+  return Ripple(text, 0, WAVE_PER_CHAR_DURATION, WAVE_STAGGER, lift).After(WAVE_START_DELAY);
+}
+
+Tween CoinShineStagger(Text& text, int first) {
+  const float width = text.GetFontSize() * SHINE_WIDTH_EMS;
+  return Ripple(text, first, SHINE_SECONDS, SHINE_STAGGER, [=](float progress) {
+    return CharacterEffect{.material = {.shine = SHINE_STRENGTH, .shinePosition = progress, .shineWidth = width}};
+  });
+}
+
+}  // namespace loramel

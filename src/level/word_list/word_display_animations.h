@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/base/color.h"
+#include "engine/tween/tween.h"
+
+// The motions of a word in the level's list. The daily quote's words share the first two.
+namespace loramel {
+
+class Image;
+class Node;
+class Text;
+
+// The frame swells and fades from the colour that it has.
+Tween WordDisplayPrefabHintUsedAnimation(Image& frame);
+// The text's place at rest must be the origin.
+Tween WordDisplayPrefabWordFoundAgainAnimation(Node& text);
+
+struct WordFoundAnimationProperties {
+  Text& text;
+  Image& line;
+  Image& frame;
+  Color foundTextColor;
+  // Time for the board's letters to arrive.
+  float preDelay = 0;
+  // The moment at which the word is struck through.
+  Action OnStrike;
+};
+Tween WordDisplayPrefabWordFoundAnimation(const Owner& owner, const WordFoundAnimationProperties& properties);
+
+// A wave runs once through the letters.
+Tween WordDisplayPrefabKeyWordIntroWaveAnimation(Text& text);
+
+// A glint crosses the text's inline pictures one after another, from the character at `first` on.
+Tween CoinShineStagger(Text& text, int first);
+
+}  // namespace loramel
