@@ -28,7 +28,9 @@ constexpr float KEY_WORD_HIGHLIGHT_FADE_DURATION = 0.3f;
 constexpr float FIRST_SHINE_DELAY = 1;
 constexpr float SHINE_INTERVAL = 8;
 
-Color StrikeColor(const Word& word) { return ColorConstants::GetNextSwipeColorWithoutSwiping(word.highlightColorIndex); }
+Color StrikeColor(const Word& word) {
+  return ColorConstants::GetNextSwipeColorWithoutSwiping(word.highlightColorIndex);
+}
 
 }  // namespace
 
@@ -164,7 +166,8 @@ void WordDisplay::SetHintedInstant(Color backgroundColor) {
   _view.hintedIndicator->SetActive(true);
   if (_word->wordType == WordType::ALL_HIDDEN) {
     _word->wordType = WordType::HIDDEN_EXCEPT_FIRST_LETTER;
-    ShowHiddenText(_mask->GetRevealedString(), HasLetterReveal(_properties.levelType) ? _textFontSize : _hiddenFontSize);
+    ShowHiddenText(_mask->GetRevealedString(),
+                   HasLetterReveal(_properties.levelType) ? _textFontSize : _hiddenFontSize);
   }
   FitHintedIndicator();
 }

@@ -25,7 +25,8 @@ WordDisplaySubmodule::WordDisplaySubmodule(WordDisplaySubmoduleProperties proper
   _wordDisplayProperties.OnHiddenWordFound = [this](WordDisplay& display, const std::vector<Vec2>& coins) {
     if (!coins.empty()) Service<CoinClaimAnimationService>().PlayWordDisplayClaimAnimation(GrantCoins(display, coins));
   };
-  _wordDisplayProperties.OnWeekendEventWordFound = std::bind_front(&WordDisplaySubmodule::OnWeekendEventWordFound, this);
+  _wordDisplayProperties.OnWeekendEventWordFound =
+      std::bind_front(&WordDisplaySubmodule::OnWeekendEventWordFound, this);
 }
 
 void WordDisplaySubmodule::OnLineHeightCalculated(float lineHeight, int lineCount) {
@@ -60,9 +61,10 @@ void WordDisplaySubmodule::OnWordFound(const Word& word) {
   if (_wordDisplayProperties.levelType == LevelType::WORDLE) {
     _letterReveal.AnimateLetterRevealForWordle(word, _wordDisplays);
   } else if (_wordDisplayProperties.levelType == LevelType::BONUS) {
-    _letterReveal.AnimateLetterReveal(word, _wordDisplays, [this](WordDisplay& display, const std::vector<Vec2>& coins) {
-      Service<CoinClaimAnimationService>().PlayBonusWordClaimAnimation(GrantCoins(display, coins));
-    });
+    _letterReveal.AnimateLetterReveal(
+        word, _wordDisplays, [this](WordDisplay& display, const std::vector<Vec2>& coins) {
+          Service<CoinClaimAnimationService>().PlayBonusWordClaimAnimation(GrantCoins(display, coins));
+        });
   }
 }
 
@@ -73,7 +75,8 @@ void WordDisplaySubmodule::OnWordHinted(const Word& word) {
 void WordDisplaySubmodule::OnWordFoundAgain(const Word& word) { word.display->OnWordFoundAgain(); }
 
 Handle<WordDisplay> WordDisplaySubmodule::GetKeyWordDisplay() const {
-  const auto found = std::ranges::find_if(_wordDisplays, [](const auto& display) { return display->GetWord().isKeyWord; });
+  const auto found =
+      std::ranges::find_if(_wordDisplays, [](const auto& display) { return display->GetWord().isKeyWord; });
   return found == _wordDisplays.end() ? nullptr : *found;
 }
 
@@ -106,7 +109,8 @@ Words WordDisplaySubmodule::GetSortedWords() const {
   }
   Words words = _words;
   if (_wordDisplayProperties.levelType == LevelType::OPPOSITE) {
-    std::ranges::stable_sort(words, std::greater(), [](const auto& word) { return CharacterCount(word->oppositeWord); });
+    std::ranges::stable_sort(words, std::greater(),
+                             [](const auto& word) { return CharacterCount(word->oppositeWord); });
   }
   return words;
 }
@@ -145,7 +149,8 @@ void WordDisplaySubmodule::RestoreRevealedLetters() {
 
 WordDisplays WordDisplaySubmodule::GetRemainingDisplays() const {
   WordDisplays remaining = _wordDisplays;
-  std::erase_if(remaining, [](const auto& display) { return display->GetWord().isFound || display->GetWord().isKeyWord; });
+  std::erase_if(remaining,
+                [](const auto& display) { return display->GetWord().isFound || display->GetWord().isKeyWord; });
   return remaining;
 }
 
