@@ -4,6 +4,7 @@
 
 #include "engine/input/input.h"
 #include "engine/scene/scene.h"
+#include "engine/window/clipboard.h"
 #include "engine/window/window.h"
 
 namespace loramel {
@@ -22,11 +23,6 @@ constexpr std::pair<SDL_Keycode, Key> KEYS[] = {
     {SDLK_TAB, Key::TAB},
     {SDLK_F12, Key::F12},
 };
-
-std::string ClipboardText() {
-  const std::unique_ptr<char, void (*)(void*)> text(SDL_GetClipboardText(), SDL_free);
-  return text ? text.get() : "";
-}
 
 }  // namespace
 

@@ -165,6 +165,9 @@ void BoardSubmodule::RestoreFoundWord(const FoundWordSaveData& saved) {
 }
 
 void BoardSubmodule::OnWordFound(const std::shared_ptr<Word>& word) {
+  // A word that is found through its opposite lies elsewhere than its hint.
+  const Handle<Letter>& start = _board(word->startingRow, word->startingColumn);
+  if (word->hintHighlight && std::ranges::count(word->letters, start) == 0) start->ClearHintState();
   for (const Handle<Letter>& letter : word->letters) letter->SetFound();
   animations.OnWordFound(*word, word->foundOrder % WORD_FOUND_PARTICLE_WORD_COUNT == 0);
   DelayUnscaled(_level, RIBBON_DELAY, [this, word] { _ribbons.CheckCongratsAnimation(*word); });

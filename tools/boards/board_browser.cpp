@@ -1,0 +1,88 @@
+#include "boards/board_browser.h"
+
+#include "engine/base/error.h"
+#include "wordsearch/generator/order_by_longest.h"
+#include "wordsearch/levels/level_data_parser.h"
+
+namespace loramel {
+
+BoardBrowser::BoardBrowser(std::string_view languageCode, bool isDaily)
+    : _isDaily(isDaily),
+      _strategy(isDaily ? LevelGeneratorStrategyEnum::DAILY : LevelGeneratorStrategyEnum::DEFAULT),
+      _levelGenerator(GetStrategy(_strategy)) {
+  if (isDaily) {
+    _dailyLevels = LevelDataParser::GetGeneratorDailyLevels(languageCode);
+  } else {
+    _levels = LevelDataParser::GetGeneratorLevels(languageCode);
+  }
+}
+
+void BoardBrowser::Generate(int levelNumber, int dailyPart) {
+  const LevelData* level = &FindLevel(levelNumber, dailyPart);
+  std::exchange(_currentLevel, level) == level ? GenerateBulkLevel() : StartOver();
+}
+
+const LevelData& BoardBrowser::FindLevel(int levelNumber, int dailyPart) const {
+  const auto count = _isDaily ? std::ssize(_dailyLevels) : std::ssize(_levels);
+  if (levelNumber < 1 || levelNumber > count) Fail("The levels run from 1 to {}.", count);
+  if (!_isDaily) return _levels[levelNumber - 1];
+  const DailyLevelData& parts = _dailyLevels[levelNumber - 1];
+  return dailyPart == 1 ? parts.first : parts.second;
+}
+
+std::vector<std::string> BoardBrowser::Words() const {
+  if (!_currentLevel) return {};
+  std::vector<std::string> words = _currentLevel->GetWords();
+  OrderByLongest(words);
+  return words;
+}
+
+void BoardBrowser::SetStrategy(LevelGeneratorStrategyEnum strategy) {
+  _strategy = strategy;
+  _levelGenerator.SetLevelGeneratorStrategy(GetStrategy(strategy));
+  StartOver();
+}
+
+void BoardBrowser::AllowAdjacentDiagonalWords(bool allow) {
+  _generationInput.allowAdjacentDiagonalWords = allow;
+  StartOver();
+}
+
+void BoardBrowser::SetFilter(const BoardFilter& filter) {
+  _filter = filter;
+  _currentDisplayIndexes = {};
+}
+
+std::optional<CreatedLevel> BoardBrowser::CurrentBoard(BoardTypes type) {
+  const std::vector<FilterInfo> passing = Passing(type);
+  if (passing.empty()) return std::nullopt;
+  _generationInput.seed = passing[Index(type)].seed;
+  return _levelGenerator.GenerateLevel(_currentLevel->GetWords(), _generationInput, /*recursive=*/false);
+}
+
+bool BoardBrowser::Move(BoardTypes type, bool forward) {
+  const int index = Index(type) + (forward ? 1 : -1);
+  if (index < 0 || index >= Count(type)) return false;
+  _currentDisplayIndexes[static_cast<size_t>(type)] = index;
+  return true;
+}
+
+std::vector<FilterInfo> BoardBrowser::Passing(BoardTypes type) const {
+  std::vector<FilterInfo> passing = _boards.Of(type);
+  std::erase_if(passing, [this](const FilterInfo& info) { return !_filter.IsSatisfiedBy(info); });
+  return passing;
+}
+
+void BoardBrowser::GenerateBulkLevel() {
+  _generationInput.firstLetterRatio = _currentLevel->firstLetterRatio;
+  _boards.GenerateBulkLevel(_levelGenerator, _currentLevel->GetWords(), _generationInput,
+                            _isDaily ? DAILY_PART_LIMITS : NORMAL_LEVEL_LIMITS);
+}
+
+void BoardBrowser::StartOver() {
+  _boards = {};
+  _currentDisplayIndexes = {};
+  if (_currentLevel) GenerateBulkLevel();
+}
+
+}  // namespace loramel

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "wordsearch/generator/board_grading.h"
+#include "wordsearch/levels/level_data.h"
+
+namespace loramel {
+
+// The boards that one level's words can make, and which of each type the designer is looking at.
+class BoardBrowser {
+ public:
+  // Throws when the language has no levels.
+  BoardBrowser(std::string_view languageCode, bool isDaily);
+
+  bool IsDaily() const { return _isDaily; }
+
+  // Grades another run of seeds, or the first for a level other than the last. Levels count from 1, and only a daily
+  // level minds the part. Throws when there is no such level.
+  void Generate(int levelNumber, int dailyPart);
+  // Longest first. Empty before the first run.
+  std::vector<std::string> Words() const;
+
+  // Under other rules a seed makes another board, so both start the level's grading over.
+  LevelGeneratorStrategyEnum Strategy() const { return _strategy; }
+  void SetStrategy(LevelGeneratorStrategyEnum strategy);
+  void AllowAdjacentDiagonalWords(bool allow);
+
+  // Goes back to the first board of every type.
+  void SetFilter(const BoardFilter& filter);
+  const BoardFilter& Filter() const { return _filter; }
+
+  // These know only the boards that pass the filter.
+  int Count(BoardTypes type) const { return static_cast<int>(Passing(type).size()); }
+  int Index(BoardTypes type) const { return _currentDisplayIndexes[static_cast<size_t>(type)]; }
+  std::optional<CreatedLevel> CurrentBoard(BoardTypes type);
+  // False at either end.
+  bool Move(BoardTypes type, bool forward);
+
+ private:
+  const LevelData& FindLevel(int levelNumber, int dailyPart) const;
+  std::vector<FilterInfo> Passing(BoardTypes type) const;
+  void GenerateBulkLevel();
+  void StartOver();
+
+  bool _isDaily;
+  std::vector<LevelData> _levels;
+  std::vector<DailyLevelData> _dailyLevels;
+  const LevelData* _currentLevel = nullptr;
+
+  LevelGeneratorStrategyEnum _strategy;
+  LevelGenerator _levelGenerator;
+  LevelGenerationInput _generationInput;
+  GradedBoards _boards;
+  BoardFilter _filter;
+  std::array<int, BOARD_TYPE_COUNT> _currentDisplayIndexes{};
+};
+
+}  // namespace loramel
