@@ -66,15 +66,15 @@ class BoardTest : public CoreFixture {
       - {name: preview, use: Level/WordPreview}
       - {name: hintButton, pos: [500, -1000]})")};
   SubmoduleHolder holder;
-  SwipeSubmodule& swipe = holder.AddSubmodule<SwipeSubmodule>(SwipeSubmoduleProperties{
-      .board = screen.Bind("board"),
-      .OnDragStart =
-          [this](Letter& letter, int index) {
-            const auto scheme = ColorConstants::GetSchemeForSwipe(index);
-            board.OnDragStart(letter, scheme.index, scheme.swipeColor);
-            preview.OnDragStart(scheme.swipeColor, scheme.previewTextStrokeColor);
-          },
-      .OnWordSubmitted = [this](SubmittedWord& word) { OnSubmitted(word.GetWord()); }});
+  SwipeSubmodule& swipe = holder.AddSubmodule<SwipeSubmodule>(
+      SwipeSubmoduleProperties{.board = screen.Bind("board"),
+                               .OnDragStart =
+                                   [this](Letter& letter, int index) {
+                                     const auto scheme = ColorConstants::GetSchemeForSwipe(index);
+                                     board.OnDragStart(letter, scheme.index, scheme.swipeColor);
+                                     preview.OnDragStart(scheme.swipeColor, scheme.previewTextStrokeColor);
+                                   },
+                               .OnWordSubmitted = [this](SubmittedWord& word) { OnSubmitted(word.GetWord()); }});
   PreviewSubmodule& preview = holder.AddSubmodule<PreviewSubmodule>(screen.NodeAt("preview"));
   BoardSubmodule& board = holder.AddSubmodule<BoardSubmodule>(BoardSubmoduleProperties{
       .board = screen.Bind("board"),

@@ -48,9 +48,8 @@ TEST_F(SwipePathTest, ALetterJoinsPastHalfwayAndSoonerWhenItCompletesAWord) {
 
 TEST_F(SwipePathTest, TheAngleAroundTheStartPicksTheDirection) {
   const std::tuple<float, const char*, float> cases[] = {
-      {22.4f, "KL", 0},   {22.6f, "KG", 45},   {90, "KF", 90},   {135, "KE", 135},
-      {202.4f, "KJ", 180}, {202.6f, "KO", 225}, {270, "KP", 270}, {337.4f, "KQ", 315},
-      {337.6f, "KL", 0},
+      {22.4f, "KL", 0},    {22.6f, "KG", 45}, {90, "KF", 90},      {135, "KE", 135},  {202.4f, "KJ", 180},
+      {202.6f, "KO", 225}, {270, "KP", 270},  {337.4f, "KQ", 315}, {337.6f, "KL", 0},
   };
   for (const auto& [degrees, text, lineAngle] : cases) {
     EXPECT_EQ(Drag({2, 2}, degrees, 120), text) << degrees;
