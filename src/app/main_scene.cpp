@@ -9,6 +9,7 @@
 #include "platform/notification_manager.h"
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
+#include "app/module_handler.h"
 
 namespace loramel {
 
@@ -17,6 +18,7 @@ void MainScene::LoadIfRequested() {
   Scene::Get().ClearStage();
   const GlobalComponentHolder holder(Instantiate("Scenes/MainScene", Scene::Get().Stage()));
   InitializeServices(holder);
+  holder.Attach<ModuleHandler>("modules", holder);
   _loaded = true;
   Fire<AttributionCampaignEvent>();
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/base/math.h"
 #include "payloads/game_modes.h"
 #include "payloads/level_types.h"
 
@@ -64,6 +67,12 @@ struct ShuffleUsedEvent {};
 
 // The finished level is fading out, and the menu's flower comes in behind it.
 struct MenuFlowerFadeInEvent {};
+
+// The level end asks the menu for the curve along which its orbs fly to the flower.
+struct GetLevelEndMenuControlPositions {
+  // Takes the control points in world space, the flower last.
+  std::function<void(std::vector<Vec2>)> GetLevelEndMenuControlPositionAction;
+};
 
 // One of the level end's orbs has reached the menu's flower.
 struct LevelToMenuParticleAnimationEndEvent {

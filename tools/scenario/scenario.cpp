@@ -23,6 +23,7 @@ Scenario::Scenario(bool strict) : _strict(strict) {
   AddTuningVerbs(*this);
   AddStoreVerbs(*this);
   AddPointerVerbs(*this);
+  AddBoardVerbs(*this);
   AddScreenVerbs(*this);
 }
 

@@ -14,8 +14,11 @@ class BaseModuleCreator : public Component {
  public:
   using Component::Component;
 
+  // Null until the screen has been initialised.
+  Module* GetModule() const { return HasModule() ? _module.get() : nullptr; }
+
   void DestroyModule();
-  BaseModuleCreator& ResetModule();
+  virtual BaseModuleCreator& ResetModule();
 
   // Invisible and out of the pointer's way, at once.
   virtual void HideModuleInstant();

@@ -12,6 +12,8 @@ void AddTuningVerbs(Scenario& scenario);
 void AddStoreVerbs(Scenario& scenario);
 // Taps, drags and the keyboard.
 void AddPointerVerbs(Scenario& scenario);
+// Swipes on the board.
+void AddBoardVerbs(Scenario& scenario);
 // What is shown, and pictures of it.
 void AddScreenVerbs(Scenario& scenario);
 

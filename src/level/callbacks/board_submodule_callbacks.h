@@ -1,0 +1,17 @@
+#pragma once
+
+#include "level/board/letter.h"
+#include "level/screen/submodule_callbacks.h"
+
+namespace loramel {
+
+// Passes on what the board reports.
+class BoardSubmoduleCallbacks final : public SubmoduleCallbacks {
+ public:
+  using SubmoduleCallbacks::SubmoduleCallbacks;
+
+  void OnLettersCreated(const LetterBoard& board, float /*fontSize*/);
+  void OnExtraWordHit();
+};
+
+}  // namespace loramel

@@ -1,0 +1,16 @@
+#include "level/callbacks/level_controller_submodule_callbacks.h"
+
+#include "level/level_end/level_end_submodule.h"
+
+namespace loramel {
+
+void LevelControllerSubmoduleCallbacks::OnLevelEnd() {
+  Get<LevelEndSubmodule>().LevelEndLogic();
+}
+
+void LevelControllerSubmoduleCallbacks::OnKeyWordLevelEnd(bool /*keyWordTriggered*/) {
+  ChangeGameState(GameState::LEVEL_END);
+  Get<LevelEndSubmodule>().LevelEndLogic();
+}
+
+}  // namespace loramel

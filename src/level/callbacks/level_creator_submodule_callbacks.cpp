@@ -1,0 +1,36 @@
+#include "level/callbacks/level_creator_submodule_callbacks.h"
+
+#include "core/services/event_bus.h"
+#include "economy/sections/section_service.h"
+#include "level/board/board_submodule.h"
+#include "level/board/color_constants.h"
+#include "level/extra_words/extra_word_controller_submodule.h"
+#include "level/header/game_ui_submodule.h"
+#include "level/level_end/level_end_submodule.h"
+#include "level/rules/level_controller_submodule.h"
+#include "level/rules/word_controller_submodule.h"
+#include "level/save/level_save_submodule.h"
+#include "level/statistics/level_statistic_submodule.h"
+#include "level/swipe/swipe_submodule.h"
+#include "payloads/level.h"
+#include "wordsearch/levels/level.h"
+
+namespace loramel {
+
+void LevelCreatorSubmoduleCallbacks::OnLevelCreated(const Level& level) {
+  Service<SectionService>().OnLevelCreated();
+  Fire(LevelCreatedEvent{level.levelType});
+  ColorConstants::InitializeLevelColors();
+  Get<BoardSubmodule>().OnLevelCreated(level, GameMode::NORMAL);
+  Get<WordControllerSubmodule>().OnLevelCreated(level.words);
+  Get<ExtraWordControllerSubmodule>().OnLevelCreated();
+  Get<SwipeSubmodule>().SetWords(level.words);
+  Get<LevelControllerSubmodule>().OnLevelCreated(level.words, level.levelType);
+  Get<GameUISubmodule>().OnLevelCreated(level);
+  Get<LevelEndSubmodule>().OnLevelCreated(level);
+  Get<LevelStatisticSubmodule>().OnLevelCreated(std::to_string(level.level), GameMode::NORMAL);
+  // This replays the save, so everything that it restores must have its level by now.
+  Get<LevelSaveSubmodule>().OnLevelCreated(level, GameMode::NORMAL);
+}
+
+}  // namespace loramel

@@ -1,0 +1,51 @@
+#include "level/callbacks/word_controller_callbacks.h"
+
+#include "core/services/event_bus.h"
+#include "level/board/board_submodule.h"
+#include "level/extra_words/extra_word_controller_submodule.h"
+#include "level/preview/preview_submodule.h"
+#include "level/rules/level_controller_submodule.h"
+#include "level/save/level_save_submodule.h"
+#include "level/statistics/level_statistic_submodule.h"
+#include "payloads/level.h"
+#include "wordsearch/levels/word.h"
+
+namespace loramel {
+
+void WordControllerCallbacks::WordFound(const std::shared_ptr<Word>& word) {
+  Fire(WordFoundEvent{word->word, word->direction, static_cast<int>(word->letters.size()), word->wordType, GameMode::NORMAL});
+  Get<BoardSubmodule>().OnWordFound(word);
+  Get<LevelSaveSubmodule>().OnWordFound(*word);
+  Get<PreviewSubmodule>().OnWordFound(word->foundReverse);
+  Get<LevelStatisticSubmodule>().OnWordFound(word->wordIndex);
+  Get<ExtraWordControllerSubmodule>().OnWordFound();
+  // Last, because it may end the level.
+  Get<LevelControllerSubmodule>().WordFound(*word);
+}
+
+void WordControllerCallbacks::WordFoundAgain(const std::shared_ptr<Word>& /*word*/) {
+  Fire<WordFoundAgainEvent>();
+  Get<PreviewSubmodule>().OnInvalidWord();
+  Get<BoardSubmodule>().OnInvalidWord();
+}
+
+void WordControllerCallbacks::WordFailed() {
+  Fire<WordFailedEvent>();
+  Get<BoardSubmodule>().OnWordFailed();
+  Get<PreviewSubmodule>().OnWordFailed();
+  Get<ExtraWordControllerSubmodule>().OnWordFailed();
+  Get<LevelStatisticSubmodule>().OnWordFailed();
+}
+
+void WordControllerCallbacks::InvalidWord() {
+  Fire<WordInvalidEvent>();
+  Get<PreviewSubmodule>().OnInvalidWord();
+  Get<BoardSubmodule>().OnInvalidWord();
+  Get<ExtraWordControllerSubmodule>().OnInvalidWord();
+}
+
+void WordControllerCallbacks::ExtraWordSubmitted(const Letters& letters, const std::string& text) {
+  Get<ExtraWordControllerSubmodule>().OnExtraWordSubmitted(letters, text);
+}
+
+}  // namespace loramel

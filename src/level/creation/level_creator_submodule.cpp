@@ -1,0 +1,96 @@
+#include "level/creation/level_creator_submodule.h"
+
+#include <algorithm>
+
+#include "core/localization/devad_localization.h"
+#include "core/prefs/player_prefs_manager.h"
+#include "core/services/service_locator.h"
+#include "economy/schedule/level_event_service.h"
+#include "platform/ab_switches.h"
+#include "wordsearch/generator/level_generator.h"
+#include "wordsearch/levels/json_level_loader.h"
+#include "wordsearch/levels/level_data_parser.h"
+#include "wordsearch/levels/level_generator_conversions.h"
+
+namespace loramel {
+namespace {
+
+// A seed that makes no board must not lock the player out, so the seeds after it are tried: always the same ones, which
+// keeps the level's save valid.
+CreatedLevel GenerateBoard(const LevelData& data) {
+  LevelGenerator generator;
+  auto board = generator.GenerateLevel(data.GetWords(), {data.seed, data.firstLetterRatio}, /*recursive=*/true);
+  if (!board) Fail("The level \"{}\" has no board: {}", data.levelTheme, generator.GetFailure());
+  if (data.seed > 0 && board->usedSeed != data.seed) {
+    ReportRecovered("Level creation", fmt::format("Seed {} makes no board for \"{}\".", data.seed, data.levelTheme));
+  }
+  return std::move(*board);
+}
+
+// Where the data lists a word twice, its last entry counts.
+void DescribeWords(Level& level, const LevelData& data) {
+  const std::vector<std::string> texts = data.GetWords();
+  for (const auto& word : level.words) {
+    for (size_t i = 0; i < texts.size(); ++i) {
+      if (texts[i] != word->word) continue;
+      word->wordIndex = data.GetUsedWordIndexes()[i];
+      if (i < data.wordTypeArray.size()) word->wordType = data.wordTypeArray[i];
+      if (i < data.GetOppositeWords().size()) word->oppositeWord = data.GetOppositeWords()[i];
+    }
+  }
+}
+
+bool IsHidden(const std::shared_ptr<Word>& word) { return word->wordType != WordType::NORMAL; }
+
+void PutKeyWordFirst(Level& level) {
+  const auto keyWord = std::ranges::find_if(level.words, IsHidden);
+  if (keyWord == level.words.end()) {
+    Fail("KEY_WORD level requires at least one non-NORMAL word. playerLevel={}, seed={}, theme={}", level.level,
+         level.seed, level.levelTheme);
+  }
+  (*keyWord)->isKeyWord = true;
+  std::iter_swap(keyWord, level.words.begin());
+}
+
+LevelType GetLevelType(const Level& level, bool hasOppositeWords) {
+  if (hasOppositeWords) return LevelType::OPPOSITE;
+  const auto isAllHidden = [](const auto& word) { return word->wordType == WordType::ALL_HIDDEN; };
+  if (std::ranges::all_of(level.words, isAllHidden)) return LevelType::BONUS;
+  return std::ranges::any_of(level.words, IsHidden) ? LevelType::HARD : LevelType::NORMAL;
+}
+
+Level BuildCurrentLevel(int levelNumber) {
+  // Reading the data also settles the level order, which the vertical layout's seed rests on.
+  const LevelData data = LevelDataParser::GetCurrentLevelData(DevadLocalization::GetLanguageCode());
+  if (!BoardOrientationABManager::IsVerticalLayout()) {
+    return LevelCreatorSubmodule::InitializeLevel(GenerateBoard(data), data, levelNumber);
+  }
+  const JsonLevelEntry& entry = JsonLevelLoader::GetCurrentLevel();
+  return LevelCreatorSubmodule::InitializeLevel(entry.CreateBoard(LevelDataParser::GetLevelIndex()),
+                                                entry.ToLevelData(), levelNumber);
+}
+
+}  // namespace
+
+void LevelCreatorSubmodule::CreateLevel() {
+  Level level = BuildCurrentLevel(PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL));
+  const auto& schedule = Service<LevelEventService>();
+  level.levelEvents = schedule.GetLevelEvents(level.level);
+  if (schedule.IsLevelEventAvailable(level.level, LevelEvent::CONTINUOUS)) {
+    PlayerPrefsManager::SetInt(PlayerPrefKeys::LAST_CONTINIOUS_LEVEL, level.level + 1);
+  }
+  _onLevelCreated(level);
+}
+
+Level LevelCreatorSubmodule::InitializeLevel(const CreatedLevel& board, const LevelData& data, int levelNumber) {
+  Level level = ConvertToLevelClass(board);
+  level.level = levelNumber;
+  level.levelTheme = data.levelTheme;
+  DescribeWords(level, data);
+  level.words.at(0)->isLongest = true;
+  if (data.levelType == LevelType::KEY_WORD) PutKeyWordFirst(level);
+  level.levelType = data.levelType.value_or(GetLevelType(level, data.HasOppositeWords()));
+  return level;
+}
+
+}  // namespace loramel

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "level/screen/play_component_holder.h"
+
+namespace loramel {
+
+// The rectangles and faders of both level templates.
+struct GameComponentHolder : PlayComponentHolder {
+  using PlayComponentHolder::PlayComponentHolder;
+
+  Handle<Node> levelInfoHolderRectTransform = Bind("levelInfoHolder");
+  Handle<CanvasGroup> levelInfoCanvasGroup = Bind("levelInfoHolder");
+  Handle<Node> levelInfoTableRectTransform = Bind("levelInfoTable");
+  Handle<Node> levelInfoFlowerRectTransform = Bind("levelInfoFlower");
+  Handle<Node> levelEndHighlightMovementConfinementRectTransform = Bind("highlightConfinement");
+  Handle<Image> wordDisplayTopEdgeImage = Bind("wordDisplayTopEdge");
+  Handle<Image> wordDisplayBottomEdgeImage = Bind("wordDisplayBottomEdge");
+};
+
+}  // namespace loramel

@@ -1,0 +1,151 @@
+#include "level/game_module.h"
+
+#include "core/services/event_bus.h"
+#include "level/board/board_submodule.h"
+#include "level/creation/level_creator_submodule.h"
+#include "level/extra_words/extra_word_controller_submodule.h"
+#include "level/header/game_ui_submodule.h"
+#include "level/level_end/level_end_submodule.h"
+#include "level/preview/preview_submodule.h"
+#include "level/rules/level_controller_submodule.h"
+#include "level/rules/word_controller_submodule.h"
+#include "level/save/level_save_submodule.h"
+#include "level/start_queue/game_popup_controller_submodule.h"
+#include "level/statistics/level_statistic_submodule.h"
+#include "level/statistics/level_streak_submodule.h"
+#include "level/swipe/swipe_submodule.h"
+#include "payloads/level.h"
+
+namespace loramel {
+
+GameModule::GameModule(Node& screen, const GlobalComponentHolder& globalComponentHolder)
+    : _global(globalComponentHolder), _components(screen), _ui(screen) {
+  CreateSubmodules();
+  Get<GameUISubmodule>().EarlyInitialize();
+}
+
+void GameModule::PrepareGameSceneInFromMenuAnimation(bool fromEndgame) {
+  Get<GameUISubmodule>().EarlyAwake();
+  _transitions.PrepareGameSceneInAnimation(fromEndgame);
+}
+
+void GameModule::StartModule() {
+  Get<GameUISubmodule>().StartModule();
+  _stateHandler.ChangeGameState(GameState::LEVEL_START);
+  Get<LevelCreatorSubmodule>().CreateLevel();
+}
+
+void GameModule::AnimateGameSceneIn() {
+  Fire<LevelStartEvent>();
+  _transitions.AnimateGameSceneIn().OwnedBy(*this).OnComplete(
+      [this] { Get<GamePopupControllerSubmodule>().SetLevelStartPopupActionQueue(); });
+}
+
+void GameModule::AnimateGameSceneOut(Action onComplete) {
+  _transitions.AnimateGameSceneOut().OwnedBy(*this).OnComplete(std::move(onComplete));
+}
+
+// They are reset and destroyed in this order too.
+void GameModule::CreateSubmodules() {
+  AddSwipe();
+  submoduleHolder.AddSubmodule<PreviewSubmodule>(*_components.wordPreview);
+  AddWordController();
+  AddBoard();
+  AddLevelController();
+  AddLevelSave();
+  AddLevelCreator();
+  submoduleHolder.AddSubmodule<GameUISubmodule>(_ui, _components, _uiCallbacks);
+  AddLevelEnd();
+  AddExtraWordController();
+  submoduleHolder.AddSubmodule<LevelStreakSubmodule>();
+  submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();
+  AddPopupController();
+}
+
+void GameModule::AddSwipe() {
+  submoduleHolder.AddSubmodule<SwipeSubmodule>(SwipeSubmoduleProperties{
+      .board = _components.board,
+      .OnDragStart = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnDragStart),
+      .OnDrag = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnDrag),
+      .OnWordChanged = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnWordChanged),
+      .OnWordSubmitted = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnWordSubmitted),
+      .OnLetterSelectSoundAction = [] { Fire<LetterSelectedEvent>(); },
+      .OnLetterDeselectSoundAction = [] { Fire<LetterDeselectedEvent>(); },
+      .OnDirectionChangedSoundAction = [] { Fire<LetterDirectionChangedEvent>(); },
+  });
+}
+
+void GameModule::AddWordController() {
+  submoduleHolder.AddSubmodule<WordControllerSubmodule>(WordControllerSubmoduleProperties{
+      .WordFound = CallTo(_wordCallbacks, &WordControllerCallbacks::WordFound),
+      .WordFoundAgain = CallTo(_wordCallbacks, &WordControllerCallbacks::WordFoundAgain),
+      .WordFailed = CallTo(_wordCallbacks, &WordControllerCallbacks::WordFailed),
+      .InvalidWord = CallTo(_wordCallbacks, &WordControllerCallbacks::InvalidWord),
+      .ExtraWordFound = CallTo(_wordCallbacks, &WordControllerCallbacks::ExtraWordSubmitted),
+  });
+}
+
+void GameModule::AddBoard() {
+  submoduleHolder.AddSubmodule<BoardSubmodule>(BoardSubmoduleProperties{
+      .board = _components.board,
+      .boardGroupHolder = _components.boardGroupHolderRectTransform,
+      .safeArea = _components.safeAreaRectTransform,
+      .wordDisplayBg = _components.wordDisplayBgRectTransform,
+      .boardLayoutElement = _components.boardLayoutElement,
+      .levelEndHighlightMovementConfinement = _components.levelEndHighlightMovementConfinementRectTransform,
+      .hintButton = _ui.hintButton->GetNode(),
+      .extraWordsButton = _ui.extraWordsButton->GetNode(),
+      .wordDisplayCanvasGroup = _components.wordDisplayCanvasGroup,
+      .levelInfoCanvasGroup = _components.levelInfoCanvasGroup,
+      .bottomButtonHolderCanvasGroup = _components.bottomButtonHolderCanvasGroup,
+      .OnLettersCreated = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnLettersCreated),
+      .OnExtraWordHit = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnExtraWordHit),
+  });
+}
+
+void GameModule::AddLevelController() {
+  submoduleHolder.AddSubmodule<LevelControllerSubmodule>(LevelControllerSubmoduleProperties{
+      .OnLevelEnd = CallTo(_levelControllerCallbacks, &LevelControllerSubmoduleCallbacks::OnLevelEnd),
+      .OnKeyWordLevelEnd = CallTo(_levelControllerCallbacks, &LevelControllerSubmoduleCallbacks::OnKeyWordLevelEnd),
+  });
+}
+
+void GameModule::AddLevelSave() {
+  submoduleHolder.AddSubmodule<LevelSaveSubmodule>(LevelSaveSubmoduleProperties{
+      .SaveDataExists = CallTo(_levelSaveCallbacks, &LevelSaveSubmoduleCallbacks::SaveDataExists),
+      .SaveDataDoesNotExist = CallTo(_levelSaveCallbacks, &LevelSaveSubmoduleCallbacks::SaveDataDoesNotExist),
+      .SetLevelTypeAction = CallTo(_levelSaveCallbacks, &LevelSaveSubmoduleCallbacks::SetLevelType),
+  });
+}
+
+void GameModule::AddLevelCreator() {
+  submoduleHolder.AddSubmodule<LevelCreatorSubmodule>(
+      CallTo(_levelCreatorCallbacks, &LevelCreatorSubmoduleCallbacks::OnLevelCreated));
+}
+
+void GameModule::AddLevelEnd() {
+  submoduleHolder.AddSubmodule<LevelEndSubmodule>(_components, *_global.transitionCanvas, _levelEndCallbacks, [this] {
+    OnReset();
+    StartModule();
+  });
+}
+
+void GameModule::AddExtraWordController() {
+  submoduleHolder.AddSubmodule<ExtraWordControllerSubmodule>(ExtraWordControllerSubmoduleProperties{
+      .OnExtraWordFound = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::OnExtraWordFound),
+      .ExtraWordFoundAgain = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::ExtraWordFoundAgain),
+      .ExtraWordsFull = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::ExtraWordsFull),
+      .ShowToast = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::ShowToast),
+  });
+}
+
+void GameModule::AddPopupController() {
+  submoduleHolder.AddSubmodule<GamePopupControllerSubmodule>(
+      GamePopupControllerSubmoduleProperties{
+          .GetLevelEventPopup = CallTo(_levelStartPopups, &LevelStartPopups::GetLevelEventPopup),
+          .GetPushPopups = CallTo(_levelStartPopups, &LevelStartPopups::GetPushPopups),
+      },
+      _stateHandler);
+}
+
+}  // namespace loramel

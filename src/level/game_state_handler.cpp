@@ -1,0 +1,14 @@
+#include "level/game_state_handler.h"
+
+#include "level/header/game_ui_submodule.h"
+#include "level/swipe/swipe_submodule.h"
+
+namespace loramel {
+
+void GameStateHandler::HandleStateChange() {
+  const bool isIdle = CurrentState() == GameState::IDLE;
+  _submodules.GetSubmodule<SwipeSubmodule>().isActive = isIdle;
+  _submodules.GetSubmodule<GameUISubmodule>().isActive = isIdle;
+}
+
+}  // namespace loramel

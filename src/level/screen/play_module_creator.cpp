@@ -1,0 +1,27 @@
+#include "level/screen/play_module_creator.h"
+
+#include "engine/render/image.h"
+#include "engine/scene/canvas_group.h"
+#include "engine/templates/view.h"
+#include "level/screen/shrink_to_fit.h"
+
+namespace loramel {
+
+PlayModuleCreator::PlayModuleCreator(Node& node) : BaseModuleCreator(node) {
+  View(node).Attach<ShrinkToFit>("boardMover");
+}
+
+void PlayModuleCreator::FadePanelFade(float alpha, float seconds) {
+  const Handle<Image> fadePanel = View(GetNode()).Bind("fadePanel");
+  fadePanel->Fade(alpha, seconds);
+}
+
+void PlayModuleCreator::ShowScreen() { GetNode().GetOrAdd<CanvasGroup>().SetShown(true); }
+
+void PlayModuleCreator::SetCanvasGroupInteractable(bool interactable) {
+  auto& group = GetNode().GetOrAdd<CanvasGroup>();
+  group.SetInteractable(interactable);
+  group.SetBlocksPointer(interactable);
+}
+
+}  // namespace loramel
