@@ -1,5 +1,6 @@
 #include "app/main_scene.h"
 
+#include "app/module_handler.h"
 #include "core/popups/popup_manager.h"
 #include "core/services/event_bus.h"
 #include "engine/scene/scene.h"
@@ -9,7 +10,6 @@
 #include "platform/notification_manager.h"
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
-#include "app/module_handler.h"
 
 namespace loramel {
 

@@ -4,9 +4,7 @@
 
 namespace loramel {
 
-void LevelControllerSubmoduleCallbacks::OnLevelEnd() {
-  Get<LevelEndSubmodule>().LevelEndLogic();
-}
+void LevelControllerSubmoduleCallbacks::OnLevelEnd() { Get<LevelEndSubmodule>().LevelEndLogic(); }
 
 void LevelControllerSubmoduleCallbacks::OnKeyWordLevelEnd(bool /*keyWordTriggered*/) {
   ChangeGameState(GameState::LEVEL_END);

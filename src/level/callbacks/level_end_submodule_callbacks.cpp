@@ -56,7 +56,8 @@ Vec2 LevelEndSubmoduleCallbacks::GetMinAndMaxHighlightPosition() const {
 void LevelEndSubmoduleCallbacks::SendLevelCompleteEvent(LevelType levelType) {
   auto& statistics = Get<LevelStatisticSubmodule>();
   statistics.OnLevelEnd();
-  Fire(LevelCompletedEvent{statistics.SaveData(), Service<SectionService>().GetProgressMode(), levelType, std::max(0, Get<LevelControllerSubmodule>().GetWordLeftCount())});
+  Fire(LevelCompletedEvent{statistics.SaveData(), Service<SectionService>().GetProgressMode(), levelType,
+                           std::max(0, Get<LevelControllerSubmodule>().GetWordLeftCount())});
 }
 
 }  // namespace loramel

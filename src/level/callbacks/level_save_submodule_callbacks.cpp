@@ -34,7 +34,8 @@ void LevelSaveSubmoduleCallbacks::SaveDataDoesNotExist() {
 }
 
 void LevelSaveSubmoduleCallbacks::SendLevelStartEvent() const {
-  Fire(LevelStartedEvent{Get<LevelStatisticSubmodule>().SaveData(), Service<SectionService>().GetProgressMode(), _levelType});
+  Fire(LevelStartedEvent{Get<LevelStatisticSubmodule>().SaveData(), Service<SectionService>().GetProgressMode(),
+                         _levelType});
 }
 
 }  // namespace loramel

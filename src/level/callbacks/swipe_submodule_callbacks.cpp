@@ -5,8 +5,8 @@
 #include "level/board/color_constants.h"
 #include "level/preview/preview_submodule.h"
 #include "level/rules/word_controller_submodule.h"
-#include "payloads/level.h"
 #include "level/swipe/swipe_path.h"
+#include "payloads/level.h"
 
 namespace loramel {
 
@@ -20,9 +20,7 @@ void SwipeSubmoduleCallbacks::OnDrag(const SwipeOnDragModel& model) {
   Get<BoardSubmodule>().animations.OnDrag(model.angle, model.length);
 }
 
-void SwipeSubmoduleCallbacks::OnWordChanged(const std::string& current) {
-  Get<PreviewSubmodule>().SetPreview(current);
-}
+void SwipeSubmoduleCallbacks::OnWordChanged(const std::string& current) { Get<PreviewSubmodule>().SetPreview(current); }
 
 void SwipeSubmoduleCallbacks::OnWordSubmitted(SubmittedWord& submitted) {
   Fire<OnWordSubmittedEvent>();

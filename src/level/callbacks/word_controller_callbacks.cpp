@@ -13,7 +13,8 @@
 namespace loramel {
 
 void WordControllerCallbacks::WordFound(const std::shared_ptr<Word>& word) {
-  Fire(WordFoundEvent{word->word, word->direction, static_cast<int>(word->letters.size()), word->wordType, GameMode::NORMAL});
+  Fire(WordFoundEvent{word->word, word->direction, static_cast<int>(word->letters.size()), word->wordType,
+                      GameMode::NORMAL});
   Get<BoardSubmodule>().OnWordFound(word);
   Get<LevelSaveSubmodule>().OnWordFound(*word);
   Get<PreviewSubmodule>().OnWordFound(word->foundReverse);

@@ -42,9 +42,9 @@ void BaseUISubmodule::OnExtraWordHit() {
 }
 
 void BaseUISubmodule::UpdateExtraWordsButtonVisibility() {
-  _uiHolder.extraWordsButton->GetNode().SetActive(
-      PlayerPrefsManager::GetBool(PlayerPrefKeys::EXTRA_WORD_TUTORIAL) ||
-      PlayerPrefsManager::GetInt(PlayerPrefKeys::EXTRA_WORD_TOTAL_COUNT) > 0);
+  _uiHolder.extraWordsButton->GetNode().SetActive(PlayerPrefsManager::GetBool(PlayerPrefKeys::EXTRA_WORD_TUTORIAL) ||
+                                                  PlayerPrefsManager::GetInt(PlayerPrefKeys::EXTRA_WORD_TOTAL_COUNT) >
+                                                      0);
 }
 
 void BaseUISubmodule::OnPress(DevadButton& button, Action action) {

@@ -7,8 +7,6 @@
 
 namespace loramel {
 
-
-
 // The label of a hint button: how many the player owns or, with none left, the price in coins.
 class ButtonConsumableController final : public Component {
  public:

@@ -63,7 +63,9 @@ void GameUISubmodule::ShowLevelType(const Level& level) {
 }
 
 void GameUISubmodule::UpdateButtonVisibility(int levelNumber) {
-  const auto hasReached = [&](PlayerPrefKeys firstLevel) { return levelNumber >= PlayerPrefsManager::GetInt(firstLevel); };
+  const auto hasReached = [&](PlayerPrefKeys firstLevel) {
+    return levelNumber >= PlayerPrefsManager::GetInt(firstLevel);
+  };
   _uiHolder.hintButton->GetNode().SetActive(hasReached(PlayerPrefKeys::HINT_TUTORIAL_LEVEL));
   _uiHolder.secondHintButton->GetNode().SetActive(hasReached(PlayerPrefKeys::SECOND_HINT_TUTORIAL_LEVEL));
   UpdateExtraWordsButtonVisibility();
