@@ -1,11 +1,13 @@
 #include "content/commands.h"
 
 #include "content/checks/bundle_check.h"
+#include "content/checks/level_check.h"
 #include "content/checks/reference_check.h"
 #include "content/checks/sound_check.h"
 #include "content/checks/text_check.h"
 #include "content/steps/copies.h"
 #include "content/steps/dictionaries.h"
+#include "content/steps/levels.h"
 #include "content/steps/pictures.h"
 #include "content/steps/remote_defaults.h"
 #include "content/steps/sections.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr Build::Step STEPS[] = {
     BuildDictionaries,    //
     BuildFonts,           //
+    BuildLevels,          //
     BuildPictures,        //
     BuildPlainResources,  //
     BuildRemoteDefaults,  //
@@ -34,6 +37,7 @@ constexpr Build::Step STEPS[] = {
 constexpr void (*CHECKS[])(Project&) = {
     CheckBundles,     //
     CheckReferences,  //
+    CheckLevels,      //
     CheckSounds,      //
     CheckTexts,       //
 };

@@ -4,6 +4,7 @@
 
 #include "content/commands.h"
 #include "content/levels/board_command.h"
+#include "content/levels/levels_command.h"
 #include "engine/resources/resources.h"
 
 namespace loramel {
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   app.add_subcommand("check", "Build, then look for mistakes in the content")->callback([&] {
     problems = BuildContent(folders);
     if (problems.empty()) problems = CheckContent(folders);
+  });
+  app.add_subcommand("levels", "Pick the seeds that are missing, and compose the levels that are")->callback([&] {
+    problems = CompleteLevels(folders);
   });
   BoardRequest boardRequest;
   AddBoardCommand(app, boardRequest);

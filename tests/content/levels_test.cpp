@@ -1,0 +1,119 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include <sstream>
+
+#include "content/checks/level_check.h"
+#include "content/levels/board_command.h"
+#include "content/levels/level_composer.h"
+#include "content/levels/level_curve.h"
+#include "content/levels/level_rules.h"
+#include "core/localization/devad_language.h"
+#include "engine/base/files.h"
+#include "engine/resources/resources.h"
+#include "support/core_fixture.h"
+#include "wordsearch/generator/prebuilt_board.h"
+#include "wordsearch/levels/level_data_parser.h"
+
+namespace loramel {
+namespace {
+
+using testing::ContainsRegex;
+using testing::ElementsAre;
+
+TEST(BoardCommand, PrintsEachSeedWithItsRowsOrNoBoard) {
+  std::ostringstream out;
+  PrintBoards({.words = {"TULIP", "ROSE", "DAISY"}, .input = {1}}, out);
+  PrintBoards({.words = {"PART", "ART"}, .input = {7}, .count = 2}, out);
+  EXPECT_EQ(out.str(), "seed 1\nDTE\nAUR\nILO\nSIS\nYPE\nseed 7\nno board\nseed 8\nno board\n");
+}
+
+TEST(LevelRules, AWordInsideALevelWordIsNoStray) {
+  const std::vector<std::string> unwanted = {"RAT"};
+  PrebuiltBoard board(1, 3, 6, 0);
+  board.PlaceWordAtPosition("PIRATE", 0, 0, Direction::E);
+  board.PlaceWordAtPosition("GUITAR", 2, 0, Direction::E);
+  EXPECT_EQ(FindStrayWord(board.CreateLevelModel(), unwanted), std::nullopt);
+  board.PlaceWordAtPosition("A", 1, 4, Direction::E);
+  board.PlaceWordAtPosition("R", 0, 5, Direction::E);
+  EXPECT_EQ(FindStrayWord(board.CreateLevelModel(), unwanted), "RAT");
+}
+
+TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
+  const SeedPicker picker({});
+  LevelComposer composer({{.title = "Pets", .words = {{"HAMSTER"}, {"PUPPY"}, {"PUP"}, {"CAT"}, {"FISH"}}}}, picker,
+                         false);
+  const LevelSource first = composer.ComposeNext().value();
+  EXPECT_THAT(first.Texts(), ElementsAre("PUPPY", "CAT", "FISH"));
+  EXPECT_TRUE(DifficultyOf(1).shape.Fits(GenerateCommitted(DEFAULT_STRATEGY, first.Texts(), first.seed)));
+  composer.Follow(first);
+  EXPECT_FALSE(composer.ComposeNext());
+}
+
+TEST(LevelCheck, NamesFileAndLine) {
+  const TemporaryFolder root;
+  const auto put = [&](const char* file, const char* text) {
+    WriteFileAtomically(root.Path() / "content/levels/es" / file, text);
+  };
+  put("themes.txt", "Contrarios | alto/bajo frío");
+  put("rude.txt", "# none");
+  put("levels.txt",
+      "# Comments count as lines.\n"
+      "1 | 1 |    | Frutas | MELÓN PERA UVA\n"
+      "2 | 1 | kw | Frutas | UVA PERA MELÓN\n"
+      "3 | 1 |    | Otras  | LIMÓN QQQQ UVA\n"
+      "4 | 1 |    | Mar    | MAREA RAM\n");
+  put("daily.txt", "1 ? | Nadie | [Melón], [pera] y [uva] | y [limón].");
+
+  const Resources resources;
+  Project project({root.Path(), resources.PathOf("")});
+  CheckLevels(project);
+  project.RunJobs();
+  const std::string problems = fmt::format("{}", fmt::join(project.ProblemList(), "\n"));
+  for (const char* expected : {"themes.txt:1: Either every word", "levels.txt:3: A key-word level",
+                               "levels.txt:3: Level 1 has the same words", "levels.txt:3: Level 1 has the same theme",
+                               "levels.txt:4: QQQQ is not in", "levels.txt:5: One of MAREA and RAM",
+                               "levels.txt:5: Seed 1 gives no board", "daily.txt:1: A seed is still to be picked"}) {
+    EXPECT_THAT(problems, ContainsRegex(expected));
+  }
+  EXPECT_THAT(problems, testing::Not(ContainsRegex("levels.txt:2")));
+}
+
+LevelType TypeOf(const LevelData& level) {
+  if (level.levelType) return *level.levelType;
+  if (level.HasOppositeWords()) return LevelType::OPPOSITE;
+  const auto count = [&](WordType type) { return std::ranges::count(level.wordTypeArray, type); };
+  if (count(WordType::ALL_HIDDEN) == std::ssize(level.wordTypeArray)) return LevelType::BONUS;
+  return count(WordType::NORMAL) == std::ssize(level.wordTypeArray) ? LevelType::NORMAL : LevelType::HARD;
+}
+
+using ShippedLevels = CoreFixture;
+
+TEST_F(ShippedLevels, ReachTheGameAsTheyWerePlanned) {
+  for (const LanguageInfo& language : LANGUAGES) {
+    SCOPED_TRACE(language.code);
+    const std::vector<LevelData> levels = LevelDataParser::GetLevels(language.code);
+    ASSERT_EQ(std::ssize(levels), LEVEL_COUNT);
+    std::set<std::string> themes;
+    for (int number = 1; number <= LEVEL_COUNT; ++number) {
+      const LevelData& level = levels[number - 1];
+      themes.insert(level.levelTheme);
+      EXPECT_EQ(TypeOf(level), PlannedTypeOf(number)) << number;
+      EXPECT_TRUE(DifficultyOf(number).shape.Fits(GenerateCommitted(DEFAULT_STRATEGY, level.GetWords(), level.seed)))
+          << number;
+    }
+    EXPECT_GE(themes.size(), 100u);
+
+    EXPECT_GE(LevelDataParser::GetDailyLevels(language.code).size(), 60u);
+    for (const auto& [first, second] : LevelDataParser::GetDailyLevels(language.code)) {
+      for (const LevelData& part : {first, second}) {
+        EXPECT_TRUE(DAILY_SHAPE.Fits(GenerateCommitted(DAILY_STRATEGY, part.GetWords(), part.seed)))
+            << part.dailyLevelQuote;
+      }
+    }
+  }
+  EXPECT_THAT(recovered, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace loramel

@@ -1,0 +1,117 @@
+#include "content/checks/level_check.h"
+
+#include <algorithm>
+
+#include "content/checks/font_coverage.h"
+#include "content/levels/level_curve.h"
+#include "content/levels/level_rules.h"
+#include "wordsearch/dictionary/dictionary_service.h"
+
+namespace loramel {
+
+namespace {
+
+class LanguageCheck {
+ public:
+  LanguageCheck(Project& project, const LevelFolder& folder)
+      : _project(project),
+        _fonts(project),
+        _dictionary(DawgDictionary::LoadFromResources(DictionaryService::ResourceName(folder.LanguageCode()))),
+        _rudeWords(folder.ReadRudeWords()) {}
+
+  void Check(const ThemeSource& theme) const {
+    for (const SourceWord& word : theme.words) {
+      CheckWord(theme.location, word.text);
+      if (!word.opposite.empty()) CheckWord(theme.location, word.opposite);
+    }
+    CheckOpposites(theme.location, theme.words);
+  }
+
+  void Check(const LevelSource& level) {
+    _fonts.Check(level.theme, level.location);
+    CheckWords(level.location, level.Texts());
+    CheckWords(level.location, level.Opposites());
+    CheckOpposites(level.location, level.words);
+    const auto isHidden = [](const SourceWord& word) { return word.type != WordType::NORMAL; };
+    if (level.type == LevelType::KEY_WORD && std::ranges::none_of(level.words, isHidden)) {
+      _project.Report(level.location, "A key-word level needs a hidden word.");
+    }
+    CheckVariety(level);
+    CheckBoard(level.location, [&] { return GenerateCommitted(DEFAULT_STRATEGY, level.Texts(), level.seed); });
+    if (level.squareSeed)
+      CheckBoard(level.location, [&] { return CommittedSquareLevel(level).CreateBoard(level.number - 1); });
+  }
+
+  void Check(const SayingSource& saying) const {
+    _fonts.Check(saying.credit, saying.location);
+    for (const SayingSource::Part& part : saying.parts) {
+      _fonts.Check(part.quote, saying.location);
+      CheckWords(saying.location, part.words);
+      CheckBoard(saying.location, [&] { return GenerateCommitted(DAILY_STRATEGY, part.words, part.seed); });
+    }
+  }
+
+ private:
+  void CheckWord(const Location& location, const std::string& word) const {
+    if (!_dictionary.Contains(word)) _project.Report(location, fmt::format("{} is not in the dictionary.", word));
+    _fonts.Check(word, location);
+  }
+
+  void CheckWords(const Location& location, const std::vector<std::string>& words) const {
+    for (size_t i = 0; i < words.size(); ++i) {
+      CheckWord(location, words[i]);
+      for (size_t j = 0; j < i; ++j) {
+        if (Overlap(words[i], words[j]))
+          _project.Report(location, fmt::format("One of {} and {} holds the other.", words[j], words[i]));
+      }
+    }
+  }
+
+  void CheckOpposites(const Location& location, const std::vector<SourceWord>& words) const {
+    const auto lacksOpposite = [](const SourceWord& word) { return word.opposite.empty(); };
+    if (std::ranges::any_of(words, lacksOpposite) && !std::ranges::all_of(words, lacksOpposite)) {
+      _project.Report(location, "Either every word has an opposite, or none has.");
+    }
+  }
+
+  void CheckVariety(const LevelSource& level) {
+    const std::vector<std::string> texts = level.Texts();
+    const auto [twin, isNew] = _levelOfWords.try_emplace({texts.begin(), texts.end()}, level.number);
+    if (!isNew) _project.Report(level.location, fmt::format("Level {} has the same words.", twin->second));
+    const int last = std::exchange(_lastLevelOfTheme[level.theme], level.number);
+    if (last > 0 && level.number - last <= THEME_REST) {
+      _project.Report(level.location, fmt::format("Level {} has the same theme, too short a while before.", last));
+    }
+  }
+
+  void CheckBoard(const Location& location, const std::function<CreatedLevel()>& generate) const {
+    try {
+      const auto rude = FindStrayWord(generate(), _rudeWords);
+      if (rude) _project.Report(location, fmt::format("The board spells {}. Have another seed picked.", *rude));
+    } catch (const Error& error) {
+      _project.Report(location, error.what());
+    }
+  }
+
+  Project& _project;
+  FontCoverage _fonts;
+  DawgDictionary _dictionary;
+  std::vector<std::string> _rudeWords;
+  std::map<std::set<std::string>, int> _levelOfWords;
+  std::map<std::string, int> _lastLevelOfTheme;
+};
+
+}  // namespace
+
+void CheckLevels(Project& project) {
+  for (const LevelFolder& folder : LevelFolder::FindAll(project)) {
+    project.AddJob([&project, folder] {
+      LanguageCheck check(project, folder);
+      for (const ThemeSource& theme : folder.ReadThemes()) check.Check(theme);
+      for (const LevelSource& level : folder.ReadLevels()) check.Check(level);
+      for (const SayingSource& saying : folder.ReadSayings()) check.Check(saying);
+    });
+  }
+}
+
+}  // namespace loramel

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <map>
+#include <set>
+
+#include "content/levels/seed_picker.h"
+
+namespace loramel {
+
+// Makes the next level of a language from its themes, as the level curve plans it.
+//
+// It takes the theme that has been played least, and of that theme the words that have been played least. Among equals
+// the earlier in the file wins, so the plainest themes and words belong at the top and at the front.
+class LevelComposer {
+ public:
+  LevelComposer(std::vector<ThemeSource> themes, const SeedPicker& picker, bool hasSquareLevels)
+      : _themes(std::move(themes)), _picker(picker), _hasSquareLevels(hasSquareLevels) {}
+
+  // Takes note of the level that comes next in the order.
+  void Follow(const LevelSource& level);
+  // With its seeds picked. Nothing when no theme that has rested long enough makes a level.
+  std::optional<LevelSource> ComposeNext() const;
+
+ private:
+  struct ThemeHistory {
+    int useCount = 0;
+    int lastLevel = 0;
+    std::map<std::string, int> wordUseCounts;
+  };
+
+  ThemeHistory HistoryOf(const ThemeSource& theme) const;
+  std::vector<const ThemeSource*> RestedThemes(bool ofOpposites) const;
+  std::vector<SourceWord> ChooseWords(const ThemeSource& theme, int attempt) const;
+  int NextNumber() const { return _levelCount + 1; }
+
+  std::vector<ThemeSource> _themes;
+  const SeedPicker& _picker;
+  bool _hasSquareLevels;
+  int _levelCount = 0;
+  std::map<std::string, ThemeHistory> _history;
+  std::map<std::string, int> _lastLevelOfWord;
+  std::set<std::set<std::string>> _wordSets;
+};
+
+}  // namespace loramel

@@ -1,0 +1,76 @@
+#include "content/levels/level_rules.h"
+
+#include <algorithm>
+
+#include "engine/base/unicode.h"
+#include "wordsearch/generator/level_generator.h"
+#include "wordsearch/generator/word_counter.h"
+
+namespace loramel {
+
+namespace {
+
+int CountInsideWords(const CreatedLevel& level, const std::u32string& letters) {
+  int count = 0;
+  for (const PlacedWord& placed : level.words) {
+    const std::u32string word = DecodeUtf8(placed.word);
+    LetterGrid line(1, static_cast<int>(word.size()));
+    std::ranges::copy(word, line.begin());
+    count += CountWordOccurrences(line, letters);
+  }
+  return count;
+}
+
+}  // namespace
+
+bool Overlap(const std::string& a, const std::string& b) {
+  const auto& [shorter, longer] = a.size() < b.size() ? std::tie(a, b) : std::tie(b, a);
+  return longer.find(shorter) != longer.npos || longer.find(Reverse(shorter)) != longer.npos;
+}
+
+std::optional<std::string> FindStrayWord(const CreatedLevel& level, std::span<const std::string> unwanted) {
+  for (const std::string& word : unwanted) {
+    const std::u32string letters = DecodeUtf8(word);
+    const int count = CountWordOccurrences(level.board, letters);
+    if (count > 0 && count > CountInsideWords(level, letters)) return word;
+  }
+  return std::nullopt;
+}
+
+LevelSource WithoutOpposites(const LevelSource& level) {
+  if (level.Opposites().empty()) return level;
+  LevelSource square = level;
+  square.words.clear();
+  for (size_t i = 0; square.words.size() < level.words.size(); ++i) {
+    square.words.push_back({level.words[i].text});
+    square.words.push_back({level.words[i].opposite});
+  }
+  return square;
+}
+
+JsonLevelEntry ToSquareLevel(const LevelSource& level, const CreatedLevel& board) {
+  JsonLevelEntry entry{level.theme, board.rowCount, board.columnCount,
+                       std::string(level.type ? LevelTypeCode(*level.type) : "")};
+  for (const auto& [word, placement] : board.words) {
+    const WordType type = std::ranges::find(level.words, word, &SourceWord::text)->type;
+    entry.words.push_back({placement.row, placement.column, std::string(ToString(placement.direction)), word,
+                           std::string(WordTypeMark(type))});
+  }
+  return entry;
+}
+
+CreatedLevel GenerateCommitted(const LevelGeneratorStrategy& strategy, const std::vector<std::string>& words,
+                               int seed) {
+  if (seed == NO_SEED) Fail("A seed is still to be picked: run loramel-content levels.");
+  LevelGenerator generator(strategy);
+  const auto board = generator.GenerateLevel(words, {.seed = seed}, false);
+  if (!board) Fail("Seed {} gives no board. {}", seed, generator.GetFailure());
+  return *board;
+}
+
+JsonLevelEntry CommittedSquareLevel(const LevelSource& level) {
+  const LevelSource square = WithoutOpposites(level);
+  return ToSquareLevel(square, GenerateCommitted(SQUARE_BOARD_STRATEGY, square.Texts(), *level.squareSeed));
+}
+
+}  // namespace loramel

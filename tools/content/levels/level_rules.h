@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+#include "content/levels/level_sources.h"
+#include "wordsearch/generator/level_generator_strategy.h"
+#include "wordsearch/levels/json_level.h"
+
+// What both the picking of seeds and the check of the levels go by.
+namespace loramel {
+
+// Whether one word holds the other, forwards or backwards, which would let it read twice on any board.
+bool Overlap(const std::string& a, const std::string& b);
+
+// One of the words that the board spells by chance: in any direction, but not just inside one of its own words.
+std::optional<std::string> FindStrayWord(const CreatedLevel& level, std::span<const std::string> unwanted);
+
+// The vertical layout knows no opposites, so there a level of opposites has some of its pairs whole on the board.
+LevelSource WithoutOpposites(const LevelSource& level);
+// Fixes the words of such a level where they lie on the board.
+JsonLevelEntry ToSquareLevel(const LevelSource& level, const CreatedLevel& board);
+
+// What a committed seed gives. Both throw, saying why, when it gives no board.
+CreatedLevel GenerateCommitted(const LevelGeneratorStrategy& strategy, const std::vector<std::string>& words, int seed);
+JsonLevelEntry CommittedSquareLevel(const LevelSource& level);
+
+}  // namespace loramel
