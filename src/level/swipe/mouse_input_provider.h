@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 
 namespace loramel {
@@ -11,7 +12,8 @@ class MouseInputProvider {
   // Call once a frame, before asking.
   void Update() {
     const Pointer& pointer = Input::GetPointer();
-    const bool hasBegun = pointer.phase == PointerPhase::BEGAN;
+    // While time stands still an ad covers the game, and the press is meant for that.
+    const bool hasBegun = pointer.phase == PointerPhase::BEGAN && Time::Scale() > 0;
     _wasDownLastFrame = _currentlyDown;
     _currentlyDown = _wasDownLastFrame ? pointer.IsDown() && !hasBegun : hasBegun;
   }

@@ -1,14 +1,10 @@
 #include "platform/cards/account_dialog.h"
 
 #include "engine/base/strings.h"
+#include "engine/render/image.h"
 #include "engine/templates/template_library.h"
 
 namespace loramel {
-namespace {
-
-constexpr float DISABLED_ALPHA = 0.45f;
-
-}  // namespace
 
 AccountDialog::AccountDialog(Node& node, const std::vector<std::string>& names, TextCallback onClosed)
     : Overlay(node, std::bind_front(onClosed, std::nullopt)), _view(node), _onClosed(std::move(onClosed)) {
@@ -31,8 +27,8 @@ void AccountDialog::ListAccounts(const std::vector<std::string>& names) {
 
 void AccountDialog::OnNameChanged(const std::string& name) {
   const bool isNamed = !Trim(name).empty();
-  _view.signInGroup->SetInteractable(isNamed);
-  _view.signInGroup->SetAlpha(isNamed ? 1 : DISABLED_ALPHA);
+  _view.signInButton->SetInteractable(isNamed);
+  _view.signInButton->bgImage->SetGreyScale(!isNamed);
 }
 
 void AccountDialog::Choose(const std::string& name) {

@@ -18,7 +18,6 @@ class AccountDialog final : public Overlay {
     Handle<Node> accounts = Bind("accounts");
     Handle<TextField> nameField = Bind("nameField");
     Handle<DevadButton> signInButton = Bind("accountSignInButton");
-    Handle<CanvasGroup> signInGroup = Bind("accountSignInButton");
   };
 
   void ListAccounts(const std::vector<std::string>& names);

@@ -2,13 +2,15 @@
 
 #include "core/services/game_loop.h"
 #include "core/services/service_locator.h"
+#include "engine/base/time.h"
 #include "engine/input/input.h"
 
 namespace loramel {
 
 LevelEndTapToSkipService::LevelEndTapToSkipService() {
   Service<GameLoop>().Subscribe(*this, [this](float) {
-    if (!_onTap.empty() && Input::GetPointer().phase == PointerPhase::BEGAN) OnTap();
+    // While time stands still an ad covers the game, and the press is meant for that.
+    if (!_onTap.empty() && Time::Scale() > 0 && Input::GetPointer().phase == PointerPhase::BEGAN) OnTap();
   });
 }
 
