@@ -23,7 +23,7 @@ LevelTypeLook LookOf(LevelType type) {
     case LevelType::WORDLE: return Special("emoji:🔍", "letterHuntLevelInfoText");
     case LevelType::KEY_WORD: return Special("emoji:🧨", "fireworkLevelInfoText");
   }
-  return {"level/theme_plate_default", Color::FromRgb(0x3F2985)};
+  return {"level/theme_plate", Color::FromRgb(0x3F2985)};
 }
 
 }  // namespace loramel
