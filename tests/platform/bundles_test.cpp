@@ -60,6 +60,22 @@ TEST_F(BundlesTest, DownloadsOncePerVersion) {
   EXPECT_EQ(Read("poem"), "violets");
 }
 
+TEST_F(BundlesTest, ASectionFromTheStandInBucketStaysWhenTheBucketHasGone) {
+  ServerProcess server;
+  WriteFileAtomically(server.Folder() / "bundles/section99.zip", engine.resources.Read("bundles/section2.zip"));
+  SetRemote(RC::aws_parameters, Json{{"s3_bucket_url", server.GameSettings().bucketUrl}}.dump());
+  CompleteFetch();
+  for (int visit = 0; visit < 2; ++visit) {
+    Bundles::GetAssetBundle<SectionAssetBundle>(*this, "section99", [this](auto section) {
+      answers.push_back(fmt::format("{} in {} stages", section->sectionId, section->flowerStageArray.size()));
+      Bundles::UnloadBundle("section99");
+    });
+    Settle();
+    server.Stop();
+  }
+  EXPECT_THAT(answers, ElementsAre("2 in 3 stages", "2 in 3 stages"));
+}
+
 TEST_F(BundlesTest, ADamagedDownloadLeavesTheCacheAlone) {
   Read("poem");
   SetRemote(RC::asset_bundle_versions, R"({"poem": 2})");
