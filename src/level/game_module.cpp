@@ -5,7 +5,13 @@
 #include "level/creation/level_creator_submodule.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
 #include "level/header/game_ui_submodule.h"
+#include "level/hints/hint_controller_submodule.h"
+#include "level/hints/hint_reminder_submodule.h"
+#include "level/hints/second_hint_submodule.h"
 #include "level/level_end/level_end_submodule.h"
+#include "level/level_types/hint_attack_level_submodule.h"
+#include "level/level_types/key_word_level_submodule.h"
+#include "level/level_types/windy_level_submodule.h"
 #include "level/preview/preview_submodule.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/rules/word_controller_submodule.h"
@@ -14,6 +20,7 @@
 #include "level/statistics/level_statistic_submodule.h"
 #include "level/statistics/level_streak_submodule.h"
 #include "level/swipe/swipe_submodule.h"
+#include "level/word_list/word_display_submodule.h"
 #include "payloads/level.h"
 
 namespace loramel {
@@ -49,16 +56,21 @@ void GameModule::AnimateGameSceneOut(Action onComplete) {
 void GameModule::CreateSubmodules() {
   AddSwipe();
   submoduleHolder.AddSubmodule<PreviewSubmodule>(*_components.wordPreview);
+  AddHintController();
   AddWordController();
   AddBoard();
   AddLevelController();
   AddLevelSave();
   AddLevelCreator();
+  AddWordList();
   submoduleHolder.AddSubmodule<GameUISubmodule>(_ui, _components, _uiCallbacks);
   AddLevelEnd();
+  AddSecondHint();
   AddExtraWordController();
+  AddLevelTypes();
   submoduleHolder.AddSubmodule<LevelStreakSubmodule>();
   submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();
+  AddHintReminder();
   AddPopupController();
 }
 
@@ -72,6 +84,13 @@ void GameModule::AddSwipe() {
       .OnLetterSelectSoundAction = [] { Fire<LetterSelectedEvent>(); },
       .OnLetterDeselectSoundAction = [] { Fire<LetterDeselectedEvent>(); },
       .OnDirectionChangedSoundAction = [] { Fire<LetterDirectionChangedEvent>(); },
+  });
+}
+
+void GameModule::AddHintController() {
+  submoduleHolder.AddSubmodule<HintControllerSubmodule>(HintControllerSubmoduleProperties{
+      .purchase = _hintCallbacks.GetPurchaseCallbacks(ItemType::HINT),
+      .OnHintUsed = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::OnHintUsed),
   });
 }
 
@@ -99,6 +118,8 @@ void GameModule::AddBoard() {
       .levelInfoCanvasGroup = _components.levelInfoCanvasGroup,
       .bottomButtonHolderCanvasGroup = _components.bottomButtonHolderCanvasGroup,
       .OnLettersCreated = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnLettersCreated),
+      .OnWordDisplayLineHeightCalculated =
+          CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnWordDisplayLineHeightCalculated),
       .OnExtraWordHit = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnExtraWordHit),
   });
 }
@@ -123,10 +144,31 @@ void GameModule::AddLevelCreator() {
       CallTo(_levelCreatorCallbacks, &LevelCreatorSubmoduleCallbacks::OnLevelCreated));
 }
 
+void GameModule::AddWordList() {
+  submoduleHolder.AddSubmodule<WordDisplaySubmodule>(WordDisplaySubmoduleProperties{
+      .wordDisplayHolderRectTransform = _components.wordDisplayHolderRectTransform,
+      .wordDisplayTopEdgeImage = _components.wordDisplayTopEdgeImage->GetNode(),
+      .wordDisplayBotEdgeImage = _components.wordDisplayBottomEdgeImage->GetNode(),
+      .shopHolderRectTransform = _ui.shopButton->GetNode().Find("holder"),
+      .shopCoinImageRectTransform = _ui.shopButtonCoinIconRectTransform,
+      .animatedCoinText = _ui.shopButtonText,
+  });
+}
+
 void GameModule::AddLevelEnd() {
   submoduleHolder.AddSubmodule<LevelEndSubmodule>(_components, *_global.transitionCanvas, _levelEndCallbacks, [this] {
     OnReset();
     StartModule();
+  });
+}
+
+void GameModule::AddSecondHint() {
+  submoduleHolder.AddSubmodule<SecondHintSubmodule>(SecondHintSubmoduleProperties{
+      .board = _components.board,
+      .wholeCanvas = _components.wholeScreenHolderRectTransform,
+      .purchase = _hintCallbacks.GetPurchaseCallbacks(ItemType::SECOND_HINT),
+      .SecondHintUsed = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::OnSecondHintUsed),
+      .WindyWordFound = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::OnWindyWordFound),
   });
 }
 
@@ -139,11 +181,30 @@ void GameModule::AddExtraWordController() {
   });
 }
 
+void GameModule::AddLevelTypes() {
+  submoduleHolder.AddSubmodule<WindyLevelSubmodule>(
+      [this] { Get<SecondHintSubmodule>().RemoveLettersForWindyLevel(); });
+  submoduleHolder.AddSubmodule<HintAttackLevelSubmodule>(submoduleHolder);
+  submoduleHolder.AddSubmodule<KeyWordLevelSubmodule>(submoduleHolder, *_components.root);
+}
+
+void GameModule::AddHintReminder() {
+  submoduleHolder.AddSubmodule<HintReminderSubmodule>(HintReminderSubmoduleProperties{
+      .hintButton = _ui.hintButton->GetNode(),
+      .GetDiscountActive = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::GetHintDiscountActive),
+  });
+}
+
 void GameModule::AddPopupController() {
   submoduleHolder.AddSubmodule<GamePopupControllerSubmodule>(
       GamePopupControllerSubmoduleProperties{
           .GetLevelEventPopup = CallTo(_levelStartPopups, &LevelStartPopups::GetLevelEventPopup),
           .GetPushPopups = CallTo(_levelStartPopups, &LevelStartPopups::GetPushPopups),
+          .OnPopupSequenceEnd =
+              [this] {
+                Get<HintReminderSubmodule>().OnLevelEntryComplete();
+                Get<WordDisplaySubmodule>().PlayKeyWordIntroWave();
+              },
       },
       _stateHandler);
 }

@@ -4,6 +4,7 @@
 #include "core/ui/global_component_holder.h"
 #include "level/callbacks/board_submodule_callbacks.h"
 #include "level/callbacks/extra_word_controller_callbacks.h"
+#include "level/callbacks/game_hint_submodule_callbacks.h"
 #include "level/callbacks/game_ui_submodule_callbacks.h"
 #include "level/callbacks/level_controller_submodule_callbacks.h"
 #include "level/callbacks/level_creator_submodule_callbacks.h"
@@ -35,13 +36,18 @@ class GameModule final : public Module {
  private:
   void CreateSubmodules();
   void AddSwipe();
+  void AddHintController();
   void AddWordController();
   void AddBoard();
   void AddLevelController();
   void AddLevelSave();
   void AddLevelCreator();
+  void AddWordList();
   void AddLevelEnd();
+  void AddSecondHint();
   void AddExtraWordController();
+  void AddLevelTypes();
+  void AddHintReminder();
   void AddPopupController();
 
   template <class T>
@@ -60,6 +66,7 @@ class GameModule final : public Module {
   SwipeSubmoduleCallbacks _swipeCallbacks{submoduleHolder, _stateHandler};
   LevelCreatorSubmoduleCallbacks _levelCreatorCallbacks{submoduleHolder, _stateHandler};
   LevelSaveSubmoduleCallbacks _levelSaveCallbacks{submoduleHolder, _stateHandler};
+  GameHintSubmoduleCallbacks _hintCallbacks{submoduleHolder, _stateHandler};
   WordControllerCallbacks _wordCallbacks{submoduleHolder, _stateHandler};
   LevelControllerSubmoduleCallbacks _levelControllerCallbacks{submoduleHolder, _stateHandler};
   ExtraWordControllerCallbacks _extraWordCallbacks{submoduleHolder, _stateHandler};

@@ -10,7 +10,8 @@ class BoardSubmoduleCallbacks final : public SubmoduleCallbacks {
  public:
   using SubmoduleCallbacks::SubmoduleCallbacks;
 
-  void OnLettersCreated(const LetterBoard& board, float /*fontSize*/);
+  void OnLettersCreated(const LetterBoard& board, float fontSize);
+  void OnWordDisplayLineHeightCalculated(float lineHeight, int lineCount);
   void OnExtraWordHit();
 };
 

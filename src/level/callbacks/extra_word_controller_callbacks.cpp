@@ -3,6 +3,7 @@
 #include "core/services/event_bus.h"
 #include "level/board/board_submodule.h"
 #include "level/header/game_ui_submodule.h"
+#include "level/hints/hint_reminder_submodule.h"
 #include "level/preview/preview_submodule.h"
 #include "level/save/level_save_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
@@ -17,6 +18,7 @@ void ExtraWordControllerCallbacks::OnExtraWordFound(const Letters& letters, cons
   Get<LevelSaveSubmodule>().OnExtraWordFound(text);
   Get<GameUISubmodule>().OnExtraWordFound();
   Get<LevelStatisticSubmodule>().OnExtraWordFound();
+  Get<HintReminderSubmodule>().OnExtraWordFound();
   Fire<ExtraWordFoundEvent>();
 }
 

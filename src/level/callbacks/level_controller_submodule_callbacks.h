@@ -10,7 +10,7 @@ class LevelControllerSubmoduleCallbacks final : public SubmoduleCallbacks {
   using SubmoduleCallbacks::SubmoduleCallbacks;
 
   void OnLevelEnd();
-  void OnKeyWordLevelEnd(bool /*keyWordTriggered*/);
+  void OnKeyWordLevelEnd(bool keyWordTriggered);
 };
 
 }  // namespace loramel

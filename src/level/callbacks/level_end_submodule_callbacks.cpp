@@ -5,6 +5,7 @@
 #include "economy/sections/section_service.h"
 #include "level/board/board_submodule.h"
 #include "level/header/game_ui_submodule.h"
+#include "level/hints/hint_reminder_submodule.h"
 #include "level/level_end/level_end_reward.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
@@ -26,6 +27,7 @@ void LevelEndSubmoduleCallbacks::OnLevelEnd(LevelType levelType) {
   Get<BoardSubmodule>().OnLevelEnd();
   Get<LevelStreakSubmodule>().OnLevelEnd();
   Get<LevelSaveSubmodule>().OnLevelEnd();
+  Get<HintReminderSubmodule>().OnLevelEnd();
   ChangeGameState(GameState::LEVEL_END);
   HandleLevelEndProgressAB();
 }

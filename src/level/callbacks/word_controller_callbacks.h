@@ -11,7 +11,7 @@ class WordControllerCallbacks final : public SubmoduleCallbacks {
   using SubmoduleCallbacks::SubmoduleCallbacks;
 
   void WordFound(const std::shared_ptr<Word>& word);
-  void WordFoundAgain(const std::shared_ptr<Word>& /*word*/);
+  void WordFoundAgain(const std::shared_ptr<Word>& word);
   void WordFailed();
   void InvalidWord();
   void ExtraWordSubmitted(const Letters& letters, const std::string& text);

@@ -1,14 +1,16 @@
 #include "level/header/base_ui_submodule.h"
 
 #include "core/prefs/player_prefs_manager.h"
-#include "core/remote/remote_config_manager.h"
 #include "level/header/base_ui_submodule_callbacks.h"
+#include "level/hints/hint_purchase.h"
 
 namespace loramel {
 
 BaseUISubmodule::BaseUISubmodule(const PlayUIHolder& uiHolder, BaseUISubmoduleCallbacks& callbacks, GameMode gameMode)
     : _uiHolder(uiHolder), _callbacks(callbacks), _gameMode(gameMode) {
   OnPress(*_uiHolder.shuffleButton, [this] { _callbacks.OnShuffleButtonClicked(); });
+  OnPress(*_uiHolder.hintButton, [this] { _callbacks.OnHintButtonClicked(); });
+  OnPress(*_uiHolder.secondHintButton, [this] { _callbacks.OnSecondHintButtonClicked(); });
 }
 
 void BaseUISubmodule::EarlyInitialize() {
@@ -23,9 +25,8 @@ void BaseUISubmodule::EarlyAwake() {
 }
 
 void BaseUISubmodule::StartModule() {
-  const JsonObjectPtr economy = Remote(RC::game_economy_parameters);
-  _uiHolder.hintConsumable->InitializeHolder(economy->Int("hint_coin_amount"), _gameMode);
-  _uiHolder.secondHintConsumable->InitializeHolder(economy->Int("second_hint_coin_amount"), _gameMode);
+  _uiHolder.hintConsumable->InitializeHolder(HintPurchase::ReadPrice(ItemType::HINT), _gameMode);
+  _uiHolder.secondHintConsumable->InitializeHolder(HintPurchase::ReadPrice(ItemType::SECOND_HINT), _gameMode);
   _uiHolder.rewardedButton->GetNode().SetActive(false);
 }
 
@@ -39,6 +40,11 @@ void BaseUISubmodule::OnExtraWordHit() {
   jar.ExtraWordHitAnimation();
   jar.SetFlowerImageState(_callbacks.IsExtraWordsFull());
   jar.FillProgressBar(_callbacks.GetExtraWordsProgress());
+}
+
+void BaseUISubmodule::OnReset() {
+  _uiHolder.hintConsumable->OnReset();
+  _uiHolder.secondHintConsumable->OnReset();
 }
 
 void BaseUISubmodule::UpdateExtraWordsButtonVisibility() {

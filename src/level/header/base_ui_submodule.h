@@ -31,6 +31,7 @@ class BaseUISubmodule : public Submodule {
   void OnSecondHintUsed() { _uiHolder.secondHintConsumable->UpdateConsumableCount(); }
 
  protected:
+  void OnReset() override;
   void UpdateExtraWordsButtonVisibility();
 
  private:

@@ -4,6 +4,8 @@
 #include "core/services/event_bus.h"
 #include "level/board/board_submodule.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
+#include "level/hints/hint_controller_submodule.h"
+#include "level/hints/second_hint_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
 #include "payloads/level.h"
 
@@ -23,5 +25,9 @@ void BaseUISubmoduleCallbacks::OnShuffleButtonClicked() {
   Get<BoardSubmodule>().ShuffleButtonClicked();
   Get<LevelStatisticSubmodule>().ShuffleButtonClicked();
 }
+
+void BaseUISubmoduleCallbacks::OnHintButtonClicked() { Get<HintControllerSubmodule>().OnHintButtonClicked(); }
+
+void BaseUISubmoduleCallbacks::OnSecondHintButtonClicked() { Get<SecondHintSubmodule>().OnSecondHintButtonClicked(); }
 
 }  // namespace loramel

@@ -14,6 +14,8 @@ class BaseUISubmoduleCallbacks : public SubmoduleCallbacks {
   float GetExtraWordsProgress() const;
 
   virtual void OnShuffleButtonClicked();
+  void OnHintButtonClicked();
+  void OnSecondHintButtonClicked();
 };
 
 }  // namespace loramel

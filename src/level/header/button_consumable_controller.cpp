@@ -6,22 +6,24 @@
 namespace loramel {
 
 ButtonConsumableController::ButtonConsumableController(Node& node, ItemType itemType)
-    : Component(node), _view(node), _itemType(itemType) {}
+    : Component(node),
+      _view(node),
+      _itemType(itemType),
+      _cooldownUIHelper(node.Add<CurrencyCooldownUIHelper>(itemType)) {}
 
-void ButtonConsumableController::InitializeHolder(int coinPriceAmount, GameMode) {
-  _coinPriceAmount = coinPriceAmount;
+void ButtonConsumableController::InitializeHolder(int coinPriceAmount, GameMode gameMode) {
   ShowCount(OwnedCount());
-  ResetCoinPriceAmount();
+  _cooldownUIHelper->Initialize(coinPriceAmount, OwnedCount() > 0, gameMode);
 }
 
-void ButtonConsumableController::UpdateConsumableCount() { ShowCount(OwnedCount()); }
-
-void ButtonConsumableController::ResetCoinPriceAmount() { _view.coinPriceText->SetNumber(_coinPriceAmount); }
+void ButtonConsumableController::UpdateConsumableCount() {
+  ShowCount(OwnedCount());
+  _cooldownUIHelper->SetUserHasCurrency(OwnedCount() > 0);
+}
 
 int ButtonConsumableController::OwnedCount() const { return Service<InventoryService>().GetCurrencyCount(_itemType); }
 
 void ButtonConsumableController::ShowCount(int count) {
-  _showcaseType = count > 0 ? ConsumableButtonShowcaseType::CURRENCY_COUNT : ConsumableButtonShowcaseType::COIN_PRICE;
   _view.consumableCountText->SetNumber(count);
   _view.currencyCountHolder->SetActive(count > 0);
   _view.coinPriceHolder->SetActive(count <= 0);

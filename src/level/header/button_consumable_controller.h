@@ -2,6 +2,7 @@
 
 #include "engine/templates/view.h"
 #include "engine/text/text.h"
+#include "level/hints/currency_cooldown_ui_helper.h"
 #include "payloads/game_modes.h"
 #include "payloads/reward_info.h"
 
@@ -15,18 +16,14 @@ class ButtonConsumableController final : public Component {
   void InitializeHolder(int coinPriceAmount, GameMode gameMode);
   // Call after each use.
   void UpdateConsumableCount();
-  // Shows the full price again.
-  void ResetCoinPriceAmount();
+  void OnReset() { _cooldownUIHelper->OnReset(); }
 
  private:
-  enum class ConsumableButtonShowcaseType { COIN_PRICE, CURRENCY_COUNT };
-
   struct Nodes : View {
     using View::View;
     Handle<Node> currencyCountHolder = Bind("currencyCountHolder");
     Handle<Text> consumableCountText = Bind("currencyCountHolder/label");
     Handle<Node> coinPriceHolder = Bind("coinPriceHolder");
-    Handle<Text> coinPriceText = Bind("coinPriceText");
   };
 
   int OwnedCount() const;
@@ -34,8 +31,7 @@ class ButtonConsumableController final : public Component {
 
   Nodes _view;
   ItemType _itemType;
-  ConsumableButtonShowcaseType _showcaseType = ConsumableButtonShowcaseType::COIN_PRICE;
-  int _coinPriceAmount = 0;
+  Handle<CurrencyCooldownUIHelper> _cooldownUIHelper;
 };
 
 }  // namespace loramel
