@@ -1,6 +1,9 @@
 #include "app/prewarm.h"
 
+#include "core/popups/popup_manager.h"
 #include "engine/text/font_library.h"
+#include "popups/rewards/box_claim_panel.h"
+#include "popups/rewards/flower_collect_panel.h"
 
 namespace loramel {
 namespace {
@@ -15,6 +18,11 @@ Routine Prewarm() {
     co_await NextFrame();
     FontLibrary::Get().WarmUp(font, COMMON_CHARACTERS);
   }
+
+  co_await NextFrame();
+  Service<PopupManager>().Prewarm<FlowerCollectPanel>();
+  co_await NextFrame();
+  Service<PopupManager>().Prewarm<BoxClaimPanel>();
 }
 
 }  // namespace loramel

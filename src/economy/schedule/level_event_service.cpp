@@ -69,6 +69,10 @@ int LevelEventService::GetEventsFirstAppearLevel(LevelEvent levelEvent) const {
   return NEVER;
 }
 
+bool LevelEventService::HasPlayerReached(LevelEvent levelEvent) const {
+  return PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) >= GetEventsFirstAppearLevel(levelEvent);
+}
+
 std::optional<std::string> LevelEventService::GetLevelEventLevelString(LevelEvent levelEvent) {
   const auto* source = std::ranges::find(SOURCES, levelEvent, &Source::levelEvent);
   if (source == std::end(SOURCES)) return std::nullopt;

@@ -25,6 +25,8 @@ class LevelEventService : public Owner {
   bool IsLevelEventAvailable(int level, LevelEvent levelEvent) const;
   // The level from which a feature is open.
   int GetEventsFirstAppearLevel(LevelEvent levelEvent) const;
+  // Whether the player is at that level or past it.
+  bool HasPlayerReached(LevelEvent levelEvent) const;
 
   // The event's levels as the remote value lists them; nothing for an event that is never scheduled.
   static std::optional<std::string> GetLevelEventLevelString(LevelEvent levelEvent);

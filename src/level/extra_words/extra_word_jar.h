@@ -3,15 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "payloads/extra_words.h"
+
 namespace loramel {
-
-struct ProgressAndRewardInfo {
-  // The words that fill the jar, and the coins that it then pays.
-  int progress = 0;
-  int reward = 0;
-
-  bool operator==(const ProgressAndRewardInfo&) const = default;
-};
 
 // The stored jar of extra words, which lasts from level to level until the player claims it. Each jar that is claimed
 // is followed by the next of a remote list, whose last one repeats. The list is read once.

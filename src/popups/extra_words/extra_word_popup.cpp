@@ -9,7 +9,7 @@
 #include "engine/templates/template_library.h"
 #include "payloads/economy.h"
 #include "platform/ads/mediation_manager.h"
-#include "popups/shop/offer_rules.h"
+#include "economy/schedule/level_event_service.h"
 #include "widgets/coins/coin_claim_animation_service.h"
 
 namespace loramel {
@@ -57,7 +57,7 @@ void ExtraWordPopup::OnClosingAnimationComplete() {
 }
 
 void ExtraWordPopup::ShowRewardButtons() {
-  const bool offersVideo = AreRewardedVideosOffered();
+  const bool offersVideo = Service<LevelEventService>().HasPlayerReached(LevelEvent::REWARDED_VIDEO);
   _view.buttonContainer->SetInteractable(true);
   _view.collectButton->GetNode().SetActive(!offersVideo || !_forceRewarded);
   _view.collectButton->GetNode().SetScale(1);

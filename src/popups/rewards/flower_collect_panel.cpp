@@ -15,7 +15,7 @@ void FlowerCollectPanel::Initialize() {
 }
 
 void FlowerCollectPanel::Open() {
-  _view.infoHolder->GetNode().SetY((_properties.bottomInset - _properties.topInset) / 2);
+  _view.infoHolder->GetNode().SetY((_properties.topInset - _properties.bottomInset) / 2);
   _view.flowerHeaderText->SetText(_properties.flowerName);
   _view.flowerDescriptionText->SetText(_properties.flowerDescription);
 }

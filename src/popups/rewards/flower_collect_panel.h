@@ -12,7 +12,7 @@ struct FlowerCollectPanelProperties : PopupProperties {
   std::string flowerName;
   std::string flowerDescription;
   Action OnCloseAction;
-  // Of the screen's safe area; the texts are centred between them.
+  // Of the screen's safe area. The texts are moved back to the middle of the whole screen, where the flower stands.
   float bottomInset = 0;
   float topInset = 0;
 };
@@ -33,7 +33,7 @@ struct FlowerCollectPanelView : IPopupView {
 class FlowerCollectPanel final : public Popup<FlowerCollectPanelView, FlowerCollectPanelProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{
-      .className = "FlowerCollectPanel", .popupType = PopupType::PANEL, .affectedFromSafeArea = false};
+      .className = "FlowerCollectPanel", .popupType = PopupType::PANEL};
   using Popup::Popup;
 
  private:

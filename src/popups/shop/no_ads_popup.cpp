@@ -3,7 +3,7 @@
 #include "core/services/event_bus.h"
 #include "payloads/economy.h"
 #include "payloads/feedback.h"
-#include "popups/shop/offer_rules.h"
+#include "popups/shop/no_ad_ui_manager.h"
 
 namespace loramel {
 

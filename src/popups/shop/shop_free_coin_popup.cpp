@@ -5,7 +5,7 @@
 #include "payloads/economy.h"
 #include "payloads/feedback.h"
 #include "platform/ads/mediation_manager.h"
-#include "popups/shop/offer_rules.h"
+#include "popups/shop/shop_free_coin_popup_remote_config_parameters.h"
 #include "widgets/coins/coin_claim_animation_service.h"
 #include "widgets/rewards/reward_look.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "popups/shop/offer_rules.h"
+#include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/shop_item.h"
 
 namespace loramel {

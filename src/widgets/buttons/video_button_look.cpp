@@ -9,8 +9,8 @@
 namespace loramel {
 namespace {
 
-constexpr Color READY_EDGE = Color::Hex(0x27701F);
-constexpr Color WAITING_EDGE = Color::Hex(0x5B6172);
+constexpr Color READY_EDGE = Color::FromRgb(0x27701F);
+constexpr Color WAITING_EDGE = Color::FromRgb(0x5B6172);
 
 }  // namespace
 
