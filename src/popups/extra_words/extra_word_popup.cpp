@@ -4,12 +4,12 @@
 #include "core/popups/popup_manager.h"
 #include "core/prefs/player_prefs_manager.h"
 #include "core/remote/remote_config_manager.h"
+#include "economy/schedule/level_event_service.h"
 #include "economy/stored_list.h"
 #include "engine/base/unicode.h"
 #include "engine/templates/template_library.h"
 #include "payloads/economy.h"
 #include "platform/ads/mediation_manager.h"
-#include "economy/schedule/level_event_service.h"
 #include "widgets/coins/coin_claim_animation_service.h"
 
 namespace loramel {
@@ -63,8 +63,9 @@ void ExtraWordPopup::ShowRewardButtons() {
   _view.collectButton->GetNode().SetScale(1);
   _view.doubleRewardButton->GetNode().SetActive(offersVideo);
   _view.doubleRewardButton->GetNode().SetScale(1);
-  _view.doubleRewardButton->text->SetText(_forceRewarded ? Localize("extraWordPopupRewardedCollectText")
-                                                         : Localize("extraWordPopupDoubleCollectText", VIDEO_MULTIPLIER));
+  _view.doubleRewardButton->text->SetText(_forceRewarded
+                                              ? Localize("extraWordPopupRewardedCollectText")
+                                              : Localize("extraWordPopupDoubleCollectText", VIDEO_MULTIPLIER));
   _view.doubleRewardLook->Refresh();
 }
 
@@ -79,7 +80,8 @@ void ExtraWordPopup::ShowWords(const std::vector<std::string>& words) {
   _view.wordList->SetOffset(0);
   _view.wordList->Content().DestroyChildren();
   for (const std::string& word : words) {
-    const Handle<Text> label = View(Instantiate("Popups/ExtraWordPopup/ExtraWordItem", _view.wordList->Content())).Bind("label");
+    const Handle<Text> label =
+        View(Instantiate("Popups/ExtraWordPopup/ExtraWordItem", _view.wordList->Content())).Bind("label");
     label->SetText(ToUpper(word, DevadLocalization::GetLanguageCode()));
   }
 }
@@ -112,8 +114,9 @@ void ExtraWordPopup::PlayClaimAnimation(int coins) {
       .Wait(NEXT_GIFT_PAUSE_SECONDS)
       .Append(_view.giftHolder->ScaleTo(1, GIFT_SCALE_SECONDS).With(Ease::OUT_BACK));
 
-  CoinClaimProperties flyIn = CoinsToShopButton(coins, *_view.giftHolder, *_properties.shopButton,
-                                                *_properties.shopButtonCoinTarget, _properties.claimCanvasRectTransform);
+  CoinClaimProperties flyIn =
+      CoinsToShopButton(coins, *_view.giftHolder, *_properties.shopButton, *_properties.shopButtonCoinTarget,
+                        _properties.claimCanvasRectTransform);
   flyIn.movementDuration = COIN_FLIGHT_SECONDS;
   Service<CoinClaimAnimationService>().PlayClaimAnimation(flyIn);
 }

@@ -84,10 +84,11 @@ void BoxClaimPanel::CreateRewardHolders() {
   _rewardHolders.clear();
   const size_t count = _properties.rewards.size();
   for (const Reward& reward : _properties.rewards) {
-    const Vec2 showcase = GetRewardShowcaseLocalPosition(_view.rewardsFinalPosition->Position(), _rewardHolders.size(), count);
-    _rewardHolders.emplace_back(Instantiate<RewardHolderController>(
-        "Popups/BoxClaimPanel/RewardHolder", *_view.rewards, reward, GetRewardSize(reward.itemType, count),
-        _view.giftBoxBottomAnchor->Position(), showcase));
+    const Vec2 showcase =
+        GetRewardShowcaseLocalPosition(_view.rewardsFinalPosition->Position(), _rewardHolders.size(), count);
+    _rewardHolders.emplace_back(Instantiate<RewardHolderController>("Popups/BoxClaimPanel/RewardHolder", *_view.rewards,
+                                                                    reward, GetRewardSize(reward.itemType, count),
+                                                                    _view.giftBoxBottomAnchor->Position(), showcase));
   }
 }
 
@@ -133,7 +134,8 @@ void BoxClaimPanel::SendRewardsOff() {
       holder->AnimateCoinClaim();
       coinSource = holder->GetNode();
     } else if (!isCoin && _properties.playButtonRectTransform) {
-      holder->AnimateObjectMovement(delay, *_properties.playButtonRectTransform, _properties.PlayButtonClaimEffectAction);
+      holder->AnimateObjectMovement(delay, *_properties.playButtonRectTransform,
+                                    _properties.PlayButtonClaimEffectAction);
     } else {
       holder->ScaleCollectAnimation(delay, [] { Fire<ScaleItemClaimSoundEvent>(); });
     }
@@ -146,7 +148,8 @@ void BoxClaimPanel::PlayScaleClaimAnimation() {
   ReleaseRewardHolders();
   // They burst together, with one sound.
   Action sound = [] { Fire<ScaleItemClaimSoundEvent>(); };
-  for (const auto& holder : _rewardHolders) holder->ScaleCollectAnimation(SCALE_SHRINK_DELAY, std::exchange(sound, nullptr));
+  for (const auto& holder : _rewardHolders)
+    holder->ScaleCollectAnimation(SCALE_SHRINK_DELAY, std::exchange(sound, nullptr));
 
   Sequence(Phase())
       .Append(_view.giftBox->FadeOut(SCALE_FADE_SECONDS))

@@ -26,7 +26,9 @@ constexpr float LANDED = 1.2f;
 constexpr float UPRIGHT = 1.3f;
 
 // Hangs at the top, and is down in time for the hop.
-Curve JumpCurve() { return Curve({{0, 0}, {0.45f, 0.5f, 0.8f}, {InverseLerp(TAKE_OFF, LANDED, TOUCH_DOWN), 1}, {1, 1}}); }
+Curve JumpCurve() {
+  return Curve({{0, 0}, {0.45f, 0.5f, 0.8f}, {InverseLerp(TAKE_OFF, LANDED, TOUCH_DOWN), 1}, {1, 1}});
+}
 
 void CopyPicture(const Node& gift, Image& image) {
   const Node* part = gift.Find(image.GetNode().Name());

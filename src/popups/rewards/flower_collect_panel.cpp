@@ -1,7 +1,5 @@
 #include "popups/rewards/flower_collect_panel.h"
 
-
-
 namespace loramel {
 namespace {
 

@@ -32,8 +32,7 @@ struct FlowerCollectPanelView : IPopupView {
 // over the dimming.
 class FlowerCollectPanel final : public Popup<FlowerCollectPanelView, FlowerCollectPanelProperties> {
  public:
-  static constexpr PopupDescription DESCRIPTION{
-      .className = "FlowerCollectPanel", .popupType = PopupType::PANEL};
+  static constexpr PopupDescription DESCRIPTION{.className = "FlowerCollectPanel", .popupType = PopupType::PANEL};
   using Popup::Popup;
 
  private:

@@ -4,8 +4,8 @@
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/service_locator.h"
 #include "core/utils/text_formatting.h"
-#include "platform/ads/mediation_manager.h"
 #include "economy/schedule/level_event_service.h"
+#include "platform/ads/mediation_manager.h"
 #include "widgets/buttons/video_button_look.h"
 
 namespace loramel {
@@ -15,7 +15,9 @@ ShopFreeCoinItem::ShopFreeCoinItem(Node& node, const ShopEntry& entry) : ShopIte
   _view.buyButton->GetNode().Add<VideoButtonLook>();
 }
 
-bool ShopFreeCoinItem::IsFreeCoinAvailable() { return !IsFreeCoinClaimedToday() && Service<LevelEventService>().HasPlayerReached(LevelEvent::REWARDED_VIDEO); }
+bool ShopFreeCoinItem::IsFreeCoinAvailable() {
+  return !IsFreeCoinClaimedToday() && Service<LevelEventService>().HasPlayerReached(LevelEvent::REWARDED_VIDEO);
+}
 
 bool ShopFreeCoinItem::IsFreeCoinClaimedToday() {
   return PlayerPrefsManager::GetString(PlayerPrefKeys::FREE_COIN_LAST_CLAIM_DAY) == DateTimeExtensions::GetDayString();

@@ -39,8 +39,9 @@ void ShopFreeCoinPopup::OnRewardedVideoButtonClicked() {
 
 void ShopFreeCoinPopup::PlayClaimAnimation(int coins) {
   SetInteractable(false);
-  CoinClaimProperties flyIn = CoinsToShopButton(coins, *_view.giftIcon, *_properties.shopButton,
-                                                *_properties.shopButtonCoinTarget, _properties.claimCanvasRectTransform);
+  CoinClaimProperties flyIn =
+      CoinsToShopButton(coins, *_view.giftIcon, *_properties.shopButton, *_properties.shopButtonCoinTarget,
+                        _properties.claimCanvasRectTransform);
   flyIn.OnCompleteCallback = Phase().WhileAlive([this] { ClosePopup(); });
   Service<CoinClaimAnimationService>().PlayClaimAnimation(flyIn);
 }

@@ -5,8 +5,8 @@
 
 namespace loramel {
 
-// The rows of the shop, in the order of the remote table but with no-ads on top. The shop panel and the menu's shop page
-// both attach it to a "Shop/ShopItemList".
+// The rows of the shop, in the order of the remote table but with no-ads on top. The shop panel and the menu's shop
+// page both attach it to a "Shop/ShopItemList".
 class ShopItemList final : public Component {
  public:
   explicit ShopItemList(Node& node) : Component(node), scrollView(View(node).Bind("")) {}

@@ -1,7 +1,5 @@
 #include "popups/shop/shop_panel.h"
 
-
-
 namespace loramel {
 namespace {
 
