@@ -1,0 +1,67 @@
+#include "boards/level_generator_script.h"
+
+#include "support/core_fixture.h"
+#include "wordsearch/levels/level_data_parser.h"
+
+namespace loramel {
+namespace {
+
+using testing::HasSubstr;
+
+class BoardsSceneTest : public CoreFixture {
+ protected:
+  BoardsSceneTest() {
+    engine.scene.SetViewport({1440, 810});
+    scene.root->Add<LevelGeneratorScript>(LevelGeneratorOutputs{
+        [this](const std::string& text) { clipboard = text; }, [this](const CreatedLevel& board) { shown = board; }});
+  }
+
+  void Click(std::string_view name) {
+    Step();
+    Tap(scene.NodeAt(name).WorldCenter());
+  }
+  void Fill(std::string_view field, std::string_view text) { Handle<TextField>(scene.Bind(field))->SetText(text); }
+  std::string TextOf(std::string_view name) { return Handle<Text>(scene.Bind(name))->GetText(); }
+
+  View scene{Instantiate(LevelGeneratorScript::TEMPLATE, Stage())};
+  std::string clipboard;
+  CreatedLevel shown;
+};
+
+TEST_F(BoardsSceneTest, ACopiedSeedGivesTheGameTheBoardThatWasShown) {
+  Click("selectButton");
+  Fill("levelField", "5");
+  Click("generateButton");
+  Click("balancedDevice/forwardButton");
+  Click("balancedDevice/infoText");
+  EXPECT_EQ(TextOf("balancedDevice/infoText"), "Copied!");
+
+  const LevelData level = LevelDataParser::GetLevels("en")[4];
+  const LevelGenerationInput input{std::stoi(clipboard), level.firstLetterRatio};
+  EXPECT_EQ(LevelGenerator().GenerateLevel(level.GetWords(), input, true), shown);
+  EXPECT_EQ(shown.intersectionCount, 0);
+}
+
+TEST_F(BoardsSceneTest, MistakesGetAMessageAndTheSceneGoesOn) {
+  Fill("languageField", "xx");
+  Click("selectButton");
+  EXPECT_THAT(TextOf("messageText"), HasSubstr("no language"));
+  Fill("languageField", "EN");
+  Click("dailyToggle");
+  Click("selectButton");
+
+  for (const auto& [level, message] : {std::pair("0", "run from 1"), {"99999", "run from 1"}, {"4x", "not a number"}}) {
+    Fill("levelField", level);
+    Click("generateButton");
+    EXPECT_THAT(TextOf("messageText"), HasSubstr(message));
+  }
+  Fill("levelField", "1");
+  Click("generateButton");
+  EXPECT_EQ(TextOf("messageText"), "");
+  EXPECT_GT(shown.usedSeed, 0);
+  Click("straightDevice/backButton");
+  EXPECT_EQ(TextOf("messageText"), "Cant go back.");
+}
+
+}  // namespace
+}  // namespace loramel
