@@ -112,6 +112,7 @@ void GameModule::AddBoard() {
       .wordDisplayBg = _components.wordDisplayBgRectTransform,
       .boardLayoutElement = _components.boardLayoutElement,
       .levelEndHighlightMovementConfinement = _components.levelEndHighlightMovementConfinementRectTransform,
+      .ribbonHolder = _components.levelInfoHolderRectTransform,
       .hintButton = _ui.hintButton->GetNode(),
       .extraWordsButton = _ui.extraWordsButton->GetNode(),
       .wordDisplayCanvasGroup = _components.wordDisplayCanvasGroup,

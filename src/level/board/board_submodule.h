@@ -30,6 +30,8 @@ struct BoardSubmoduleProperties {
   Handle<LayoutElement> boardLayoutElement;
   // The band that highlights drift to at the level's end. Its pivot is its bottom edge.
   Handle<Node> levelEndHighlightMovementConfinement;
+  // Where ribbons hide nothing that the player needs. Without it they stand on the board's upper edge.
+  Handle<Node> ribbonHolder;
   Handle<Node> hintButton;
   Handle<Node> extraWordsButton;
   // These fade with the board.

@@ -14,7 +14,7 @@ namespace {
 constexpr float MAX_LETTER_SIZE = 145;
 constexpr float VERTICAL_LAYOUT_MAX_LETTER_SIZE = 180;
 // Font size to cell size. The vertical layout leaves wide gaps between its cells, which the letters may reach into.
-constexpr float FONT_TO_CELL = 0.92f;
+constexpr float FONT_TO_CELL = 0.99f;
 constexpr float VERTICAL_LAYOUT_FONT_TO_CELL = 1.12f;
 // Leaves room for accents.
 constexpr float SPECIAL_CHARACTERS_SCALE = 0.9f;
