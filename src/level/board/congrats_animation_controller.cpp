@@ -13,7 +13,7 @@ constexpr Variant VARIANTS[CongratsAnimationController::CONGRATS_VARIANT_COUNT] 
     {"ui/ribbon_red", Color::FromRgb(0x962A36), Color::FromRgb(0xFF7BA3)},
     {"ui/ribbon_blue", Color::FromRgb(0x214A99), Color::FromRgb(0x6DB2FF)},
     {"ui/ribbon_green", Color::FromRgb(0x27701F), Color::FromRgb(0x8BDB4F)},
-    {"ui/ribbon_plum", Color::FromRgb(0x3F2985), Color::FromRgb(0xAE90F5)},
+    {"ui/ribbon_gold", Color::FromRgb(0x9C5A08), Color::FromRgb(0xFFF3B8)},
 };
 constexpr Color GOLD = Color::FromRgb(0xFFC933);
 
