@@ -12,8 +12,8 @@ class BoardsSceneTest : public CoreFixture {
  protected:
   BoardsSceneTest() {
     engine.scene.SetViewport({1440, 810});
-    scene.root->Add<LevelGeneratorScript>(LevelGeneratorOutputs{
-        [this](const std::string& text) { clipboard = text; }, [this](const CreatedLevel& board) { shown = board; }});
+    scene.root->Add<LevelGeneratorScript>(LevelGeneratorOutputs{[this](const std::string& text) { clipboard = text; },
+                                                                [this](const CreatedLevel& board) { shown = board; }});
   }
 
   void Click(std::string_view name) {
