@@ -30,10 +30,12 @@ CreatedLevel GenerateBoard(const LevelData& data) {
 // Where the data lists a word twice, its last entry counts.
 void DescribeWords(Level& level, const LevelData& data) {
   const std::vector<std::string> texts = data.GetWords();
+  // Empty when the level uses its whole row.
+  const std::vector<int>& usedIndexes = data.GetUsedWordIndexes();
   for (const auto& word : level.words) {
     for (size_t i = 0; i < texts.size(); ++i) {
       if (texts[i] != word->word) continue;
-      word->wordIndex = data.GetUsedWordIndexes()[i];
+      word->wordIndex = usedIndexes.empty() ? static_cast<int>(i) : usedIndexes[i];
       if (i < data.wordTypeArray.size()) word->wordType = data.wordTypeArray[i];
       if (i < data.GetOppositeWords().size()) word->oppositeWord = data.GetOppositeWords()[i];
     }
@@ -59,15 +61,18 @@ LevelType GetLevelType(const Level& level, bool hasOppositeWords) {
   return std::ranges::any_of(level.words, IsHidden) ? LevelType::HARD : LevelType::NORMAL;
 }
 
+Level CreateLevelFromJson(int levelNumber) {
+  const JsonLevelEntry& entry = JsonLevelLoader::GetCurrentLevel();
+  LevelData data = entry.ToLevelData();
+  data.levelType = ParseLevelType(entry.lt);
+  return LevelCreatorSubmodule::InitializeLevel(entry.CreateBoard(LevelDataParser::GetLevelIndex()), data, levelNumber);
+}
+
 Level BuildCurrentLevel(int levelNumber) {
   // Reading the data also settles the level order, which the vertical layout's seed rests on.
   const LevelData data = LevelDataParser::GetCurrentLevelData(DevadLocalization::GetLanguageCode());
-  if (!BoardOrientationABManager::IsVerticalLayout()) {
-    return LevelCreatorSubmodule::InitializeLevel(GenerateBoard(data), data, levelNumber);
-  }
-  const JsonLevelEntry& entry = JsonLevelLoader::GetCurrentLevel();
-  return LevelCreatorSubmodule::InitializeLevel(entry.CreateBoard(LevelDataParser::GetLevelIndex()),
-                                                entry.ToLevelData(), levelNumber);
+  if (BoardOrientationABManager::IsVerticalLayout()) return CreateLevelFromJson(levelNumber);
+  return LevelCreatorSubmodule::InitializeLevel(GenerateBoard(data), data, levelNumber);
 }
 
 }  // namespace
