@@ -2,29 +2,102 @@
 
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/event_bus.h"
+#include "economy/schedule/level_event_service.h"
+#include "economy/sections/section_service.h"
 #include "engine/templates/template_library.h"
 #include "level/game_module_creator.h"
+#include "menu/menu_module_creator.h"
 #include "platform/ab_switches.h"
+#include "platform/application_shortcuts.h"
 
 namespace loramel {
+namespace {
+
+constexpr float LEVEL_FADE_OUT_SECONDS = 0.5f;
+
+bool BypassesMenu() {
+  return Service<LevelEventService>().IsLevelEventAvailable(PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL),
+                                                            LevelEvent::BYPASS_MENU);
+}
+
+// A flower that is complete has its own celebration, after which the menu brings its buttons in by itself.
+bool ShouldMenuAnimSkip(const LevelEndTransitionEvent& event) {
+  return event.progressMode == ProgressMode::LEGENDARY
+             ? event.sectionProgressEnum != SectionProgressEnum::NO_CHANGE
+             : event.sectionProgressEnum == SectionProgressEnum::SECTION_COMPLETE;
+}
+
+}  // namespace
 
 ModuleHandler::ModuleHandler(Node& node, const GlobalComponentHolder& globalComponentHolder)
-    : Component(node), _globalComponentHolder(globalComponentHolder) {
+    : Component(node),
+      _globalComponentHolder(globalComponentHolder),
+      _menuModuleCreator(Instantiate<MenuModuleCreator>(MenuModuleCreator::TEMPLATE, node)) {
+  _menuModuleCreator->InitializeModule([this] { return _gameMode; });
   OpenFirstScreen();
   Subscribe<LoadGameEvent>(*this, &ModuleHandler::LoadGameModule);
+  Subscribe<LoadMenuEvent>(*this, &ModuleHandler::LoadMenuModule);
+  Subscribe<LevelEndTransitionEvent>(*this, &ModuleHandler::LevelEndMenuTransition);
+  Subscribe<DailyLevelEndEvent>(*this, &ModuleHandler::DailyLevelEndEventReceived);
 }
 
 void ModuleHandler::OpenFirstScreen() {
-  LoadGameModule({});
-  PlayerPrefsManager::SetBool(PlayerPrefKeys::FIRST_OPEN, false);
+  const ShortcutTarget shortcut = Service<ApplicationShortcuts>().ConsumePendingShortcut();
+  if (BypassesMenu() || shortcut == ShortcutTarget::LEVEL) {
+    LoadMenuWithoutShowing();
+    LoadGameModule({});
+    PlayerPrefsManager::SetBool(PlayerPrefKeys::FIRST_OPEN, false);
+  } else if (shortcut == ShortcutTarget::DAILY) {
+    _menuModuleCreator->SetDirectlyToDaily();
+    LoadMenuModule();
+  } else {
+    LoadMenuModule();
+    // Made now, so that the first press of Play does not wait for it.
+    SetGameModule().HideModuleInstant();
+  }
+}
+
+void ModuleHandler::LoadMenuWithoutShowing() {
+  MenuModuleCreator& menu = *_menuModuleCreator;
+  menu.StartModule(MenuStartingState::NORMAL, _gameMode, Service<SectionService>().GetProgressMode(),
+                   /*tapToSkip=*/false);
+  menu.HideModuleInstant();
+  menu.SetMenuState(MenuState::LEVEL_ENTER);
+  menu.ResetModule();
 }
 
 void ModuleHandler::LoadGameModule(const LoadGameEvent& event) {
+  _levelFadeOut.Complete();
   _gameMode = GameMode::NORMAL;
   GameModuleCreator& level = SetGameModule();
   if (!level.IsInitialized()) level.InitializeModule(_globalComponentHolder);
   level.PrepareModule(event.fromEndgame);
   SwitchTo(level);
+}
+
+void ModuleHandler::LoadMenuModule() {
+  if (_currentModuleCreator) {
+    return ReturnToMenu([this] { _menuModuleCreator->AnimateModuleIn(MenuStartingState::SETTINGS); });
+  }
+  _menuModuleCreator->AnimateModuleIn(MenuStartingState::SESSION_START);
+  _currentModuleCreator = _menuModuleCreator;
+}
+
+void ModuleHandler::LevelEndMenuTransition(const LevelEndTransitionEvent& event) {
+  _currentModuleCreator = _menuModuleCreator;
+  _menuModuleCreator->NormalLeveEndEventReceived(event.progressMode, event.tapToSkipClicked);
+
+  const float seconds = event.tapToSkipClicked ? 0 : LEVEL_FADE_OUT_SECONDS;
+  _gameModuleCreator->FadePanelFade(0, seconds);
+  _levelFadeOut = Delay(*this, seconds, [this, event] {
+    if (_gameModuleCreator) _gameModuleCreator->LevelEndTransitionOut();
+    if (!ShouldMenuAnimSkip(event)) _menuModuleCreator->LevelEndTransitionIn(event.tapToSkipClicked);
+  });
+}
+
+void ModuleHandler::DailyLevelEndEventReceived() {
+  _menuModuleCreator->PrepareMenuForDailyLevelEnd();
+  ReturnToMenu([this] { _menuModuleCreator->OnDailyModuleFadeOutEnd(); });
 }
 
 GameModuleCreator& ModuleHandler::SetGameModule() {
@@ -46,6 +119,14 @@ void ModuleHandler::SwitchTo(BaseModuleCreator& next) {
   const Handle<BaseModuleCreator> previous = std::exchange(_currentModuleCreator, next);
   if (!previous) return next.AnimateModuleIn();
   previous->ResetModule().HideModuleWithAnimation(next.WhileAlive([&next] { next.AnimateModuleIn(); }));
+}
+
+void ModuleHandler::ReturnToMenu(Action enterMenu) {
+  _currentModuleCreator->HideModuleWithAnimation(WhileAlive([this, enterMenu = std::move(enterMenu)] {
+    enterMenu();
+    _currentModuleCreator->ResetModule();
+    _currentModuleCreator = _menuModuleCreator;
+  }));
 }
 
 }  // namespace loramel

@@ -7,10 +7,12 @@ namespace loramel {
 
 class BaseModuleCreator;
 class GameModuleCreator;
+class MenuModuleCreator;
 
 // Decides which screen is shown, makes each when it is first needed, and switches between them at the bus's request.
 //
-// The screens are children of its node and go with it. The level exists in one layout at a time.
+// The screens are children of its node and go with it. The menu is always there, under the others, since its scenery is
+// theirs too. The level exists in one layout at a time.
 class ModuleHandler final : public Component {
  public:
   // Opens the first screen.
@@ -18,20 +20,30 @@ class ModuleHandler final : public Component {
 
  private:
   void OpenFirstScreen();
+  void LoadMenuWithoutShowing();
+
   void LoadGameModule(const LoadGameEvent& event);
+  void LoadMenuModule();
+  void LevelEndMenuTransition(const LevelEndTransitionEvent& event);
+  void DailyLevelEndEventReceived();
 
   // Makes the level screen in the layout that is due, in place of one in the other layout.
   GameModuleCreator& SetGameModule();
   void DestroyGameModule();
   // The current screen is reset and plays its way out before the next one comes in.
   void SwitchTo(BaseModuleCreator& next);
+  // The current screen plays its way out as it stands, and is reset once the menu has been told to come in.
+  void ReturnToMenu(Action enterMenu);
 
   GlobalComponentHolder _globalComponentHolder;
+  Handle<MenuModuleCreator> _menuModuleCreator;
   Handle<GameModuleCreator> _gameModuleCreator;
   bool _isVerticalLayout = false;
   Handle<BaseModuleCreator> _currentModuleCreator;
   // Which game screen was entered last.
   GameMode _gameMode = GameMode::NORMAL;
+  // The finished level's last moments on the screen.
+  Tween _levelFadeOut;
 };
 
 }  // namespace loramel

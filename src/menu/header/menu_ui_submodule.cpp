@@ -1,0 +1,140 @@
+#include "menu/header/menu_ui_submodule.h"
+
+#include "core/popups/popup_manager.h"
+#include "core/prefs/player_prefs_manager.h"
+#include "core/services/event_bus.h"
+#include "economy/avatars/profile_avatar_manager.h"
+#include "economy/sections/section_service.h"
+#include "level/extra_words/extra_word_controller_submodule.h"
+#include "level/header/extra_words_button_script.h"
+#include "menu/header/extra_word_progress_full_animation.h"
+#include "menu/menu_state_handler.h"
+#include "payloads/economy.h"
+#include "payloads/menu.h"
+#include "platform/account/sign_in_manager.h"
+#include "popups/extra_words/extra_word_popup.h"
+#include "popups/rewards/box_claim_panel.h"
+#include "popups/shop/no_ad_ui_manager.h"
+#include "popups/shop/no_ads_popup.h"
+#include "widgets/coins/coin_counter.h"
+
+namespace loramel {
+namespace {
+
+constexpr float GAIN_STAGGER_SECONDS = 0.1f;
+
+}  // namespace
+
+MenuUISubmodule::MenuUISubmodule(MenuUISubmoduleProperties properties)
+    : _properties(std::move(properties)),
+      _ui(_properties.ui),
+      _coinCounter(_ui.shopButton->GetNode().Add<CoinCounter>()),
+      _extraWordsButtonScript(_ui.extraWordsButton->GetNode().Add<ExtraWordsButtonScript>()) {
+  PlayerPrefsManager::SetInt(PlayerPrefKeys::PENDING_LEVEL_END_REWARD_AMOUNT, 0);
+  Subscribe<OnGiftPanelOpenEvent>(*this, &MenuUISubmodule::OpenGiftPanel);
+  Subscribe<OnProfileEditEvent>(*this, &MenuUISubmodule::RefreshProfilePicture);
+  Subscribe<NoAdsGrantedEvent>(*this, &MenuUISubmodule::RefreshNoAdsButton);
+  AddButtonListeners();
+
+  RefreshNoAdsButton();
+  for (const auto& button : _ui.eventButtons) button->Initialize();
+  RefreshProfileBadge();
+  RefreshProfilePicture();
+}
+
+void MenuUISubmodule::OnMenuStart(bool levelEnd, GameMode gameMode) {
+  _startedFromNormalLevelEnd = levelEnd && gameMode == GameMode::NORMAL;
+  _coinCounter.ShowBalanceWithout(levelEnd ? PlayerPrefsManager::GetInt(PlayerPrefKeys::PENDING_LEVEL_END_REWARD_AMOUNT)
+                                           : 0);
+  RefreshExtraWordsButton();
+  if (!levelEnd) return;
+  for (const auto& button : _ui.eventButtons) button->OnLevelEnd();
+  RefreshNoAdsButton();
+}
+
+bool MenuUISubmodule::HasButtonGains() const {
+  return std::ranges::any_of(_ui.eventButtons, [](const auto& button) { return button->HasGain(); });
+}
+
+void MenuUISubmodule::OnMenuButtonsItemGainAnimations() {
+  float delay = 0;
+  for (const auto& button : _ui.eventButtons) {
+    if (!button->HasGain()) continue;
+    Delay(UntilReset(), delay, [button] { button->ItemGainAnimation(); });
+    delay += GAIN_STAGGER_SECONDS;
+  }
+  if (!std::exchange(_startedFromNormalLevelEnd, false)) return;
+  for (const auto& button : _ui.eventButtons) button->OnLevelEndGainsShown();
+}
+
+void MenuUISubmodule::PlayExtraWordProgressFullAnimation() {
+  ExtraWordProgressFullAnimation(_ui.extraWordsButton->GetNode());
+}
+
+void MenuUISubmodule::RefreshProfileBadge() {
+  _ui.profileExclamationBadge->SetActive(PlayerPrefsManager::GetBool(PlayerPrefKeys::PROFILE_BADGE));
+}
+
+void MenuUISubmodule::AddButtonListeners() {
+  _ui.playButton->AddListener(*this, &MenuUISubmodule::Play);
+  Listen(_ui.shopButton->GetNode(), _properties.OnShopButtonClicked);
+  Listen(_ui.extraWordsButton->GetNode(), [this] { OpenExtraWordPopup(); });
+  Listen(_ui.noAdsButton->GetNode(), [this] { OpenPopup<NoAdsPopup>({}, _properties.stateHandler.BeginPopup()); });
+
+  const MenuEventButtonHost host{.BeginPopup = [this] { return _properties.stateHandler.BeginPopup(); },
+                                 .Play = WhileAlive([this] { Play(); })};
+  for (const auto& button : _ui.eventButtons) Listen(button->GetNode(), [button, host] { button->OnClicked(host); });
+}
+
+void MenuUISubmodule::Listen(Node& button, Action action) {
+  button.Get<DevadButton>()->AddListener(*this, [this, action = std::move(action)] {
+    if (isActive) action();
+  });
+}
+
+void MenuUISubmodule::RefreshExtraWordsButton() {
+  const ExtraWordControllerSubmodule& extraWords = _properties.GetExtraWords();
+  _ui.extraWordsButton->GetNode().SetActive(PlayerPrefsManager::GetBool(PlayerPrefKeys::EXTRA_WORD_TUTORIAL) ||
+                                            PlayerPrefsManager::GetInt(PlayerPrefKeys::EXTRA_WORD_TOTAL_COUNT) > 0);
+  _extraWordsButtonScript.SetFlowerImageState(extraWords.IsExtraWordsFull());
+  _extraWordsButtonScript.FillProgressBarInstant(extraWords.GetExtraWordProgress());
+}
+
+void MenuUISubmodule::RefreshNoAdsButton() {
+  _ui.noAdsButton->GetNode().SetActive(NoAdUIManager::IsNoAdButtonAvailable());
+}
+
+void MenuUISubmodule::RefreshProfilePicture() {
+  _ui.profileButton->iconImage->SetSprite(Service<ProfileAvatarManager>().GetCurrentProfilePictureAvatar());
+}
+
+// Newer progress from the server, or a section's own pictures, reload the main scene instead.
+void MenuUISubmodule::Play() {
+  Service<SignInManager>().PlayButtonLoadUserProgressAction(
+      [this] { Service<SectionService>().SectionBackgroundAndFlowerControl(WhileAlive(_properties.PlayButtonAction)); });
+}
+
+void MenuUISubmodule::OpenExtraWordPopup() {
+  const auto emptyJar = [this] {
+    _extraWordsButtonScript.SetFlowerImageState(false);
+    _extraWordsButtonScript.FillProgressBarInstant(0);
+  };
+  OpenPopup<ExtraWordPopup>(
+      {.shopButton = _ui.shopButton,
+       .shopButtonCoinTarget = _ui.shopButton->iconImage->GetNode(),
+       .claimCanvasRectTransform = Service<PopupManager>().Holder().claimHolderCanvasRectTransform,
+       .GetRewardInfoFunc = [this] { return _properties.GetExtraWords().GetProgressAndRewardInfo(); },
+       .ResetButtonAction = WhileAlive(emptyJar)},
+      _properties.stateHandler.BeginPopup());
+}
+
+void MenuUISubmodule::OpenGiftPanel(const OnGiftPanelOpenEvent& event) {
+  const Action onPanelClosed = _properties.stateHandler.BeginPopup();
+  OpenPopup<BoxClaimPanel>(*event.boxClaimPanelProperties,
+                           [onPanelClosed, onClose = event.boxClaimPanelProperties->OnClose] {
+                             onPanelClosed();
+                             Invoke(onClose);
+                           });
+}
+
+}  // namespace loramel

@@ -1,0 +1,75 @@
+#include "menu/level_progress/menu_level_progress_animations.h"
+
+#include <fmt/format.h>
+
+namespace loramel {
+namespace {
+
+constexpr float MAX_PROGRESS_BAR_LENGTH = 779;
+// With one level left the fill is held back a little, so that the gift does not hide the gap.
+constexpr float PROGRESS_BAR_ONE_LEFT_LENGTH = 755;
+
+constexpr float STEP_LEAD_SECONDS = 0.2f;
+constexpr float GROW_SECONDS = 0.4f;
+constexpr float GLEAM_SECONDS = 1;
+constexpr float MAX_SHINE = 0.5f;
+constexpr float MAX_GLOW = 0.3f;
+constexpr float RESET_LEAD_SECONDS = 0.5f;
+constexpr float GIFT_GROW_SECONDS = 0.25f;
+
+float FillOf(int done, int total) {
+  if (total <= 0) return 0;
+  const float length = total == done + 1 ? PROGRESS_BAR_ONE_LEFT_LENGTH : MAX_PROGRESS_BAR_LENGTH;
+  return static_cast<float>(done) / static_cast<float>(total) * length / MAX_PROGRESS_BAR_LENGTH;
+}
+
+}  // namespace
+
+void MenuLevelProgressAnimations::SetProgress(int done, int total) {
+  Finish();
+  _holder.root->SetScale(1);
+  _holder.progressBarImage->SetFill(FillOf(done, total));
+  ShowText(done, total);
+}
+
+void MenuLevelProgressAnimations::AnimateStep(int done, int total, float delay) {
+  const float start = delay + STEP_LEAD_SECONDS;
+  Begin()
+      .CallAt(start, [=, this] { ShowText(done, total); })
+      .Insert(start, _holder.root->ScaleTo(1, GROW_SECONDS).With(Ease::OUT_BACK))
+      .Insert(start, Gleam())
+      .Insert(start + GROW_SECONDS, _holder.progressBarImage->FillTo(FillOf(done, total), FILL_SECONDS));
+}
+
+void MenuLevelProgressAnimations::AnimateReset(int total) {
+  const Sequence reset = Begin();
+  _holder.giftBox->SetScale(0);
+  _holder.giftBox->SetActive(true);
+  reset.Wait(RESET_LEAD_SECONDS)
+      .Call([=, this] { ShowText(0, total); })
+      .Append(_holder.giftBox->ScaleTo(1, GIFT_GROW_SECONDS).With(Ease::OUT_BACK))
+      .Join(_holder.progressBarImage->FillTo(0, FILL_SECONDS));
+}
+
+Sequence MenuLevelProgressAnimations::Begin() {
+  Finish();
+  return _progressSequence = Sequence(*this);
+}
+
+// A streak of light runs along the fill while the whole of it brightens and dims again.
+Sequence MenuLevelProgressAnimations::Gleam() const {
+  Image& fill = *_holder.progressBarImage;
+  fill.SetMaterial(&Material::shinePosition, 0);
+  return Sequence(*this)
+      .Append(fill.MaterialTo(&Material::shinePosition, 1, GLEAM_SECONDS).With(Ease::LINEAR))
+      .Join(fill.MaterialTo(&Material::shine, MAX_SHINE, GLEAM_SECONDS))
+      .Join(fill.MaterialTo(&Material::glow, MAX_GLOW, GLEAM_SECONDS))
+      .Append(fill.MaterialTo(&Material::glow, 0, GLEAM_SECONDS))
+      .Join(fill.MaterialTo(&Material::shine, 0, GLEAM_SECONDS));
+}
+
+void MenuLevelProgressAnimations::ShowText(int done, int total) const {
+  _holder.levelProgressText->SetText(fmt::format("{}/{}", done, total));
+}
+
+}  // namespace loramel

@@ -1,0 +1,56 @@
+#include "menu/play_button/menu_play_button_submodule.h"
+
+#include "core/localization/devad_localization.h"
+#include "core/prefs/player_prefs_manager.h"
+#include "core/services/event_bus.h"
+#include "core/ui/devad_button.h"
+#include "economy/sections/section_service.h"
+#include "menu/menu_state_handler.h"
+#include "menu/play_button/play_button_animation_controller.h"
+#include "payloads/feedback.h"
+
+namespace loramel {
+
+MenuPlayButtonSubmodule::MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperties properties)
+    : _properties(std::move(properties)), _view(_properties.playButton.GetNode().Add<PlayButtonAnimationController>()) {}
+
+void MenuPlayButtonSubmodule::OnMenuStart(bool levelEnd) {
+  const bool isLegendary = Service<SectionService>().GetProgressMode() == ProgressMode::LEGENDARY;
+  _look = PlayButtonLook::Of(_properties.GetLevelType(), isLegendary);
+  if (levelEnd) return;
+  _view->SetInitialState(_look);
+  UpdatePlayButtonText();
+}
+
+void MenuPlayButtonSubmodule::OnLevelProgressAnimationEnd() {
+  _properties.SetLevelEndPopupActionQueue();
+  // The button grows with the old level's number, which changes as it lands.
+  _properties.playButton.text->SetEdgeColor(_look.edge);
+  const auto onLanded = [this] {
+    UpdatePlayButtonText();
+    _properties.OnPopupSequenceBegin();
+  };
+  const auto onComplete = [this] {
+    Fire<SetMusicToDefaultEvent>();
+    _properties.stateHandler.ChangeMenuStateToIdleAfterPlayButtonAnimation();
+  };
+  _view->AnimatePlayButtonIn(_look, onLanded, onComplete);
+}
+
+void MenuPlayButtonSubmodule::OnPlayButtonClicked() {
+  // An entry that is cut short does not get to bring the music back up.
+  if (_properties.stateHandler.GetMenuState() == MenuState::PLAY_BUTTON) Fire<SetMusicToDefaultEvent>();
+  _view->OnPlayButtonClicked();
+  UpdatePlayButtonText();
+}
+
+void MenuPlayButtonSubmodule::PlayButtonShine() { _view->AnimateButtonShineForClaim(); }
+
+void MenuPlayButtonSubmodule::UpdatePlayButtonText() {
+  Text& text = *_properties.playButton.text;
+  text.SetEdgeColor(_look.edge);
+  text.SetMaxFontSize(_look.maxFontSize);
+  text.SetText(Localize(_look.textKey, PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL)));
+}
+
+}  // namespace loramel

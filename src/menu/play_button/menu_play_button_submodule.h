@@ -1,0 +1,39 @@
+#pragma once
+
+#include "core/modules/submodule.h"
+#include "menu/play_button/play_button_look.h"
+
+namespace loramel {
+
+class DevadButton;
+class MenuStateHandler;
+class PlayButtonAnimationController;
+
+struct MenuPlayButtonSubmoduleProperties {
+  DevadButton& playButton;
+  MenuStateHandler& stateHandler;
+  std::function<LevelType()> GetLevelType;
+  Action SetLevelEndPopupActionQueue;
+  Action OnPopupSequenceBegin;
+};
+
+// Shows the next level on the play button. After a level the button's entry is the last step of the menu's
+// celebration: it starts the pushed popups, or hands the menu back to the player.
+class MenuPlayButtonSubmodule final : public Submodule {
+ public:
+  explicit MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperties properties);
+
+  void OnMenuStart(bool levelEnd);
+  void OnLevelProgressAnimationEnd();
+  void OnPlayButtonClicked();
+  void PlayButtonShine();
+
+ private:
+  void UpdatePlayButtonText();
+
+  MenuPlayButtonSubmoduleProperties _properties;
+  Handle<PlayButtonAnimationController> _view;
+  PlayButtonLook _look;
+};
+
+}  // namespace loramel

@@ -1,0 +1,103 @@
+#include "menu/play_button/play_button_animation_controller.h"
+
+#include "core/services/event_bus.h"
+#include "payloads/feedback.h"
+
+namespace loramel {
+namespace {
+
+constexpr float POP_SECONDS = 0.45f;
+constexpr float POP_OVERSHOOT = 2.7f;
+constexpr float ORNAMENT_SECONDS = 0.55f;
+// A button with a tab shows its picture last.
+constexpr float LATE_DECORATION_AT = 0.65f;
+
+constexpr float TAB_HIDDEN_Y = -24;
+constexpr float TAB_SHOWN_Y = 47.5f;
+constexpr float TAB_SECONDS = 0.25f;
+
+constexpr float GLOW_ALPHA = 0.4f;
+constexpr float GLOW_SECONDS = 0.6f;
+constexpr float SHINE_PAUSE = 0.3f;
+
+constexpr Vec2 RING_FINAL_SIZE{900, 300};
+constexpr float RING_ALPHA = 0.65f;
+constexpr float RING_GROW_SECONDS = 1;
+constexpr float RING_FADE_SECONDS = 0.5f;
+constexpr float DAILY_RING_FADE_SECONDS = 0.75f;
+
+}  // namespace
+
+void PlayButtonAnimationController::SetInitialState(const PlayButtonLook& look) {
+  _view.holder->SetScale(1);
+  _view.background->SetSprite(look.background);
+
+  Node& decoration = _view.decoration->GetNode();
+  decoration.SetActive(!look.decoration.empty());
+  decoration.SetScale(1);
+  if (!look.decoration.empty()) _view.decoration->SetSprite(look.decoration);
+
+  _view.border->SetActive(!look.tabKey.empty());
+  _view.border->SetScale(1);
+  _view.tab->SetY(TAB_SHOWN_Y);
+  if (!look.tabKey.empty()) _view.tabText->SetKey(look.tabKey);
+}
+
+void PlayButtonAnimationController::AnimatePlayButtonIn(const PlayButtonLook& look, Action onLanded,
+                                                        Action onComplete) {
+  SetInitialState(look);
+  const Sequence entry = Pop();
+  InsertOrnaments(look);
+  const float landing = entry.Duration() > POP_SECONDS ? ORNAMENT_SECONDS : POP_SECONDS;
+  entry.CallAt(landing, std::move(onLanded))
+      .CallAt(landing, [this] { Hit(RING_FADE_SECONDS); })
+      .Insert(landing, TweenValue(*this, GLOW_ALPHA, 0.0f, GLOW_SECONDS,
+                                  [this](float alpha) { _view.glowImage->SetAlpha(alpha); }))
+      .Call(std::move(onComplete))
+      .Wait(SHINE_PAUSE)
+      .Append(_view.shineController->ShineAnim(0));
+}
+
+void PlayButtonAnimationController::AnimateDailyPlayButtonIn(Action onComplete) {
+  Pop().OnComplete([this, onComplete] {
+    Hit(DAILY_RING_FADE_SECONDS);
+    Invoke(onComplete);
+  });
+}
+
+Sequence PlayButtonAnimationController::Pop() {
+  _sequence.Kill();
+  _view.holder->SetScale(0);
+  _sequence = Sequence(*this).Append(_view.holder->ScaleTo(1, POP_SECONDS).With(Ease::OUT_BACK, POP_OVERSHOOT));
+  return _sequence;
+}
+
+void PlayButtonAnimationController::InsertOrnaments(const PlayButtonLook& look) {
+  const bool hasTab = !look.tabKey.empty();
+  if (hasTab) {
+    _view.border->SetScale(0);
+    _view.tab->SetY(TAB_HIDDEN_Y);
+    _sequence.Insert(0, _view.border->ScaleTo(1, ORNAMENT_SECONDS))
+        .Insert(ORNAMENT_SECONDS, _view.tab->MoveY(TAB_SHOWN_Y, TAB_SECONDS).With(Ease::OUT_BACK));
+  }
+  if (look.decoration.empty()) return;
+  Node& decoration = _view.decoration->GetNode();
+  decoration.SetScale(0);
+  _sequence.Insert(
+      hasTab ? LATE_DECORATION_AT : 0,
+      decoration.ScaleTo(1, ORNAMENT_SECONDS).With(Ease::OUT_BACK, hasTab ? DEFAULT_OVERSHOOT : POP_OVERSHOOT));
+}
+
+// A ring runs outwards from the button as it lands.
+void PlayButtonAnimationController::Hit(float fadeSeconds) {
+  Fire<PlayButtonHitEvent>();
+  Node& ring = _view.strokeImage->GetNode();
+  ring.KillTweens();
+  ring.SetSize(GetNode().Size());
+  ring.SetActive(true);
+  ring.Resize(RING_FINAL_SIZE, RING_GROW_SECONDS).With(Ease::OUT_CUBIC).OnComplete([&ring] { ring.SetActive(false); });
+  _view.strokeImage->SetAlpha(RING_ALPHA);
+  _view.strokeImage->Fade(0, fadeSeconds).With(Ease::OUT_CUBIC);
+}
+
+}  // namespace loramel

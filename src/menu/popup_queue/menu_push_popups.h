@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "menu/popup_queue/push_popup.h"
+
+namespace loramel {
+
+struct MenuBottomBarView;
+struct MenuUIHolder;
+
+// What the pushed popups point at and call back.
+struct MenuPushPopupContext {
+  const MenuUIHolder& ui;
+  const MenuBottomBarView& bottomBar;
+  // Ends the series, for a tutorial whose target the player has followed.
+  Action StopRun;
+  Action OnDailyTutorialClicked;
+};
+
+// Every popup that the menu may push. Their order is that of `PushPopupType`, whatever their order here.
+std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context);
+
+}  // namespace loramel
