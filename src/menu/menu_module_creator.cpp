@@ -14,8 +14,9 @@ ProgressMode CurrentProgressMode() { return Service<SectionService>().GetProgres
 
 void MenuModuleCreator::InitializeModule(std::function<GameMode()> getGameMode) {
   _getGameMode = std::move(getGameMode);
-  Subscribe<GetLevelEndMenuControlPositions>(
-      *this, [this](const GetLevelEndMenuControlPositions& request) { request.GetLevelEndMenuControlPositionAction(GetLevelEndMenuControlPoints()); });
+  Subscribe<GetLevelEndMenuControlPositions>(*this, [this](const GetLevelEndMenuControlPositions& request) {
+    request.GetLevelEndMenuControlPositionAction(GetLevelEndMenuControlPoints());
+  });
   Subscribe<MenuFlowerFadeInEvent>(*this, [this] { _menu->AnimateLevelEndFlowerTransition(); });
   _menu = CreateModule<MenuModule>(GetNode());
 }

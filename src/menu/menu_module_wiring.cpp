@@ -28,10 +28,12 @@ void MenuModule::AddHeader() {
   submoduleHolder.AddSubmodule<MenuUISubmodule>(MenuUISubmoduleProperties{
       .ui = _ui,
       .stateHandler = _stateHandler,
-      .GetExtraWords = [this]() -> auto& { return Get<ExtraWordControllerSubmodule>(); },
-      .OnShopButtonClicked = [this] { Get<MenuPageControllerSubmodule>().GoToPage(MenuPageType::SHOP); },
-      .PlayButtonAction = [this] { EnterLevel(); },
-  });
+      .GetExtraWords = [this]() -> auto& { return Get<ExtraWordControllerSubmodule>();
+}
+, .OnShopButtonClicked = [this] { Get<MenuPageControllerSubmodule>().GoToPage(MenuPageType::SHOP); },
+  .PlayButtonAction = [this] { EnterLevel(); },
+}  // namespace loramel
+);
 }
 
 void MenuModule::AddPopupQueue() {

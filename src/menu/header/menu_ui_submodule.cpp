@@ -110,8 +110,9 @@ void MenuUISubmodule::RefreshProfilePicture() {
 
 // Newer progress from the server, or a section's own pictures, reload the main scene instead.
 void MenuUISubmodule::Play() {
-  Service<SignInManager>().PlayButtonLoadUserProgressAction(
-      [this] { Service<SectionService>().SectionBackgroundAndFlowerControl(WhileAlive(_properties.PlayButtonAction)); });
+  Service<SignInManager>().PlayButtonLoadUserProgressAction([this] {
+    Service<SectionService>().SectionBackgroundAndFlowerControl(WhileAlive(_properties.PlayButtonAction));
+  });
 }
 
 void MenuUISubmodule::OpenExtraWordPopup() {

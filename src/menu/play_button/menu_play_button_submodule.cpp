@@ -12,7 +12,8 @@
 namespace loramel {
 
 MenuPlayButtonSubmodule::MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperties properties)
-    : _properties(std::move(properties)), _view(_properties.playButton.GetNode().Add<PlayButtonAnimationController>()) {}
+    : _properties(std::move(properties)),
+      _view(_properties.playButton.GetNode().Add<PlayButtonAnimationController>()) {}
 
 void MenuPlayButtonSubmodule::OnMenuStart(bool levelEnd) {
   const bool isLegendary = Service<SectionService>().GetProgressMode() == ProgressMode::LEGENDARY;
