@@ -104,6 +104,19 @@ TEST_F(BoardTest, AShuffleKeepsLettersUprightCapsulesAttachedAndSwipesWorking) {
   EXPECT_EQ(VisibleHighlights(), 1);
 }
 
+TEST_F(BoardTest, AHighlightShrinksToTheSameHeightOnScreenHoweverTheBoardIsTurned) {
+  for (int turn = 0; turn < 2; ++turn) {
+    WordHighlight& highlight = board.animations.HandleFoundWordData(At(3, 0), At(0, 3), 0);
+    highlight.SetPivot(Vec2(0.5f));
+    highlight.PlayShrinkAnimation(0, 1, Vec2(60), -700);
+    Wait(1.1f);
+    EXPECT_THAT(highlight.Line().Size(), IsNear(60, 60));
+    EXPECT_NEAR(highlight.GetLinePositionWorld().y - screen.NodeAt("letterHolder").WorldPosition().y, -700, 0.1f);
+    board.ShuffleButtonClicked();
+    Wait(1);
+  }
+}
+
 TEST_F(BoardTest, ABackwardSwipeSortsTheBubbleAndANewSwipeCutsThatShort) {
   const Handle<Text> text = screen.Bind("previewText");
   Swipe(At(0, 2), At(0, 0));
