@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "core/services/service_locator.h"
-#include "economy/stored_list.h"
 #include "engine/scene/scene.h"
 #include "level/board/board_submodule.h"
+#include "level/extra_words/extra_word_controller_submodule.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/rules/word_controller_submodule.h"
 #include "level/screen/play_module_creator.h"
@@ -108,7 +108,7 @@ void SwipeExtraWord(GameDriver& game) {
     };
     return CharacterCount(text) >= WordControllerSubmodule::SHORTEST_WORD &&
            Service<DictionaryService>().HasWord(text) && std::ranges::none_of(LevelWords(), isListed) &&
-           !StoredList(PlayerPrefKeys::FOUND_EXTRA_WORDS).Contains(text);
+           !Get<ExtraWordControllerSubmodule>().WasFoundInLevel(text);
   });
   Require(!run.empty(), "the board has no extra word left");
   Swipe(game, run);

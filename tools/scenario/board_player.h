@@ -18,7 +18,7 @@ void SwipeText(GameDriver& game, std::string_view text);
 // The first word of the list that is left and not locked by a tutorial. Never the key word.
 void SwipeNextWord(GameDriver& game, bool backwards = false);
 void SwipeKeyWord(GameDriver& game);
-// A word of the dictionary that is not on the list, and not in the jar yet.
+// A word of the dictionary that is not on the list, and has not been found on this board.
 void SwipeExtraWord(GameDriver& game);
 // Returns as soon as the level has ended.
 void SolveBoard(GameDriver& game);

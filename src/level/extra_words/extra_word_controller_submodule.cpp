@@ -19,7 +19,7 @@ void ExtraWordControllerSubmodule::HandleSaveData(const std::vector<std::string>
 }
 
 void ExtraWordControllerSubmodule::OnExtraWordSubmitted(const Letters& letters, const std::string& word) {
-  if (_extraWords.contains(word)) return OnFoundAgain(word);
+  if (WasFoundInLevel(word)) return OnFoundAgain(word);
   if (_jar.IsFull()) return OnJarFull();
 
   ExtraWordJar::AddExtraWordToPref(word);

@@ -35,6 +35,8 @@ class ExtraWordControllerSubmodule final : public Submodule {
   void OnInvalidWord() { _repeatedWords.clear(); }
   void OnWordFailed() { _repeatedWords.clear(); }
 
+  bool WasFoundInLevel(const std::string& word) const { return _extraWords.contains(word); }
+  const ExtraWordJar& GetJar() const { return _jar; }
   ProgressAndRewardInfo GetProgressAndRewardInfo() const { return _jar.GetProgressAndRewardInfo(); }
   bool IsExtraWordsFull() const { return _jar.IsFull(); }
   float GetExtraWordProgress() const { return _jar.GetProgress(); }

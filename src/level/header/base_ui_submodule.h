@@ -22,6 +22,11 @@ class BaseUISubmodule : public Submodule {
   // Before each board is made. A price that is fetched later applies from the next board.
   void StartModule();
 
+  // Also where a hint that the player cannot pay for leads.
+  void OnShopButtonClicked();
+  // Whatever the state: the jar's tutorial opens it too.
+  void OpenExtraWordPopup();
+
   void OnExtraWordFound();
   // The word's letters have reached the jar.
   void OnExtraWordHit();
@@ -36,6 +41,7 @@ class BaseUISubmodule : public Submodule {
 
  private:
   void OnPress(DevadButton& button, Action action);
+  void ShowExtraWordJar();
 
   PlayUIHolder _uiHolder;
   BaseUISubmoduleCallbacks& _callbacks;

@@ -1,13 +1,21 @@
 #include "level/header/base_ui_submodule_callbacks.h"
 
+#include "core/popups/popup_manager.h"
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/event_bus.h"
 #include "level/board/board_submodule.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
 #include "level/hints/hint_controller_submodule.h"
 #include "level/hints/second_hint_submodule.h"
+#include "level/screen/play_ui_holder.h"
 #include "level/statistics/level_statistic_submodule.h"
 #include "payloads/level.h"
+#include "payloads/navigation.h"
+#include "platform/ads/mediation_manager.h"
+#include "popups/extra_words/extra_word_popup.h"
+#include "popups/shop/shop_free_coin_popup.h"
+#include "popups/shop/shop_free_coin_popup_remote_config_parameters.h"
+#include "popups/shop/shop_panel.h"
 
 namespace loramel {
 
@@ -17,6 +25,52 @@ bool BaseUISubmoduleCallbacks::IsExtraWordsFull() const {
 
 float BaseUISubmoduleCallbacks::GetExtraWordsProgress() const {
   return Get<ExtraWordControllerSubmodule>().GetExtraWordProgress();
+}
+
+void BaseUISubmoduleCallbacks::OpenShop(const PlayUIHolder& uiHolder) {
+  OnPanelOpening();
+  ShopPanelProperties properties;
+  properties.claimCanvasRectTransform = Service<PopupManager>().Holder().claimHolderCanvasRectTransform;
+  OpenPopup<ShopPanel>(properties, WhileAlive([this, &uiHolder] {
+                         OnPanelClosed();
+                         OfferFreeCoins(uiHolder);
+                       }));
+}
+
+void BaseUISubmoduleCallbacks::OfferFreeCoins(const PlayUIHolder& uiHolder) {
+  if (!ShopFreeCoinPopupRemoteConfigParameters::IsShopFreeCoinPopupAvailable()) return;
+  ChangeGameState(GameState::POPUP);
+  OpenPopup<ShopFreeCoinPopup>(uiHolder.PayingToCounter<ShopFreeCoinPopupProperties>(),
+                               WhileAlive([this] { ChangeGameState(GameState::IDLE); }));
+}
+
+void BaseUISubmoduleCallbacks::OpenExtraWordPopup(const PlayUIHolder& uiHolder, Action onJarEmptied) {
+  auto properties = uiHolder.PayingToCounter<ExtraWordPopupProperties>();
+  properties.GetRewardInfoFunc = [jar = Get<ExtraWordControllerSubmodule>().GetJar()] {
+    return jar.GetProgressAndRewardInfo();
+  };
+  properties.ResetButtonAction = std::move(onJarEmptied);
+  ChangeGameState(GameState::POPUP);
+  OpenPopup<ExtraWordPopup>(std::move(properties), WhileAlive([this] { OnExtraWordPopupClosed(); }));
+}
+
+void BaseUISubmoduleCallbacks::OnHomeButtonClicked() {
+  ChangeGameState(GameState::ANIMATION);
+  Service<MediationManager>().HideBanner(true);
+  Fire<LoadMenuEvent>();
+  Get<BoardSubmodule>().OnHomeButtonClicked();
+}
+
+void BaseUISubmoduleCallbacks::OnPanelOpening() {
+  ChangeGameState(GameState::POPUP);
+  Service<MediationManager>().HideBanner(false);
+}
+
+void BaseUISubmoduleCallbacks::OnPanelClosed() {
+  // The player has gone home from the panel, and the banner must not follow to the menu.
+  if (CurrentState() == GameState::ANIMATION) return;
+  Service<MediationManager>().ShowBanner(true);
+  ChangeGameState(GameState::IDLE);
 }
 
 void BaseUISubmoduleCallbacks::OnShuffleButtonClicked() {

@@ -18,7 +18,8 @@ namespace loramel {
 
 HintPurchaseCallbacks HintSubmoduleCallbacks::GetPurchaseCallbacks(ItemType itemType) {
   const char* notAvailableKey = itemType == ItemType::HINT ? "hintNotAvailableText" : "secondHintNotAvailableText";
-  return {.OnHintNotAvailable = [=] { ShowToast(Localize(notAvailableKey)); },
+  return {.OnInsufficientCoin = [this] { GetHeader().OnShopButtonClicked(); },
+          .OnHintNotAvailable = [=] { ShowToast(Localize(notAvailableKey)); },
           .OnCoinSpent = [] { Fire<UpdateCoinUIInstantEvent>(); }};
 }
 

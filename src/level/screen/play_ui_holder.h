@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/popups/popup_manager.h"
 #include "core/ui/devad_button.h"
 #include "engine/templates/view.h"
 #include "engine/text/text.h"
@@ -12,6 +13,16 @@ namespace loramel {
 // The header and the buttons that the level's templates share with the daily puzzle's.
 struct PlayUIHolder : View {
   using View::View;
+
+  // The properties of a popup that gives coins away, set up so that they fly to this screen's counter.
+  template <class PopupProperties>
+  PopupProperties PayingToCounter() const {
+    PopupProperties properties;
+    properties.shopButton = shopButton;
+    properties.shopButtonCoinTarget = shopButtonCoinIconRectTransform;
+    properties.claimCanvasRectTransform = Service<PopupManager>().Holder().claimHolderCanvasRectTransform;
+    return properties;
+  }
 
   Handle<Text> levelNumberText = Bind("levelNumberText");
   Handle<DevadButton> settingsButton = Bind("settingsButton");

@@ -17,6 +17,7 @@ class SubmoduleCallbacks : public Owner {
   T& Get() const {
     return _submodules.GetSubmodule<T>();
   }
+  GameState CurrentState() const { return _stateHandler.CurrentState(); }
   void ChangeGameState(GameState state) const { _stateHandler.ChangeGameState(state); }
 
  private:
