@@ -1,6 +1,7 @@
 #include "app/prewarm.h"
 
 #include "core/popups/popup_manager.h"
+#include "engine/render/sprite_library.h"
 #include "engine/text/font_library.h"
 #include "popups/rewards/box_claim_panel.h"
 #include "popups/rewards/flower_collect_panel.h"
@@ -8,12 +9,14 @@
 namespace loramel {
 namespace {
 
+constexpr std::string_view SHARED_PICTURES[] = {"icons/", "fx/", "ui/"};
 constexpr std::string_view FONTS[] = {"Bold", "Black"};
 constexpr std::string_view COMMON_CHARACTERS = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
 
 }  // namespace
 
 Routine Prewarm() {
+  for (const std::string_view folder : SHARED_PICTURES) SpriteLibrary::Get().Preload(folder);
   for (const std::string_view font : FONTS) {
     co_await NextFrame();
     FontLibrary::Get().WarmUp(font, COMMON_CHARACTERS);

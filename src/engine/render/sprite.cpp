@@ -18,6 +18,7 @@ SpritePtr DecodeSprite(std::string encoded, std::string name) {
   try {
     const Vec2 size = PictureHeader::Read(encoded).size;
     auto texture = std::make_shared<Texture>([encoded = std::move(encoded)] { return Bitmap::Decode(encoded); });
+    texture->Prefetch();
     return std::make_shared<Sprite>(Sprite{.name = std::move(name), .size = size, .texture = std::move(texture)});
   } catch (const Error& error) {
     ReportRecovered(fmt::format("Picture \"{}\"", name), error.what());

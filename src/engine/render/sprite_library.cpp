@@ -8,6 +8,9 @@
 namespace loramel {
 namespace {
 
+// Pictures up to this size come back in popup after popup, and stay decoded. Scenery does not.
+constexpr float MAX_KEPT_AREA = 800 * 800;
+
 constexpr std::string_view EMOJI_PREFIX = "emoji:";
 constexpr std::string_view EMOJI_FONT = "fonts/NotoColorEmoji.ttf";
 
@@ -18,8 +21,17 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
     if (SpritePtr sprite = known->second.lock()) return sprite;
   }
   SpritePtr sprite = name.starts_with(EMOJI_PREFIX) ? MakeEmoji(name) : MakePicture(name);
-  if (sprite) _inUse[std::string(name)] = sprite;
+  if (!sprite) return nullptr;
+  _inUse[std::string(name)] = sprite;
+  if (sprite->size.x * sprite->size.y <= MAX_KEPT_AREA) _kept.push_back(sprite);
   return sprite;
+}
+
+void SpriteLibrary::Preload(std::string_view prefix) {
+  if (!_index) _index = ReadIndex();
+  for (const auto& [name, sprite] : *_index) {
+    if (name.starts_with(prefix)) Find(name);
+  }
 }
 
 SpriteLibrary::Index SpriteLibrary::ReadIndex() {
@@ -41,6 +53,7 @@ SpritePtr SpriteLibrary::MakePicture(std::string_view name) {
   auto sprite = std::make_shared<Sprite>(entry->second);
   sprite->texture = std::make_shared<Texture>(
       [path = fmt::format("pictures/{}.png", name)] { return Bitmap::Decode(Resources::Get().Read(path)); });
+  sprite->texture->Prefetch();
   return sprite;
 }
 

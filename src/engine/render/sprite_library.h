@@ -17,6 +17,8 @@ class EmojiFont;
 class SpriteLibrary : public Current<SpriteLibrary> {
  public:
   SpritePtr Find(std::string_view name);
+  // Loads every picture whose name begins so, ahead of its first use.
+  void Preload(std::string_view prefix);
 
  private:
   using Index = std::map<std::string, Sprite, std::less<>>;
@@ -28,6 +30,7 @@ class SpriteLibrary : public Current<SpriteLibrary> {
   std::optional<Index> _index;
   std::shared_ptr<EmojiFont> _emojiFont;
   std::map<std::string, std::weak_ptr<const Sprite>, std::less<>> _inUse;
+  std::vector<SpritePtr> _kept;
 };
 
 }  // namespace loramel

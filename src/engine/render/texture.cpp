@@ -2,13 +2,44 @@
 
 #include <cstring>
 
+#include "engine/render/decode_thread.h"
+#include "engine/scene/scene.h"
+
 namespace loramel {
 namespace {
 
 // Below this, keeping the finer levels is cheaper than decoding again when something grows on screen.
 constexpr size_t KEPT_DETAIL_BYTES = 512 * 1024;
 
+// In a window this small, art is drawn from its halved form.
+constexpr float HALVED_BELOW_PIXELS_PER_UNIT = 0.55f;
+
 }  // namespace
+
+// Whichever thread comes first does the work, and the other waits for it.
+struct Texture::Decoding {
+  Source source;
+  bool halved;
+  std::once_flag once;
+  Vec2Int size{0};
+  std::vector<Bitmap> levels;
+  std::string fault;
+
+  void Finish() {
+    std::call_once(once, [this] {
+      try {
+        levels.push_back(source());
+      } catch (const Error& error) {
+        fault = error.what();
+        levels.push_back(Bitmap::Blank({1, 1}));
+      }
+      size = levels.front().size;
+      if (halved && levels.front().bytes.size() > KEPT_DETAIL_BYTES) {
+        levels.push_back(std::exchange(levels.front(), {}).Halved());
+      }
+    });
+  }
+};
 
 Texture::Texture(Bitmap bitmap) : _size(bitmap.size) { _levels.push_back(std::move(bitmap)); }
 
@@ -24,21 +55,27 @@ Vec2Int Texture::Size() const {
 }
 
 const Bitmap& Texture::Pixels(int level) const {
-  if (_levels.empty() || (level < std::ssize(_levels) && _levels[level].bytes.empty())) Decode();
+  while (_levels.empty() || (level < std::ssize(_levels) && _levels[level].bytes.empty())) Decode();
   while (std::ssize(_levels) <= level) _levels.push_back(_levels.back().Halved());
   if (_source && level > 0 && _levels.front().bytes.size() > KEPT_DETAIL_BYTES) _levels.front() = {};
   return _levels[level];
 }
 
+void Texture::Prefetch() const {
+  DecodeThread* thread = DecodeThread::TryGet();
+  if (!thread || !_source || !_levels.empty() || _prefetched) return;
+  _prefetched = std::make_shared<Decoding>(_source, Scene::Get().PixelsPerUnit() < HALVED_BELOW_PIXELS_PER_UNIT);
+  thread->Add([wanted = std::weak_ptr(_prefetched)] {
+    if (const auto decoding = wanted.lock()) decoding->Finish();
+  });
+}
+
 void Texture::Decode() const {
-  _levels.clear();
-  try {
-    _levels.push_back(_source());
-  } catch (const Error& error) {
-    ReportRecovered("Texture", error.what());
-    _levels.push_back(Bitmap::Blank({1, 1}));
-  }
-  _size = _levels.front().size;
+  const auto decoding = _prefetched ? std::exchange(_prefetched, nullptr) : std::make_shared<Decoding>(_source, false);
+  decoding->Finish();
+  if (!decoding->fault.empty()) ReportRecovered("Texture", decoding->fault);
+  _levels = std::move(decoding->levels);
+  _size = decoding->size;
 }
 
 void Texture::Write(Vec2Int position, Vec2Int size, std::span<const uint8_t> texels) {

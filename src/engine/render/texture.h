@@ -24,6 +24,9 @@ class Texture : public Owner {
   // reach 0 and 255 at `spread` texels from the outline.
   static std::shared_ptr<Texture> DistanceField(Vec2Int size, float spread);
 
+  // Starts decoding on the `DecodeThread`, if there is one. The source must be safe to call from there.
+  void Prefetch() const;
+
   // The full size in texels.
   Vec2Int Size() const;
   // The picture halved `level` times. The reference holds until the next call.
@@ -44,9 +47,12 @@ class Texture : public Owner {
   std::span<const Change> Changes() const { return _changes; }
 
  private:
+  struct Decoding;
+
   void Decode() const;
 
   Source _source;
+  mutable std::shared_ptr<Decoding> _prefetched;
   mutable Vec2Int _size{0};
   // By level; the finer ones may be empty.
   mutable std::vector<Bitmap> _levels;

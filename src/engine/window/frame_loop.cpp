@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "engine/input/input.h"
+#include "engine/render/decode_thread.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/window/event_pump.h"
@@ -25,6 +26,7 @@ constexpr float PACING_SHARE = 0.9f;
 }  // namespace
 
 void RunFrameLoop(Window& window, EventPump& events, const std::function<void(float seconds)>& step) {
+  const DecodeThread decodeThread;
   Renderer renderer;
   Scene& scene = Scene::Get();
   Clock::time_point lastFrame = Clock::now();

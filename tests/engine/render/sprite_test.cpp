@@ -10,10 +10,10 @@ using testing::HasSubstr;
 using testing::ThrowsMessage;
 using SpriteTest = EngineFixture;
 
-TEST_F(SpriteTest, IsSharedWhileInUseAndFreedAfterwards) {
-  SpritePtr sprite = LoadSprite("ui/card");
-  EXPECT_TRUE(sprite->IsSliced());
-  EXPECT_EQ(sprite, LoadSprite("ui/card"));
+TEST_F(SpriteTest, IsSharedWhileInUseAndSceneryIsFreedAfterwards) {
+  EXPECT_TRUE(LoadSprite("ui/card")->IsSliced());
+  SpritePtr sprite = LoadSprite("brand/loading_background");
+  EXPECT_EQ(sprite, LoadSprite("brand/loading_background"));
   const std::weak_ptr texture = sprite->texture;
   sprite.reset();
   EXPECT_TRUE(texture.expired());
