@@ -24,6 +24,7 @@ Scenario::Scenario(bool strict) : _strict(strict) {
   AddStoreVerbs(*this);
   AddPointerVerbs(*this);
   AddBoardVerbs(*this);
+  AddPlayVerbs(*this);
   AddScreenVerbs(*this);
 }
 

@@ -14,6 +14,8 @@ void AddStoreVerbs(Scenario& scenario);
 void AddPointerVerbs(Scenario& scenario);
 // Swipes on the board.
 void AddBoardVerbs(Scenario& scenario);
+// Whole levels, played with sense or without.
+void AddPlayVerbs(Scenario& scenario);
 // What is shown, and pictures of it.
 void AddScreenVerbs(Scenario& scenario);
 

@@ -1,0 +1,100 @@
+#include "scenario/player.h"
+
+#include "core/popups/popup_manager.h"
+#include "core/prefs/player_prefs_manager.h"
+#include "scenario/board_player.h"
+#include "scenario/scenario.h"
+#include "scenario/screen_reader.h"
+
+namespace loramel {
+namespace {
+
+constexpr float GLANCE_SECONDS = 0.25f;
+// Longer than any animation that a player is meant to sit through.
+constexpr float FIDGET_AFTER_SECONDS = 4;
+constexpr float STUCK_AFTER_SECONDS = 300;
+// A popup may be pushed a moment after the screen has come to rest.
+constexpr float REST_SECONDS = 1.5f;
+
+// In order of preference.
+constexpr std::string_view POPUP_ANSWERS[] = {"claimButton",    "collectButton", "spinButton", "startButton",
+                                              "continueButton", "okButton",      "closeButton"};
+
+int LevelsFinished() {
+  return PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) +
+         PlayerPrefsManager::GetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL);
+}
+
+// The placeholder ads stop the game's time while they show.
+bool IsInterrupted() { return Service<PopupManager>().IsAnyPopupOpened() || Time::Scale() == 0; }
+
+bool IsAtRest() { return !IsInterrupted() && (CanSwipe() || PressPoint("playButton")); }
+
+std::string DescribeSituation() {
+  std::vector<std::string> pressable;
+  for (const Node* node : PressableNodes()) pressable.push_back(node->Name());
+  const IPopup* popup = Service<PopupManager>().TopPopup();
+  return fmt::format("level {}, popup {}, pressable: {}", PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL),
+                     popup ? popup->Description().className : "none", fmt::join(pressable, " "));
+}
+
+}  // namespace
+
+void Player::PlayLevels(int count) {
+  _game.GetApp();
+  for (int played = 0; played < count; ++played) {
+    PlayUntil("finishing a level", [before = LevelsFinished()] { return LevelsFinished() > before; });
+    Settle();
+  }
+}
+
+void Player::Settle() {
+  _game.GetApp();
+  PlayUntil("coming to rest",
+            [this] { return IsAtRest() && !_game.WaitUntil(IsInterrupted, REST_SECONDS) && IsAtRest(); });
+}
+
+void Player::PlayUntil(std::string_view goal, const std::function<bool()>& reached) {
+  const double deadline = Time::UnscaledNow() + STUCK_AFTER_SECONDS;
+  for (_idleSeconds = 0; !reached();) {
+    if (Time::UnscaledNow() > deadline) Fail("stuck {}: {}", goal, DescribeSituation());
+    _idleSeconds = Act() ? 0 : _idleSeconds + GLANCE_SECONDS;
+    _game.Wait(GLANCE_SECONDS);
+  }
+}
+
+bool Player::Act() {
+  if (IsInterrupted() && AnswerPopup()) return true;
+  if (CanSwipe() && Time::Scale() > 0) {
+    SwipeNextWord(_game);
+    return true;
+  }
+  if (!IsInterrupted() && Tap("playButton")) return true;
+  return _idleSeconds >= FIDGET_AFTER_SECONDS && Fidget();
+}
+
+bool Player::AnswerPopup() {
+  return std::ranges::any_of(POPUP_ANSWERS, [this](std::string_view name) { return Tap(name); });
+}
+
+// Nothing familiar is on the screen, so it is time to try what there is, one thing after another.
+bool Player::Fidget() {
+  if (!IsInterrupted() && !IsBoardInPlay() && Tap("homeButton")) return true;
+  const std::vector<Node*> nodes = PressableNodes();
+  if (nodes.empty()) {
+    _game.Tap({0, 0});
+  } else {
+    Tap(*nodes[_fidgets++ % nodes.size()]);
+  }
+  return true;
+}
+
+bool Player::Tap(std::string_view path) {
+  const auto point = PressPoint(path);
+  if (point) _game.Tap(*point);
+  return point.has_value();
+}
+
+void Player::Tap(const Node& node) { _game.Tap(PressPoint(node).value()); }
+
+}  // namespace loramel

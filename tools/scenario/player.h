@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string_view>
+
+namespace loramel {
+
+class GameDriver;
+class Node;
+
+// Plays as a willing newcomer would, by the pointer alone: takes what is offered, follows tutorials, closes the rest.
+// Throws when the game leaves it nothing to do for too long.
+class Player {
+ public:
+  explicit Player(GameDriver& game) : _game(game) {}
+
+  // Each returns once the game is at rest again: on the home page, or on the next board of a run.
+  void PlayLevels(int count);
+  void Settle();
+
+ private:
+  void PlayUntil(std::string_view goal, const std::function<bool()>& reached);
+  bool Act();
+  bool AnswerPopup();
+  bool Fidget();
+  bool Tap(std::string_view path);
+  void Tap(const Node& node);
+
+  GameDriver& _game;
+  float _idleSeconds = 0;
+  size_t _fidgets = 0;
+};
+
+}  // namespace loramel
