@@ -4,6 +4,7 @@
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
 #include "engine/window/window.h"
+#include "level/board/letter.h"
 #include "scenario/scenario.h"
 #include "scenario/screen_reader.h"
 #include "scenario/verbs/verbs.h"
@@ -34,6 +35,8 @@ void ExpectText(Command& command) {
 
 void ExpectTextsToFit(Command&) {
   for (const Text* text : VisibleTexts()) {
+    // A letter of the board may reach into the gaps around its cell.
+    if (text->GetNode().Get<Letter>()) continue;
     Require(text->Fits(), "\"{}\" does not fit {}", text->GetPlainText(), text->GetNode().Path());
   }
 }
