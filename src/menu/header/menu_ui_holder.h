@@ -6,6 +6,7 @@
 #include "engine/templates/view.h"
 #include "engine/text/text.h"
 #include "events/shared/menu_event_button.h"
+#include "widgets/coins/coin_counter.h"
 
 namespace loramel {
 
@@ -21,6 +22,7 @@ struct MenuUIHolder : View {
   Handle<DevadButton> settingsButton = Bind("settingsButton");
   Handle<DevadButton> profileButton = Bind("profileButton");
   Handle<DevadButton> shopButton = Bind("shopButton");
+  Handle<CoinCounter> coinCounter = Attach<CoinCounter>("shopButton");
   Handle<DevadButton> extraWordsButton = Bind("extraWordsButton");
   Handle<DevadButton> noAdsButton = Bind("noAdsButton");
   Handle<Node> profileExclamationBadge = Bind("profileButton/badge");

@@ -16,7 +16,6 @@
 #include "popups/rewards/box_claim_panel.h"
 #include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/no_ads_popup.h"
-#include "widgets/coins/coin_counter.h"
 
 namespace loramel {
 namespace {
@@ -28,7 +27,6 @@ constexpr float GAIN_STAGGER_SECONDS = 0.1f;
 MenuUISubmodule::MenuUISubmodule(MenuUISubmoduleProperties properties)
     : _properties(std::move(properties)),
       _ui(_properties.ui),
-      _coinCounter(_ui.shopButton->GetNode().Add<CoinCounter>()),
       _extraWordsButtonScript(_ui.extraWordsButton->GetNode().Add<ExtraWordsButtonScript>()) {
   PlayerPrefsManager::SetInt(PlayerPrefKeys::PENDING_LEVEL_END_REWARD_AMOUNT, 0);
   Subscribe<OnGiftPanelOpenEvent>(*this, &MenuUISubmodule::OpenGiftPanel);
@@ -44,8 +42,8 @@ MenuUISubmodule::MenuUISubmodule(MenuUISubmoduleProperties properties)
 
 void MenuUISubmodule::OnMenuStart(bool levelEnd, GameMode gameMode) {
   _startedFromNormalLevelEnd = levelEnd && gameMode == GameMode::NORMAL;
-  _coinCounter.ShowBalanceWithout(levelEnd ? PlayerPrefsManager::GetInt(PlayerPrefKeys::PENDING_LEVEL_END_REWARD_AMOUNT)
-                                           : 0);
+  _ui.coinCounter->ShowBalanceWithout(
+      levelEnd ? PlayerPrefsManager::GetInt(PlayerPrefKeys::PENDING_LEVEL_END_REWARD_AMOUNT) : 0);
   RefreshExtraWordsButton();
   if (!levelEnd) return;
   for (const auto& button : _ui.eventButtons) button->OnLevelEnd();

@@ -6,7 +6,6 @@
 
 namespace loramel {
 
-class CoinCounter;
 class ExtraWordControllerSubmodule;
 class ExtraWordsButtonScript;
 class MenuStateHandler;
@@ -49,7 +48,6 @@ class MenuUISubmodule final : public Submodule {
 
   MenuUISubmoduleProperties _properties;
   const MenuUIHolder& _ui;
-  CoinCounter& _coinCounter;
   ExtraWordsButtonScript& _extraWordsButtonScript;
   // Until its gains have been shown.
   bool _startedFromNormalLevelEnd = false;

@@ -22,7 +22,7 @@ void MenuHomePage::SetPagesButtonsStatus(bool status) {
   }
 }
 
-// The scenery's pivot is the spot where the pot stands. Growing about it keeps the pot on the lawn in any window.
+// The scenery's pivot is where the lawn begins. Growing about it keeps the pot on the grass in any window.
 void MenuHomePage::FitScenery() {
   Node& scenery = _view.backgroundImage->GetNode();
   const Vec2 half = Scene::Get().WindowSize() * 0.5f;

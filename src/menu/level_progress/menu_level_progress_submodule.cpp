@@ -7,6 +7,7 @@
 #include "menu/header/menu_ui_holder.h"
 #include "menu/opening_levels.h"
 #include "payloads/economy.h"
+#include "payloads/level.h"
 #include "popups/rewards/box_claim_panel.h"
 #include "popups/rewards/level_end_reward_popup.h"
 
@@ -25,6 +26,18 @@ float TutorialDelay() {
   return opening.playerLevel == 2 ? 0.25f : 1.2f;
 }
 
+// Normal and legendary ones together. Both counters name the level that comes next.
+int CompletedLevelCount() {
+  return PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) - 1 +
+         PlayerPrefsManager::GetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL) - 1;
+}
+
+int CoinsIn(const Rewards& rewards) {
+  int coins = 0;
+  for (const Reward& reward : rewards) coins += reward.itemType == ItemType::COIN ? reward.amount : 0;
+  return coins;
+}
+
 int LengthOf(const LevelProgressRewardInfo& band) { return band.progressEndingLevel - band.progressStartingLevel; }
 
 RewardInfo GiftOf(const LevelProgressRewardInfo& band) { return {band.rewards, band.rewardReason}; }
@@ -37,12 +50,19 @@ MenuLevelProgressSubmodule::MenuLevelProgressSubmodule(MenuLevelProgressSubmodul
       _giftBoxRewardItem(*_holder.Attach<LevelProgressRewardItem>("gift")),
       _animations(_holder) {
   _giftBoxRewardItem.SetRewardButtonForMenuModule(true);
+  Subscribe<LevelCompletedEvent>(*this, &MenuLevelProgressSubmodule::OnLevelCompleted);
+}
+
+// The level counter rises only after this.
+void MenuLevelProgressSubmodule::OnLevelCompleted() {
+  const RewardService& rewards = Service<RewardService>();
+  const int level = CompletedLevelCount() + 1;
+  if (LevelProgressRewardABManager::IsCoinAnimationVariant() || !rewards.HasReward(level)) return;
+  Fire(CurrencyIncreaseEvent{GiftOf(rewards.GetNextReward(level))});
 }
 
 void MenuLevelProgressSubmodule::OnMenuStart(bool levelEnd) {
-  // Both counters name the level that comes next.
-  _completedLevel = PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) - 1 +
-                    PlayerPrefsManager::GetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL) - 1;
+  _completedLevel = CompletedLevelCount();
   _isCoinAnimationVariant = LevelProgressRewardABManager::IsCoinAnimationVariant();
   _holder.root->SetActive(!_isCoinAnimationVariant);
   const RewardService& rewards = Service<RewardService>();
@@ -50,7 +70,7 @@ void MenuLevelProgressSubmodule::OnMenuStart(bool levelEnd) {
   if (_isCoinAnimationVariant) return;
 
   _band = rewards.GetNextReward(levelEnd ? _completedLevel : _completedLevel + 1);
-  if (_shouldPlayBoxClaimAnimation) Fire(CurrencyIncreaseEvent{GiftOf(_band)});
+  if (_shouldPlayBoxClaimAnimation) _properties.ui.coinCounter->ShowBalanceWithout(CoinsIn(_band.rewards));
   _giftBoxRewardItem.Initialize(GiftOf(_band));
   if (!levelEnd) _animations.SetProgress(_completedLevel - _band.progressStartingLevel, LengthOf(_band));
 }

@@ -16,8 +16,9 @@ struct MenuLevelProgressSubmoduleProperties {
   Action PlayButtonShineAction;
 };
 
-// The bar of the levels that are left until the next gift. A gift that has been reached is granted as the menu starts,
-// before anything is shown. In the experiment that pays coins for every level the bar gives way to a popup.
+// The bar of the levels that are left until the next gift. A gift is granted as its level is completed, so that
+// quitting during the celebration cannot lose it, and presented afterwards. In the experiment that pays coins for every
+// level the bar gives way to a popup.
 class MenuLevelProgressSubmodule final : public Submodule {
  public:
   explicit MenuLevelProgressSubmodule(MenuLevelProgressSubmoduleProperties properties);
@@ -30,6 +31,7 @@ class MenuLevelProgressSubmodule final : public Submodule {
  private:
   void OnReset() override { _animations.Finish(); }
 
+  void OnLevelCompleted();
   void OpenGiftBoxClaimPanel();
   void ResetProgressBar();
   void OpenLevelEndRewardPopup();
@@ -39,7 +41,6 @@ class MenuLevelProgressSubmodule final : public Submodule {
   LevelProgressRewardItem& _giftBoxRewardItem;
   MenuLevelProgressAnimations _animations;
 
-  // Normal and legendary levels together.
   int _completedLevel = 0;
   // The stretch of levels on show.
   LevelProgressRewardInfo _band;

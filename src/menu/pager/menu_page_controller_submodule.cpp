@@ -134,8 +134,8 @@ void MenuPageControllerSubmodule::HandleTouch() {
   if (pointer.phase == PointerPhase::BEGAN) _drag.emplace(pointer.position, _components.pageHolder->Position().x);
   // A touch that began while the pager was not listening is not its own.
   if (!_drag) return;
-  if (pointer.phase == PointerPhase::MOVED) FollowDrag(pointer.position);
-  if (!pointer.IsDown()) EndDrag(pointer.phase == PointerPhase::ENDED ? _drag->PageStep() : 0);
+  if (pointer.IsDown()) return FollowDrag(pointer.position);
+  EndDrag(pointer.phase == PointerPhase::ENDED ? _drag->PageStep() : 0);
 }
 
 void MenuPageControllerSubmodule::FollowDrag(Vec2 touch) {

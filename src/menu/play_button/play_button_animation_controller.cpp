@@ -32,10 +32,9 @@ void PlayButtonAnimationController::SetInitialState(const PlayButtonLook& look) 
   _view.holder->SetScale(1);
   _view.background->SetSprite(look.background);
 
-  Node& decoration = _view.decoration->GetNode();
-  decoration.SetActive(!look.decoration.empty());
-  decoration.SetScale(1);
-  if (!look.decoration.empty()) _view.decoration->SetSprite(look.decoration);
+  _view.decoration->SetActive(!look.decoration.empty());
+  _view.decoration->SetScale(1);
+  if (!look.decoration.empty()) _view.decorationImage->SetSprite(look.decoration);
 
   _view.border->SetActive(!look.tabKey.empty());
   _view.border->SetScale(1);
@@ -81,7 +80,7 @@ void PlayButtonAnimationController::InsertOrnaments(const PlayButtonLook& look) 
         .Insert(ORNAMENT_SECONDS, _view.tab->MoveY(TAB_SHOWN_Y, TAB_SECONDS).With(Ease::OUT_BACK));
   }
   if (look.decoration.empty()) return;
-  Node& decoration = _view.decoration->GetNode();
+  Node& decoration = *_view.decoration;
   decoration.SetScale(0);
   _sequence.Insert(
       hasTab ? LATE_DECORATION_AT : 0,

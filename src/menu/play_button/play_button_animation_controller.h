@@ -31,7 +31,8 @@ class PlayButtonAnimationController final : public Component {
     Handle<Image> background = Bind("background");
     Handle<Image> glowImage = Bind("glow");
     Handle<Image> strokeImage = Bind("stroke");
-    Handle<Image> decoration = Bind("decoration");
+    Handle<Node> decoration = Bind("decoration");
+    Handle<Image> decorationImage = Bind("decorationImage");
     Handle<Node> border = Bind("border");
     Handle<Node> tab = Bind("tab");
     Handle<Text> tabText = Bind("tabText");

@@ -4,7 +4,7 @@
 
 #include "content/drawing/drawing_files.h"
 #include "content/sections/bundles.h"
-#include "content/steps/texts.h"
+#include "core/localization/devad_language.h"
 
 namespace loramel {
 
@@ -35,16 +35,20 @@ nlohmann::ordered_json Parameters(const YAML::Node& sections) {
 }
 
 // A line for each field of each flower: the flower's id with the field's initial, then a cell for each language.
+// The game finds a language's cell by its number in `DevadLanguage`.
 std::string TextTable(const SourceFile& source, const std::vector<std::string>& fields) {
-  std::string table = fmt::format("key\t{}", fmt::join(TEXT_LANGUAGES, "\t"));
+  auto columns = LANGUAGES;
+  std::ranges::sort(columns, {}, &LanguageInfo::language);
+  std::string table = "key";
+  for (const LanguageInfo& language : columns) table += fmt::format("\t{}", language.code);
   for (const auto& flower : source.ReadYaml()) {
     for (const std::string& field : fields) {
       table += fmt::format("\r\n{}{}", flower.first.Scalar(), field.front());
-      for (const std::string_view language : TEXT_LANGUAGES) {
+      for (const LanguageInfo& language : columns) {
         const YAML::Node translations = flower.second[field];
-        const auto text = translations ? translations[std::string(language)].as<std::string>("") : "";
+        const auto text = translations ? translations[std::string(language.code)].as<std::string>("") : "";
         if (text.empty() || text.find_first_of("\t\r\n") != text.npos) {
-          FailAt(source.At(flower.first), fmt::format("the {} in {} must be one line of text", field, language));
+          FailAt(source.At(flower.first), fmt::format("the {} in {} must be one line of text", field, language.code));
         }
         table += '\t' + text;
       }

@@ -1,4 +1,5 @@
 #include "core/clock/date_time.h"
+#include "engine/input/input.h"
 #include "scenario/scenario.h"
 #include "scenario/verbs/verbs.h"
 
@@ -59,7 +60,10 @@ void AddWorldVerbs(Scenario& scenario) {
   scenario.AddVerb("start", [&](Command&) { game.Start(); });
   scenario.AddVerb("quit", [&](Command&) { game.Quit(); });
   scenario.AddVerb("kill", [&](Command&) { game.Kill(); });
-  scenario.AddVerb("blur", [&](Command&) { game.GetApp().SetFocused(false); });
+  scenario.AddVerb("blur", [&](Command&) {
+    Input::Get().Cancel();
+    game.GetApp().SetFocused(false);
+  });
   scenario.AddVerb("focus", [&](Command&) { game.GetApp().SetFocused(true); });
   scenario.AddVerb("pause", [&](Command&) { game.GetApp().SetPaused(true); });
   scenario.AddVerb("resume", [&](Command&) { game.GetApp().SetPaused(false); });
