@@ -11,7 +11,7 @@ void SetUpPresentation(Engine& engine) {
 
   engine.fonts.SetTranslator(DevadLocalization::GetLocalizedText);
   engine.fonts.AddAlias("Roboto-ExtraBold SDF", "Black");
-  engine.fonts.AddInlineSprite("0", {"icons/coin"});
+  engine.fonts.AddInlineSprite("0", {.picture = "icons/coin", .size = Vec2(0.84f), .margin = 0});
 }
 
 }  // namespace loramel

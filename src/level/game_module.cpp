@@ -13,6 +13,7 @@
 #include "level/level_types/key_word_level_submodule.h"
 #include "level/level_types/windy_level_submodule.h"
 #include "level/preview/preview_submodule.h"
+#include "level/rewarded_offer/in_game_rewarded_submodule.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/rules/word_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
@@ -67,6 +68,7 @@ void GameModule::CreateSubmodules() {
   AddLevelEnd();
   AddSecondHint();
   AddExtraWordController();
+  submoduleHolder.AddSubmodule<InGameRewardedSubmodule>(_ui, _stateHandler);
   AddLevelTypes();
   submoduleHolder.AddSubmodule<LevelStreakSubmodule>();
   submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();

@@ -12,6 +12,7 @@
 #include "level/level_end/level_end_submodule.h"
 #include "level/level_types/hint_attack_level_submodule.h"
 #include "level/level_types/windy_level_submodule.h"
+#include "level/rewarded_offer/in_game_rewarded_submodule.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/rules/word_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
@@ -42,6 +43,7 @@ void LevelCreatorSubmoduleCallbacks::OnLevelCreated(const Level& level) {
   Get<LevelStatisticSubmodule>().OnLevelCreated(std::to_string(level.level), GameMode::NORMAL);
   // This replays the save, so everything that it restores must have its level by now.
   Get<LevelSaveSubmodule>().OnLevelCreated(level, GameMode::NORMAL);
+  Get<InGameRewardedSubmodule>().OnLevelCreated(GameMode::NORMAL);
   Get<HintReminderSubmodule>().OnLevelCreated(level.level);
 }
 

@@ -7,6 +7,7 @@
 #include "level/header/game_ui_submodule.h"
 #include "level/hints/hint_reminder_submodule.h"
 #include "level/level_end/level_end_reward.h"
+#include "level/rewarded_offer/in_game_rewarded_submodule.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
 #include "level/start_queue/game_popup_controller_submodule.h"
@@ -25,6 +26,7 @@ void LevelEndSubmoduleCallbacks::OnLevelEnd(LevelType levelType) {
   PlayerPrefsManager::IncreaseInt(isLegendary ? PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL : PlayerPrefKeys::PLAYER_LEVEL);
   sections.OnLevelEnd();
   Get<BoardSubmodule>().OnLevelEnd();
+  Get<InGameRewardedSubmodule>().OnLevelEnd();
   Get<LevelStreakSubmodule>().OnLevelEnd();
   Get<LevelSaveSubmodule>().OnLevelEnd();
   Get<HintReminderSubmodule>().OnLevelEnd();

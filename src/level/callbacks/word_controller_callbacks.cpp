@@ -6,6 +6,7 @@
 #include "level/hints/hint_reminder_submodule.h"
 #include "level/level_types/hint_attack_level_submodule.h"
 #include "level/preview/preview_submodule.h"
+#include "level/rewarded_offer/in_game_rewarded_submodule.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
@@ -25,6 +26,7 @@ void WordControllerCallbacks::WordFound(const std::shared_ptr<Word>& word) {
   Get<WordDisplaySubmodule>().OnWordFound(*word);
   Get<LevelStatisticSubmodule>().OnWordFound(word->wordIndex);
   Get<ExtraWordControllerSubmodule>().OnWordFound();
+  Get<InGameRewardedSubmodule>().OnWordFound(Get<LevelControllerSubmodule>().GetWordLeftCount());
   Get<HintReminderSubmodule>().OnWordFound();
   // Last, because it may end the level.
   Get<LevelControllerSubmodule>().WordFound(*word);

@@ -15,6 +15,7 @@ BaseUISubmodule::BaseUISubmodule(const PlayUIHolder& uiHolder, BaseUISubmoduleCa
   OnPress(*_uiHolder.shuffleButton, [this] { _callbacks.OnShuffleButtonClicked(); });
   OnPress(*_uiHolder.hintButton, [this] { _callbacks.OnHintButtonClicked(); });
   OnPress(*_uiHolder.secondHintButton, [this] { _callbacks.OnSecondHintButtonClicked(); });
+  OnPress(*_uiHolder.rewardedButton, [this] { _callbacks.OnRewardedButtonClicked(); });
 }
 
 void BaseUISubmodule::EarlyInitialize() {
@@ -42,7 +43,6 @@ void BaseUISubmodule::StartModule() {
   });
   _uiHolder.hintConsumable->InitializeHolder(HintPurchase::ReadPrice(ItemType::HINT), _gameMode);
   _uiHolder.secondHintConsumable->InitializeHolder(HintPurchase::ReadPrice(ItemType::SECOND_HINT), _gameMode);
-  _uiHolder.rewardedButton->GetNode().SetActive(false);
 }
 
 void BaseUISubmodule::OnShopButtonClicked() {

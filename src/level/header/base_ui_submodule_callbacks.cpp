@@ -8,6 +8,7 @@
 #include "level/hints/hint_controller_submodule.h"
 #include "level/hints/second_hint_submodule.h"
 #include "level/screen/play_ui_holder.h"
+#include "level/rewarded_offer/in_game_rewarded_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
 #include "payloads/level.h"
 #include "payloads/navigation.h"
@@ -83,5 +84,10 @@ void BaseUISubmoduleCallbacks::OnShuffleButtonClicked() {
 void BaseUISubmoduleCallbacks::OnHintButtonClicked() { Get<HintControllerSubmodule>().OnHintButtonClicked(); }
 
 void BaseUISubmoduleCallbacks::OnSecondHintButtonClicked() { Get<SecondHintSubmodule>().OnSecondHintButtonClicked(); }
+
+void BaseUISubmoduleCallbacks::OnRewardedButtonClicked() {
+  Get<InGameRewardedSubmodule>().OnRewardedButtonClicked();
+  Get<LevelStatisticSubmodule>().OnRewardedButtonClicked();
+}
 
 }  // namespace loramel

@@ -24,6 +24,7 @@ class BaseUISubmoduleCallbacks : public SubmoduleCallbacks {
   virtual void OnShuffleButtonClicked();
   void OnHintButtonClicked();
   void OnSecondHintButtonClicked();
+  void OnRewardedButtonClicked();
 
  protected:
   virtual void OnExtraWordPopupClosed() { ChangeGameState(GameState::IDLE); }

@@ -17,7 +17,9 @@ void WordControllerSubmodule::HandleSaveData(const std::vector<FoundWordSaveData
                                              const std::vector<HintedLetterSaveData>& hinted) {
   for (const FoundWordSaveData& saved : found) {
     for (const auto& word : _words) {
-      if (word->word == saved.word) MarkFound(*word);
+      if (word->word != saved.word) continue;
+      word->highlightColorIndex = saved.highlightColorIndex;
+      MarkFound(*word);
     }
   }
   for (const HintedLetterSaveData& saved : hinted) {

@@ -88,8 +88,9 @@ void WordDisplay::SetLayoutUsingFont(float fontSize, float hiddenFontSize) {
 
 float WordDisplay::GetFontSize() const { return _view.text->GetFontSize(); }
 
-float WordDisplay::GetRectWidthWithNormalText() const {
-  return _view.text->GetPreferredSize(_mask->WithMarker(_word->word)).x;
+float WordDisplay::GetLineWidth() const {
+  const float writtenOut = _view.text->GetPreferredSize(_mask->WithMarker(_mask->GetWordString())).x;
+  return std::max(writtenOut * _textFontSize / GetFontSize(), GetNode().Width());
 }
 
 std::string WordDisplay::GetWidestForm() const {
@@ -182,8 +183,9 @@ void WordDisplay::ShowRevealedLetters() {
 void WordDisplay::ShowHiddenText(const std::string& text, float fontSize) {
   _view.text->SetText(text);
   _view.text->SetFontSize(fontSize);
-  const float room = _properties.isVerticalLayout ? GetNode().Width() : _properties.parentWidth - PLAIN_MARGIN;
+  const float room = _properties.isVerticalLayout ? GetLineWidth() : _properties.parentWidth - PLAIN_MARGIN;
   _view.text->SetFontSize(fontSize * std::min(room / _view.text->GetPreferredSize().x, 1.0f));
+  GetNode().SetSize(glm::max(GetNode().Size(), _view.text->GetPreferredSize()));
   FitHintedIndicator();
 }
 

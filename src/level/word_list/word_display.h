@@ -45,8 +45,8 @@ class WordDisplay final : public IWordDisplay {
   // Shrinks it for a negative amount.
   void EnlargeFontBy(float amount) { SetLayoutUsingFont(_textFontSize + amount, _hiddenFontSize + amount); }
   float GetFontSize() const;
-  // The width of the word that is on the board, whatever the item shows.
-  float GetRectWidthWithNormalText() const;
+  // What it takes of a line, hidden or written out.
+  float GetLineWidth() const;
 
   Text& GetText() const override { return *_view.text; }
   std::string GetWordFoundMeasureText() const override;

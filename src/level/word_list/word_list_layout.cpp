@@ -62,7 +62,7 @@ struct Line {
 };
 
 std::vector<Line> DistributeWords(WordDisplays displays, int lineCount) {
-  const auto widthOf = [](const auto& display) { return display->GetRectWidthWithNormalText(); };
+  const auto widthOf = [](const auto& display) { return display->GetLineWidth(); };
   std::ranges::stable_sort(displays, std::greater(), widthOf);
   std::vector<Line> lines(lineCount);
   for (const auto& display : displays) {
@@ -105,7 +105,7 @@ FittedLines FitLines(const WordDisplays& displays, int lineCount, float width) {
 void PlaceLine(const Line& line, float y, float wordSpacing) {
   float x = -(line.textWidth + wordSpacing * line.GapCount()) / 2;
   for (const auto& display : line.displays) {
-    const float width = display->GetRectWidthWithNormalText();
+    const float width = display->GetLineWidth();
     display->GetNode().SetPosition({x + width / 2, y});
     x += width + wordSpacing;
   }

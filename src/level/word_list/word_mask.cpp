@@ -9,6 +9,7 @@ namespace {
 // Lowered to the middle of the capitals, in cells about as wide as they are.
 constexpr const char* ASTERISK = "<mspace=0.56em><voffset=-0.14em>*</voffset></mspace>";
 constexpr const char* COIN = "<sprite=0>";
+constexpr const char* GAP_AFTER_COIN = "<mspace=0.04em> </mspace>";
 constexpr const char* INVISIBLE_COIN = "<color=#FFFFFF00><sprite=0 tint></color>";
 
 bool UseAsterisk(LevelType type) {
@@ -33,7 +34,7 @@ std::string WordMask::Spell(Coins coins, IsVisible isVisible) const {
   std::string text = _marker;
   for (int i = 0; i < Length(); ++i) {
     const bool followsCoin = !_useAsterisk && i > 0 && !isVisible(i - 1);
-    if (isVisible(i) && followsCoin) text += ' ';
+    if (isVisible(i) && followsCoin) text += GAP_AFTER_COIN;
     text += isVisible(i) ? EncodeUtf8(_letters[i]) : hidden;
   }
   return text;

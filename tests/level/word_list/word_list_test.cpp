@@ -1,0 +1,159 @@
+#include "engine/text/text.h"
+#include "level/word_list/word_display_submodule.h"
+#include "payloads/events.h"
+#include "payloads/feedback.h"
+#include "support/small_level_fixture.h"
+
+namespace loramel {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(ColumnLayoutTest, SharesTheFreeHeightBetweenEdgeImagesAndGaps) {
+  struct Case {
+    const char* name;
+    int count;
+    float holderHeight;
+    float edge;
+    float firstY;
+    float itemHeight;
+    float step;
+  };
+  const Case cases[] = {
+      {"just too tight for edges", 3, 448, 0, 129, 100, 129},
+      {"just room for edges", 3, 450, 30, 100, 100, 100},
+      {"roomy", 3, 1000, 95, 310, 100, 310},
+      {"five words keep further from the ends", 5, 1000, 95, 250, 100, 125},
+      {"crowded items are cut", 6, 570, 0, 200, 80, 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const ColumnLayout layout = CalculateColumnLayout(std::vector<float>(c.count, 100), c.holderHeight);
+    EXPECT_EQ(layout.edgeImageHeight, c.edge);
+    EXPECT_EQ(layout.slots[0].y, c.firstY);
+    EXPECT_EQ(layout.slots[0].height, c.itemHeight);
+    EXPECT_EQ(layout.slots[0].y - layout.slots[1].y, c.step);
+  }
+}
+
+class WordListTest : public SmallLevelFixture {
+ protected:
+  void Start(LevelType levelType, WordType wordType) {
+    CreateBoard(wordType);
+    list.SetBoardFontSize(100);
+    list.OnLevelCreated(level.words, levelType);
+  }
+  void Find(std::string_view text) {
+    GetWord(text).isFound = true;
+    list.OnWordFound(GetWord(text));
+  }
+  std::vector<std::string> Shown() {
+    std::vector<std::string> texts;
+    for (const auto& word : level.words) texts.push_back(word->display->GetText().GetPlainText());
+    return texts;
+  }
+  WordDisplays MakeItems(std::initializer_list<const char*> texts) {
+    WordDisplays items;
+    for (const char* text : texts) {
+      auto& item = Instantiate<WordDisplay>(WordDisplay::TEMPLATE, *screen.root);
+      item.InitializeWord(std::make_shared<Word>(Word{.word = text}), {.isVerticalLayout = true, .lineHeight = 100});
+      items.emplace_back(item);
+    }
+    return items;
+  }
+
+  int collectibles = 0;
+  WordDisplaySubmodule& list = holder.AddSubmodule<WordDisplaySubmodule>(
+      WordDisplaySubmoduleProperties{.wordDisplayHolderRectTransform = screen.Bind("wordDisplayHolder"),
+                                     .wordDisplayTopEdgeImage = screen.Bind("wordDisplayTopEdge"),
+                                     .wordDisplayBotEdgeImage = screen.Bind("wordDisplayBottomEdge"),
+                                     .GetWeekendMarkerName = [] { return "marker"; },
+                                     .PlayWeekendCollectible = [this](Vec2, float) { ++collectibles; }});
+};
+
+TEST_F(WordListTest, LinesShrinkUntilTheirWordsFitAndGrowWhenSparse) {
+  const WordDisplays crowded = MakeItems({"ACROBAT", "JUGGLER", "TRAPEZE", "CIRCLES", "TICKETS", "LANTERN"});
+  PlaceWordDisplaysVertical(crowded, 100, {1000, 400}, 2);
+  EXPECT_LT(crowded[0]->GetFontSize(), 70);
+  for (const auto& item : crowded) {
+    const Rect bounds = item->GetNode().WorldBounds();
+    EXPECT_LE(std::max(-bounds.min.x, bounds.max.x), 500);
+    const auto overlaps = [&](const auto& other) { return other->GetNode().WorldBounds().Overlaps(bounds); };
+    EXPECT_EQ(std::ranges::count_if(crowded, overlaps), 1);
+  }
+
+  const WordDisplays sparse = MakeItems({"CAT", "DOG", "COW", "HEN"});
+  PlaceWordDisplaysVertical(sparse, 100, {1200, 400}, 2);
+  EXPECT_EQ(sparse[0]->GetFontSize(), 78);
+}
+
+TEST_F(WordListTest, WordleLettersLandOneByOneAndAreGivenOnlyOnce) {
+  Start(LevelType::WORDLE, WordType::ALL_HIDDEN);
+  list.HandleNoSaveData();
+  const auto& hits = Record<WordleLetterRevealHitSoundEvent>();
+  const auto& haptics = Record<WordleLetterLandedHapticEvent>();
+
+  Find("TREE");
+  Wait(0.78f);
+  EXPECT_THAT(Shown(), ElementsAre("TREE", "T**", "****", "***T"));
+  Wait(1);
+  EXPECT_THAT(Shown(), ElementsAre("TREE", "T*E", "*E*R", "***T"));
+  EXPECT_EQ(hits.size(), 5);
+  EXPECT_EQ(haptics.size(), 3);
+
+  Find("TOE");
+  Wait(2);
+  EXPECT_EQ(hits.size(), 6);
+}
+
+TEST_F(WordListTest, ALateLetterLeavesAFoundWordAndAHintedLetterAlone) {
+  Start(LevelType::WORDLE, WordType::ALL_HIDDEN);
+  list.HandleNoSaveData();
+  list.OnWordHinted(GetWord("BEAR"));
+  Find("TREE");
+  Find("GOAT");
+  Wait(2);
+  EXPECT_THAT(Shown(), ElementsAre("TREE", "TOE", "BEAR", "GOAT"));
+}
+
+TEST_F(WordListTest, ARestoredWordleKeepsItsLettersWhenMoreArrive) {
+  Start(LevelType::WORDLE, WordType::ALL_HIDDEN);
+  GetWord("TOE").isFound = true;
+  list.HandleSaveData({{.word = "GOAT"}});
+  EXPECT_THAT(Shown(), ElementsAre("T*EE", "TOE", "*E**", "GO*T"));
+  Find("BEAR");
+  Wait(2);
+  EXPECT_THAT(Shown(), ElementsAre("TREE", "TOE", "BEAR", "GOAT"));
+}
+
+TEST_F(WordListTest, AResetInMidRevealLeavesNothingForTheNextLevel) {
+  Start(LevelType::WORDLE, WordType::ALL_HIDDEN);
+  list.HandleNoSaveData();
+  Find("TREE");
+  Wait(0.3f);
+  Start(LevelType::WORDLE, WordType::HIDDEN_EXCEPT_FIRST_LETTER);
+  list.HandleNoSaveData();
+  Wait(2);
+  EXPECT_THAT(Shown(), ElementsAre("T***", "T**", "B***", "G***"));
+}
+
+TEST_F(WordListTest, EachCollectibleCountsOnceEvenWhenTheKeyWordTakesItsWord) {
+  engine.fonts.AddInlineSprite("marker", {"icons/star"});
+  Start(LevelType::KEY_WORD, WordType::NORMAL);
+  GetWord("TREE").isKeyWord = true;
+  for (const char* text : {"TREE", "TOE", "BEAR"}) GetWord(text).isWeekendEventWord = true;
+  list.HandleNoSaveData();
+  const auto& counted = Record<WeekendEventWordFoundEvent>();
+
+  Find("TOE");
+  Find("TREE");
+  list.FireWeekendEventForRemainingWords();
+  list.PlayWordFoundAnimationOnRemainingDisplays(0.08f);
+  Wait(1);
+  EXPECT_EQ(counted.size(), 3);
+  EXPECT_EQ(collectibles, 2);
+  EXPECT_THAT(Shown(), ElementsAre("TREE", "TOE", "BEAR", "GOAT"));
+}
+
+}  // namespace
+}  // namespace loramel
