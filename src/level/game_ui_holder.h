@@ -13,6 +13,7 @@ struct GameUIHolder : PlayUIHolder {
   Handle<Text> levelDescriptionText = Bind("levelDescriptionText");
   Handle<Image> levelDescriptionBgImage = Bind("levelDescriptionBg");
   Handle<Image> levelDescriptionFlowerImage = Bind("levelDescriptionFlower");
+  Handle<Node> levelTypeIconBg = Bind("levelTypeIconBg");
   Handle<Image> levelTypeIconImage = Bind("levelTypeIcon");
   Handle<ExtraInfoButtonController> levelTypeInfoButtonController =
       Attach<ExtraInfoButtonController>("levelTypeInfoButton");

@@ -9,7 +9,7 @@ ExtraInfoButtonController::ExtraInfoButtonController(Node& node) : Component(nod
 
 void ExtraInfoButtonController::Initialize(std::string_view sprite, Action action) {
   _button->bgImage->SetSprite(sprite);
-  _button->AddListener(*this, std::move(action));
+  _button->AddListener(*this, [action = std::move(action)] { Invoke(action); });
 }
 
 }  // namespace loramel

@@ -54,6 +54,7 @@ void GameUISubmodule::ShowLevelType(const Level& level) {
                                                                       : level.levelTheme);
   _uiHolder.levelDescriptionText->SetEdgeColor(look.edge);
   _uiHolder.levelDescriptionBgImage->SetSprite(look.plate);
+  _uiHolder.levelTypeIconBg->SetActive(!look.icon.empty());
   ShowSprite(*_uiHolder.levelTypeIconImage, look.icon.empty() ? nullptr : LoadSprite(look.icon));
 
   ExtraInfoButtonController& infoButton = *_uiHolder.levelTypeInfoButtonController;

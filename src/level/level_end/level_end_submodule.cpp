@@ -105,7 +105,8 @@ void LevelEndSubmodule::OnControlPointPositionsReceived(std::vector<Vec2> contro
       .firstStage = Service<SectionService>().IsFirstStageBeforeFlowerChange(),
       .withExtraOrbs = _levelNumber == PlayerPrefsManager::GetInt(PlayerPrefKeys::LAST_CONTINIOUS_LEVEL),
   });
-  _delayedLoadMenuEventTween = DelayUnscaled(UntilReset(), secondsToMenu, [this] { LoadMenu(/*tapToSkip=*/false); });
+  // In game time, like the orbs: they must have left the board before it is reset.
+  _delayedLoadMenuEventTween = Delay(UntilReset(), secondsToMenu, [this] { LoadMenu(/*tapToSkip=*/false); });
 }
 
 void LevelEndSubmodule::OnTapToSkip() {
