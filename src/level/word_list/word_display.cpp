@@ -167,8 +167,7 @@ void WordDisplay::SetHintedInstant(Color backgroundColor) {
   _view.hintedIndicator->SetActive(true);
   if (_word->wordType == WordType::ALL_HIDDEN) {
     _word->wordType = WordType::HIDDEN_EXCEPT_FIRST_LETTER;
-    ShowHiddenText(_mask->GetRevealedString(),
-                   HasLetterReveal(_properties.levelType) ? _textFontSize : _hiddenFontSize);
+    ShowRevealedLetters();
   }
   FitHintedIndicator();
 }
@@ -176,13 +175,12 @@ void WordDisplay::SetHintedInstant(Color backgroundColor) {
 void WordDisplay::OnWordFoundAgain() { WordDisplayPrefabWordFoundAgainAnimation(_view.text->GetNode()); }
 
 void WordDisplay::ShowRevealedLetters() {
-  if (!_word->isFound && _mask->IsHidden()) ShowHiddenText(_mask->GetRevealedString(), _textFontSize);
-}
-
-// Coins and the gaps after them can be wider than the word, which must still stay on the paper and off its neighbours.
-void WordDisplay::ShowHiddenText(const std::string& text, float fontSize) {
-  _view.text->SetText(text);
+  if (_word->isFound || !_mask->IsHidden()) return;
+  const float fontSize = std::min(_textFontSize, _hiddenFontSize);
+  _view.text->SetText(_mask->GetRevealedString());
   _view.text->SetFontSize(fontSize);
+
+  // A mix of wide letters and coins can outgrow both forms, and must still stay on the paper and off its neighbours.
   const float room = _properties.isVerticalLayout ? GetLineWidth() : _properties.parentWidth - PLAIN_MARGIN;
   _view.text->SetFontSize(fontSize * std::min(room / _view.text->GetPreferredSize().x, 1.0f));
   GetNode().SetSize(glm::max(GetNode().Size(), _view.text->GetPreferredSize()));

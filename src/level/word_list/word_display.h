@@ -83,7 +83,6 @@ class WordDisplay final : public IWordDisplay {
   int FirstLetterIndex() const;
   std::string GetWidestForm() const;
   float FitFontSize(const std::string& text, float columnMargin) const;
-  void ShowHiddenText(const std::string& text, float fontSize);
   void FitHintedIndicator();
   void ResetToWordString();
 
