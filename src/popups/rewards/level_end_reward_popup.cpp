@@ -21,7 +21,6 @@ constexpr float COIN_OVERSHOOT = 1;
 }  // namespace
 
 void LevelEndRewardPopup::Open() {
-  if (_properties.giftRectTransform) GetNode().SetWorldPosition(_properties.giftRectTransform->WorldCenter());
   _view.rectTransform->SetScale(1);
   _view.amountText->SetText(fmt::format("+{}", _properties.coinAmount));
   _view.amountText->SetAlpha(0);

@@ -11,8 +11,6 @@ struct LevelEndRewardPopupProperties : PopupProperties {
   Handle<Node> shopButtonCoinIconRectTransform;
   Handle<Text> animatedCoinText;
   Handle<Node> claimCanvasTransform;
-  // The amount shows over this gift; without one, low in the middle of the screen.
-  Handle<Node> giftRectTransform;
 };
 
 struct LevelEndRewardPopupView : IPopupView {

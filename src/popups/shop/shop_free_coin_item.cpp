@@ -12,7 +12,11 @@ namespace loramel {
 
 ShopFreeCoinItem::ShopFreeCoinItem(Node& node, const ShopEntry& entry) : ShopItem(node, entry) {
   _view.title->SetText(FormatWithCommas(entry.currencyAmount));
-  _view.buyButton->GetNode().Add<VideoButtonLook>();
+}
+
+void ShopFreeCoinItem::Initialize(const ShopItemProperties& properties) {
+  ShopItem::Initialize(properties);
+  _view.Attach<VideoButtonLook>("buyButton")->Refresh();
 }
 
 bool ShopFreeCoinItem::IsFreeCoinAvailable() {

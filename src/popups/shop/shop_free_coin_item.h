@@ -9,6 +9,8 @@ class ShopFreeCoinItem final : public ShopItem {
  public:
   ShopFreeCoinItem(Node& node, const ShopEntry& entry);
 
+  void Initialize(const ShopItemProperties& properties) override;
+
   static bool IsFreeCoinAvailable();
   static bool IsFreeCoinClaimedToday();
 

@@ -26,7 +26,7 @@ class ShopItem : public Component {
   ShopItem(Node& node, const ShopEntry& entry);
 
   // At every showing of the shop.
-  void Initialize(const ShopItemProperties& properties);
+  virtual void Initialize(const ShopItemProperties& properties);
   void SetBuyButtonInteractable(bool interactable) { _view.buyButton->SetInteractable(interactable); }
 
  protected:
