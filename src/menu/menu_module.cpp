@@ -96,6 +96,11 @@ void MenuModule::HideMenuInstant() {
   SetCanvasGroupInteractable(false);
 }
 
+void MenuModule::AnimateLevelEndFlowerTransition() {
+  Get<MenuFlowerControllerSubmodule>().InitializeFlowerSize();
+  _transitions.AnimateLevelEndFlowerTransition();
+}
+
 void MenuModule::PrepareDailyForLevelEndAnimationIn() { Get<MenuPageControllerSubmodule>().PrepareDailyMenuOnStart(); }
 
 void MenuModule::ShowLevelEndRibbon() {

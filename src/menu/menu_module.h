@@ -24,7 +24,7 @@ class MenuModule final : public Module {
   void AnimateMenuTransitionOut(Action onComplete);
   void HideMenuInstant();
 
-  void AnimateLevelEndFlowerTransition() { _transitions.AnimateLevelEndFlowerTransition(); }
+  void AnimateLevelEndFlowerTransition();
   void PrepareMenuForLevelEndAnimationIn() { _transitions.PrepareForLevelEnd(); }
   void PrepareDailyForLevelEndAnimationIn();
   void ShowLevelEndRibbon();

@@ -5,6 +5,7 @@
 #include "economy/sections/background_service.h"
 #include "economy/sections/flower_sprite_service.h"
 #include "economy/sections/section_service.h"
+#include "engine/scene/scene.h"
 #include "engine/templates/template_library.h"
 #include "menu/flower/flower_claim_animation.h"
 #include "menu/flower/menu_flower_controller.h"
@@ -49,7 +50,6 @@ void MenuFlowerControllerSubmodule::OnMenuStart(bool levelEnd, ProgressMode prog
   if (tapToSkip) return OnTapToSkip();
   if (!levelEnd) return;
 
-  _flowerSizeController.InitializeFlowerSize();
   Service<LevelEndTapToSkipService>().Arm(UntilReset(), [this] {
     if (std::exchange(_stopAnimations, true)) return;
     Fire<KillLevelEndOrbsEvent>();
@@ -159,12 +159,16 @@ void MenuFlowerControllerSubmodule::OpenCollectPanel(const SpritePtr& nextSprite
   _flowerGlowController.StartGlowSequence();
 
   const FlowerInfoData flower = _sections.GetCompletedSectionFlowerInfo();
+  const Insets& safeArea = Scene::Get().SafeAreaInsets();
+  const auto onCollected = [this, nextSprite] {
+    StartSectionTransition(nextSprite);
+    _flowerGlowController.StopGlowSequence();
+  };
   OpenPopup<FlowerCollectPanel>({.flowerName = flower.flowerName,
                                  .flowerDescription = flower.flowerDescription,
-                                 .OnCloseAction = WhileAlive([this, nextSprite] {
-                                   StartSectionTransition(nextSprite);
-                                   _flowerGlowController.StopGlowSequence();
-                                 })});
+                                 .OnCloseAction = WhileAlive(onCollected),
+                                 .bottomInset = safeArea.bottom,
+                                 .topInset = safeArea.top});
 }
 
 void MenuFlowerControllerSubmodule::StartSectionTransition(const SpritePtr& nextSprite) {

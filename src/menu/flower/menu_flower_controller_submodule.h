@@ -35,6 +35,8 @@ class MenuFlowerControllerSubmodule final : public Submodule {
  public:
   explicit MenuFlowerControllerSubmodule(MenuFlowerControllerSubmoduleProperties properties);
 
+  // Before the flower fades in behind a finished level.
+  void InitializeFlowerSize() { _flowerSizeController.InitializeFlowerSize(); }
   void OnMenuStart(bool levelEnd, ProgressMode progressMode, bool tapToSkip);
 
  private:
