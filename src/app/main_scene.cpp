@@ -1,6 +1,8 @@
 #include "app/main_scene.h"
 
 #include "app/module_handler.h"
+#include "app/service_locator_initializer.h"
+#include "app/time_manager.h"
 #include "core/popups/popup_manager.h"
 #include "core/services/event_bus.h"
 #include "engine/scene/scene.h"
@@ -29,6 +31,7 @@ void MainScene::InitializeServices(const GlobalComponentHolder& holder) {
   Service<ToastMessageService>().SetToastMessageBaseParent(*holder.tutorialHolderWithSafeArea);
   holder.Attach<LevelEndTapToSkipText>("levelEndTapToSkipText");
   Service<SignInManager>().LoadSaveUserProgressOnBoot();
+  if (!FindService<TimeManager>()) ServiceLocatorInitializer::InitializeLiveEvents();
 }
 
 }  // namespace loramel

@@ -1,6 +1,7 @@
 #include "app/service_locator_initializer.h"
 
 #include "app/scene_reloader.h"
+#include "app/time_manager.h"
 #include "core/clock/date_time_extensions.h"
 #include "core/clock/session_manager.h"
 #include "core/popups/popup_manager.h"
@@ -9,6 +10,9 @@
 #include "daily/bookkeeping/daily_game_menu_manager.h"
 #include "economy/avatars/profile_avatar_manager.h"
 #include "economy/economy_services.h"
+#include "events/daily_tasks/daily_task_manager.h"
+#include "events/daily_tasks/daily_task_progress_counter.h"
+#include "events/word_master/daily_word_master_quest_manager.h"
 #include "platform/ab_switches.h"
 #include "platform/account/request_manager.h"
 #include "platform/account/sign_in_manager.h"
@@ -72,6 +76,12 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());
   DailyGameMenuManager::ListenForRestore();
   RegisterService<AudioManagerEventListener>();
+}
+
+void ServiceLocatorInitializer::InitializeLiveEvents() {
+  RegisterService<DailyWordMasterQuestManager>();
+  RegisterService<DailyTaskProgressCounter>(RegisterService<DailyTaskManager>());
+  RegisterService<TimeManager>();
 }
 
 }  // namespace loramel

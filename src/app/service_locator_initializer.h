@@ -9,6 +9,8 @@ class ServiceLocatorInitializer {
   static void InitializeInstant();
   // The rest, once remote values can be read and the stored settings have their defaults.
   static void InitializeDelayed();
+  // The live events and their tick. Each may start a new day from the remote values, so this waits for the first fetch.
+  static void InitializeLiveEvents();
 };
 
 }  // namespace loramel

@@ -51,6 +51,12 @@ Rewards ParseRewardSum(std::string_view text, std::string_view separator) {
   return rewards;
 }
 
+int CountCoins(const Rewards& rewards) {
+  int coins = 0;
+  for (const Reward& reward : rewards) coins += reward.itemType == ItemType::COIN ? reward.amount : 0;
+  return coins;
+}
+
 std::vector<Milestone> ParseMilestones(std::string_view text) {
   std::vector<Milestone> milestones;
   for (const std::string& entry : Split(text, ",")) {

@@ -22,6 +22,8 @@ Reward ParseReward(std::string_view text, std::string_view separator = "|");
 // "c|100+h|2"
 Rewards ParseRewardSum(std::string_view text, std::string_view separator = "|");
 
+int CountCoins(const Rewards& rewards);
+
 // A point on a progress track, and what reaching it pays.
 struct Milestone {
   int threshold = 0;

@@ -1,0 +1,57 @@
+#include "app/time_manager.h"
+
+#include "core/clock/date_time_extensions.h"
+#include "core/services/event_bus.h"
+#include "core/services/game_loop.h"
+#include "engine/base/time.h"
+#include "events/daily_tasks/daily_task_manager.h"
+#include "events/word_master/daily_word_master_quest_manager.h"
+#include "payloads/competitive.h"
+#include "payloads/events.h"
+
+namespace loramel {
+namespace {
+
+constexpr double TICK_SECONDS = 1;
+
+void TickWordMasterQuest() {
+  auto& quest = Service<DailyWordMasterQuestManager>();
+  if (!quest.IsDailyWordMasterQuestAvailable()) return;
+  Fire<DailyWordMasterTimeChangeEvent>();
+  if (!quest.CheckDailyWordMasterQuestResetStatus()) return;
+  quest.ResetWordMasterQuest();
+  Fire<DailyWordMasterQuestResetEvent>();
+}
+
+void TickDailyTasks() {
+  auto& tasks = Service<DailyTaskManager>();
+  if (!tasks.IsDailyTaskAvailable()) return;
+  Fire<DailyTaskTimeChangeEvent>();
+  if (!tasks.CheckDailyTaskResetStatus()) return;
+  tasks.ResetDailyTask();
+  Fire<DailyTaskResetEvent>();
+}
+
+}  // namespace
+
+TimeManager::TimeManager() {
+  Service<GameLoop>().Subscribe(*this, [this](float) {
+    if (Time::Now() < _updateTime) return;
+    _updateTime = Time::Now() + TICK_SECONDS;
+    Tick();
+  });
+}
+
+void TimeManager::Tick() {
+  TickWordMasterQuest();
+  TickDailyTasks();
+  TickWeeklyContest();
+}
+
+void TimeManager::TickWeeklyContest() {
+  if (DateTimeExtensions::Now().ToUnixTime() < _nextWeekStartTimestamp) return;
+  _nextWeekStartTimestamp = DateTimeExtensions::GetStartOfNextMonday().ToUnixTime();
+  Fire<WeeklyContestWeekEndedEvent>();
+}
+
+}  // namespace loramel
