@@ -48,6 +48,17 @@ start_game() {
   await "the window" find_window
 }
 
+# swipe_row Y X: from the first column of the first level's board, in thousandths of the window.
+swipe_row() {
+  local WIDTH HEIGHT y
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(WIDTH|HEIGHT)=')"
+  y=$((HEIGHT * $1 / 1000))
+  xdotool mousemove --window "$window" $((WIDTH * 375 / 1000)) $y mousedown 1 sleep 0.1 \
+    mousemove --window "$window" $((WIDTH * $2 / 1000)) $y sleep 0.5 mouseup 1 sleep 0.3
+}
+saved() { [[ $(pref GAME_MODULE_LEVELDATA_SAVE) == *"\"word\":\"$1\""* ]]; }
+swipe_puppy() { swipe_row 617 905 && saved PUPPY; }
+
 quit_game() {
   kill -TERM "$game_pid"
   wait "$game_pid" || fail "the game ended with status $?"

@@ -16,8 +16,10 @@ Scenario::Scenario(bool strict) : _strict(strict) {
   AddVerb("tolerate", [this](Command& command) { _tolerated.push_back(command.Word()); });
   AddVerb("repeat", [this](Command& command) {
     const int count = command.Int();
-    const std::string line = command.Rest();
-    for (int i = 0; i < count; ++i) Execute(Command(line));
+    const std::vector<std::string> lines = Split(command.Rest(), ";");
+    for (int i = 0; i < count; ++i) {
+      for (const std::string& line : lines) Execute(Command(line));
+    }
   });
   AddWorldVerbs(*this);
   AddTuningVerbs(*this);
