@@ -73,7 +73,8 @@ void GameDriver::WithStore(const Action& use) const {
 
 void GameDriver::Step() {
   clock.Advance(round<microseconds>(duration<double>(FRAME_SECONDS)));
-  GetApp().Step(FRAME_SECONDS);
+  const Action step = [this] { GetApp().Step(FRAME_SECONDS); };
+  aroundFrame ? aroundFrame(step) : step();
   ThrowUncaught();
 }
 

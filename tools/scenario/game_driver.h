@@ -60,6 +60,8 @@ class GameDriver {
   void Drag(Vec2 from, Vec2 to, float seconds);
 
   World world;
+  // Lets a benchmark take each frame itself, to time and draw it.
+  std::function<void(const Action& step)> aroundFrame;
   ManualWallClock clock;
   // "context: message" of each fault that the game recovered from.
   std::vector<std::string> recovered;

@@ -22,7 +22,7 @@ constexpr int USUAL_REFRESH_RATE = 60;
 // A graphics driver that is unloaded with its window leaves allocations behind, which the leak checker would count
 // against us and no suppression could name.
 void KeepDriverLoadedForLeakChecker() {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef LORAMEL_SANITIZED
   for (const link_map* library = _r_debug.r_map; library; library = library->l_next) {
     dlopen(library->l_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
   }

@@ -1,0 +1,94 @@
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include "engine/render/image.h"
+#include "stage.h"
+
+namespace loramel {
+namespace {
+
+// Every feature is open, and what the game pushes at such a player has been answered.
+constexpr std::string_view MID_GAME = "pref PLAYER_LEVEL 43\nstart\nplay 2\n";
+
+// What the frames are held against: one picture over the whole window.
+double OneQuadMs(Stage& stage) {
+  Engine engine(0);
+  engine.scene.SetViewport({594, 1056});
+  Node& picture = engine.scene.Stage().AddChild("picture");
+  picture.Stretch();
+  picture.Add<Image>("brand/loading_background");
+  std::vector<double> times(200);
+  for (double& time : times) time = stage.Draw();
+  return Percentile(times, 0.5);
+}
+
+void Screen(benchmark::State& state, const std::string& name, std::string_view arrive, std::string_view move) {
+  for (auto _ : state) {
+    Stage stage;
+    state.counters[name + "_floor_one_quad_ms"] = OneQuadMs(stage);
+    stage.Play(MID_GAME);
+    stage.Play(arrive);
+    const Stage::Frames frames = stage.Measure(move);
+    state.counters[name + "_own_work_p99_ms"] = Percentile(frames.ownWork, 0.99);
+    state.counters[name + "_whole_frame_median_ms"] = Percentile(frames.whole, 0.5);
+    state.counters[name + "_most_draw_calls"] = frames.mostDrawCalls;
+    stage.Play("wait 10");
+    state.counters[name + "_frames_drawn_in_5_still_seconds"] = std::ssize(stage.Measure("wait 5").whole);
+  }
+}
+BENCHMARK_CAPTURE(Screen, level, "level", "tap playButton\nsettle", "repeat 4 swipe next; wait 1.5")->Iterations(1);
+BENCHMARK_CAPTURE(Screen, home, "home", "", "repeat 5 hold 0 0 -150 0 0.5; release; wait 1")->Iterations(1);
+
+// The longest frame while each of these screens opens for the first time.
+void Openings(benchmark::State& state) {
+  constexpr std::pair<const char*, std::string_view> OPENINGS[] = {
+      {"level", "tap playButton\nwait 1"},
+      {"shop", "settle\ntap shopButton\nwait 1"},
+  };
+  for (auto _ : state) {
+    Stage stage;
+    stage.Play(MID_GAME);
+    for (const auto& [name, lines] : OPENINGS) {
+      const Stage::Frames frames = stage.Measure(lines);
+      state.counters[fmt::format("opening_{}_longest_frame_ms", name)] = Percentile(frames.whole, 1);
+      state.counters[fmt::format("opening_{}_longest_own_work_ms", name)] = Percentile(frames.ownWork, 1);
+    }
+  }
+}
+BENCHMARK(Openings)->Iterations(1);
+
+void StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    const double start = NowMs();
+    Stage stage;
+    state.counters["start_floor_bare_window_ms"] = NowMs() - start;
+    stage.Play("pref PLAYER_LEVEL 43\nlaunch", 1);
+    state.counters["start_first_frame_ms"] = NowMs() - start;
+
+    // The bars run by the clock, so only frames that overrun it make the wait longer.
+    double overrun = 0;
+    for (const double frame : stage.Measure("start").whole) overrun += std::max(frame - 1000 / 60.0, 0.0);
+    state.counters["start_first_screen_overrun_ms"] = overrun;
+  }
+}
+BENCHMARK(StartUp)->Iterations(1);
+
+void Memory(benchmark::State& state) {
+  const auto resident = [] {
+    malloc_trim(0);
+    return ResidentMegabytes();
+  };
+  for (auto _ : state) {
+    Stage stage;
+    OneQuadMs(stage);
+    state.counters["memory_floor_bare_window_mb"] = resident();
+    stage.Play("start\nplay 30", 60);
+    state.counters["memory_after_30_levels_mb"] = resident();
+    stage.Play("play 270", 60);
+    state.counters["memory_after_300_levels_mb"] = resident();
+  }
+}
+BENCHMARK(Memory)->Iterations(1);
+
+}  // namespace
+}  // namespace loramel
