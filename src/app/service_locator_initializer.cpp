@@ -28,6 +28,8 @@
 #include "platform/connectivity_service.h"
 #include "platform/haptic_service.h"
 #include "platform/notification_manager.h"
+#include "popups/account/login_status_popup.h"
+#include "popups/system/connection_popup.h"
 #include "popups/system/loading_panel.h"
 #include "widgets/coins/coin_claim_animation_service.h"
 #include "widgets/messages/toast_message_service.h"
@@ -64,6 +66,8 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   RegisterService<SocialNetworkManager>();
   RegisterService<PopupManager>();
   LoadingPanel::ListenForRequests();
+  ConnectionPopup::ListenForRequests();
+  LoginStatusPopup::ListenForRequests();
   RegisterService<CoinClaimAnimationService>();
   RegisterService<ToastMessageService>();
   RegisterService<ProfileAvatarManager>();

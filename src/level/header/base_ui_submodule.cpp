@@ -11,6 +11,7 @@ namespace loramel {
 BaseUISubmodule::BaseUISubmodule(const PlayUIHolder& uiHolder, BaseUISubmoduleCallbacks& callbacks, GameMode gameMode)
     : _uiHolder(uiHolder), _callbacks(callbacks), _gameMode(gameMode) {
   OnPress(*_uiHolder.shopButton, [this] { OnShopButtonClicked(); });
+  OnPress(*_uiHolder.settingsButton, [this] { _callbacks.OpenSettings(); });
   OnPress(*_uiHolder.extraWordsButton, [this] { OpenExtraWordPopup(); });
   OnPress(*_uiHolder.shuffleButton, [this] { _callbacks.OnShuffleButtonClicked(); });
   OnPress(*_uiHolder.hintButton, [this] { _callbacks.OnHintButtonClicked(); });

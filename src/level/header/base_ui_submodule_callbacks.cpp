@@ -14,6 +14,7 @@
 #include "payloads/navigation.h"
 #include "platform/ads/mediation_manager.h"
 #include "popups/extra_words/extra_word_popup.h"
+#include "popups/settings/settings_panel.h"
 #include "popups/shop/shop_free_coin_popup.h"
 #include "popups/shop/shop_free_coin_popup_remote_config_parameters.h"
 #include "popups/shop/shop_panel.h"
@@ -55,6 +56,12 @@ void BaseUISubmoduleCallbacks::OpenExtraWordPopup(const PlayUIHolder& uiHolder, 
   OpenPopup<ExtraWordPopup>(std::move(properties), WhileAlive([this] { OnExtraWordPopupClosed(); }));
 }
 
+void BaseUISubmoduleCallbacks::OpenSettings() {
+  OnPanelOpening();
+  OpenPopup<SettingsPanel>({.OnHomeButtonClicked = WhileAlive([this] { OnHomeButtonClicked(); })},
+                           WhileAlive([this] { OnPanelClosed(); }));
+}
+
 void BaseUISubmoduleCallbacks::OnHomeButtonClicked() {
   ChangeGameState(GameState::ANIMATION);
   Service<MediationManager>().HideBanner(true);
@@ -68,8 +75,6 @@ void BaseUISubmoduleCallbacks::OnPanelOpening() {
 }
 
 void BaseUISubmoduleCallbacks::OnPanelClosed() {
-  // The player has gone home from the panel, and the banner must not follow to the menu.
-  if (CurrentState() == GameState::ANIMATION) return;
   Service<MediationManager>().ShowBanner(true);
   ChangeGameState(GameState::IDLE);
 }

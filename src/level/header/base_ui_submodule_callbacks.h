@@ -18,6 +18,7 @@ class BaseUISubmoduleCallbacks : public SubmoduleCallbacks {
   // A player who leaves it short of coins may be offered some for a video.
   void OpenShop(const PlayUIHolder& uiHolder);
   void OpenExtraWordPopup(const PlayUIHolder& uiHolder, Action onJarEmptied);
+  void OpenSettings();
   // From the settings: leaves the board as it is for the menu.
   virtual void OnHomeButtonClicked();
 

@@ -1,6 +1,9 @@
 #include "level/start_queue/level_start_popups.h"
 
 #include "core/prefs/player_prefs_manager.h"
+#include "popups/notifications/notification_popup.h"
+#include "popups/rate_us/rate_us_popup.h"
+#include "popups/rate_us/rate_us_review_manager.h"
 #include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/no_ads_popup.h"
 
@@ -16,6 +19,13 @@ void OpenNoAdsPopup(Action onClose) {
 
 std::optional<LevelStartPopup> LevelStartPopups::GetLevelEventPopup(LevelEvent levelEvent) const {
   switch (levelEvent) {
+    case LevelEvent::RATEUS:
+      return LevelStartPopup{RateUsReviewManager::IsRateUsPopupAvailable,
+                             [](Action onClose) { OpenPopup<RateUsPopup>({}, std::move(onClose)); }};
+    case LevelEvent::NOTIFICATION_POPUP:
+      return LevelStartPopup{
+          NotificationPopup::IsAvailable,
+          std::bind_front(OpenPopup<NotificationPopup>, _uiHolder.PayingToCounter<NotificationPopupProperties>())};
     default: return std::nullopt;
   }
 }

@@ -13,7 +13,11 @@
 #include "payloads/menu.h"
 #include "platform/account/sign_in_manager.h"
 #include "popups/extra_words/extra_word_popup.h"
+#include "popups/profile/profile_edit_name_popup.h"
+#include "popups/profile/profile_edit_popup.h"
+#include "popups/profile/profile_panel.h"
 #include "popups/rewards/box_claim_panel.h"
+#include "popups/settings/settings_panel.h"
 #include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/no_ads_popup.h"
 
@@ -21,6 +25,12 @@ namespace loramel {
 namespace {
 
 constexpr float GAIN_STAGGER_SECONDS = 0.1f;
+
+// Both editors open over the profile panel, so the menu's state stays as it is.
+void OpenProfileEditor() {
+  PlayerPrefsManager::SetBool(PlayerPrefKeys::PROFILE_EDIT_BADGE, false);
+  OpenPopup<ProfileEditPopup>({.OnEditNameButtonClicked = [] { OpenPopup<ProfileEditNamePopup>(); }});
+}
 
 }  // namespace
 
@@ -76,6 +86,9 @@ void MenuUISubmodule::RefreshProfileBadge() {
 void MenuUISubmodule::AddButtonListeners() {
   _ui.playButton->AddListener(*this, &MenuUISubmodule::Play);
   Listen(_ui.shopButton->GetNode(), _properties.OnShopButtonClicked);
+  Listen(_ui.settingsButton->GetNode(),
+         [this] { OpenPopup<SettingsPanel>({.fromMenu = true}, _properties.stateHandler.BeginPopup()); });
+  Listen(_ui.profileButton->GetNode(), [this] { OpenProfile(); });
   Listen(_ui.extraWordsButton->GetNode(), [this] { OpenExtraWordPopup(); });
   Listen(_ui.noAdsButton->GetNode(), [this] { OpenPopup<NoAdsPopup>({}, _properties.stateHandler.BeginPopup()); });
 
@@ -111,6 +124,12 @@ void MenuUISubmodule::Play() {
   Service<SignInManager>().PlayButtonLoadUserProgressAction([this] {
     Service<SectionService>().SectionBackgroundAndFlowerControl(WhileAlive(_properties.PlayButtonAction));
   });
+}
+
+void MenuUISubmodule::OpenProfile() {
+  PlayerPrefsManager::SetBool(PlayerPrefKeys::PROFILE_BADGE, false);
+  RefreshProfileBadge();
+  OpenPopup<ProfilePanel>({.OnEditButtonClicked = OpenProfileEditor}, _properties.stateHandler.BeginPopup());
 }
 
 void MenuUISubmodule::OpenExtraWordPopup() {

@@ -43,6 +43,7 @@ class MenuUISubmodule final : public Submodule {
   void RefreshProfilePicture();
 
   void Play();
+  void OpenProfile();
   void OpenExtraWordPopup();
   void OpenGiftPanel(const OnGiftPanelOpenEvent& event);
 

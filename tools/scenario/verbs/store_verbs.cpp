@@ -44,7 +44,9 @@ void AddStoreVerbs(Scenario& scenario) {
     const std::string name = command.Word();
     const auto bytes = ReadFile(Folders::Under(game.DataFolder()).data / name);
     Require(bytes.has_value(), "the data folder has no {}", name);
-    Require(command.IsEmpty() || bytes->find(command.Word()) != std::string::npos, "{} does not say that", name);
+    if (command.IsEmpty()) return;
+    const int count = static_cast<int>(Split(*bytes, command.Word()).size()) - 1;
+    Require(command.IsEmpty() ? count > 0 : count == command.Int(), "{} says that {} times", name, count);
   });
 }
 

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "core/popups/popup.h"
+#include "engine/text/text.h"
+#include "popups/notifications/notification_permission_request.h"
+#include "widgets/buttons/devad_toggle_button.h"
+#include "widgets/coins/raised_shop_button.h"
+
+namespace loramel {
+
+struct NotificationPopupProperties : PopupProperties {
+  // The opener's coin counter, and its coin icon.
+  Handle<DevadButton> shopButton;
+  Handle<Node> shopButtonCoinTarget;
+  Handle<Node> claimCanvasRectTransform;
+};
+
+struct NotificationPopupView : IPopupView {
+  using IPopupView::IPopupView;
+  Handle<DevadToggleButton> sliderButton = Attach<DevadToggleButton>("sliderButton");
+  Handle<DevadButton> goToSettingsButton = Bind("goToSettingsButton");
+  Handle<Node> coinRectTransform = Bind("reward/icon");
+  Handle<Text> rewardAmountText = Bind("reward/amount");
+  Handle<Text> openNotificationText = Bind("openNotificationText");
+  Handle<Text> rewardInfoText = Bind("rewardInfoText");
+};
+
+// Offers coins for switching notifications on, and closes once they have flown in.
+class NotificationPopup final : public Popup<NotificationPopupView, NotificationPopupProperties> {
+ public:
+  static constexpr PopupDescription DESCRIPTION{.className = "NotificationPopup"};
+  using Popup::Popup;
+
+  // While notifications cannot reach the player and the coins have never been paid.
+  static bool IsAvailable();
+
+ private:
+  void Initialize() override;
+  void Open() override;
+  void OnClosingAnimationComplete() override;
+
+  void SetPopupUIProperties();
+  void OpenNotificationButtonClicked();
+  void SwitchOn();
+  void PlayClaimAnimation();
+
+  int _rewardAmount = 0;
+  RaisedShopButton _raisedShopButton;
+  NotificationPermissionRequest _permissionRequest;
+};
+
+}  // namespace loramel
