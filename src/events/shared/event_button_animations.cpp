@@ -1,5 +1,6 @@
 #include "events/shared/event_button_animations.h"
 
+#include "core/clock/countdown_text.h"
 #include "core/services/event_bus.h"
 #include "core/utils/bezier.h"
 #include "engine/base/random.h"
@@ -7,6 +8,8 @@
 
 namespace loramel {
 namespace {
+
+constexpr float DIGIT_WIDTH = 25.5f;
 
 constexpr float APPEAR_DELAY = 0.25f;
 constexpr float APPEAR_SECONDS = 0.25f;
@@ -30,6 +33,10 @@ constexpr float SHINE_DELAY = 2;
 constexpr float SHINE_DELAY_AFTER_SWAP = 0.25f;
 
 }  // namespace
+
+void MenuCollectibleHolderProperties::ShowCountdown(TimeSpan timeLeft) const {
+  baseTableText->SetText(ToTripleCounterFormat(timeLeft, DIGIT_WIDTH));
+}
 
 void EventButtonAnimations::Appear() {
   _holder.canvasGroup->SetAlpha(0);

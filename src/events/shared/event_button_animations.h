@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock/time_span.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/image.h"
 #include "engine/scene/canvas_group.h"
@@ -29,6 +30,9 @@ struct MenuCollectibleHolderProperties : View {
   Handle<Text> animationGainText = Bind("gainText");
   Handle<ParticleSystem> hitParticle = Bind("hitParticle");
   Handle<ParticleSystem> appearParticle = Bind("appearParticle");
+
+  // Writes "05:12:09" on the plate.
+  void ShowCountdown(TimeSpan timeLeft) const;
 };
 
 // What the player has gathered since the button last showed it.
