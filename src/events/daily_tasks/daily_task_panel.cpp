@@ -20,6 +20,8 @@ constexpr float FIRST_ROW_DELAY = 0.1f;
 constexpr float ROW_STAGGER = 0.05f;
 constexpr float PHASE_STEP_SECONDS = 0.4f;
 constexpr float COIN_FLIGHT_SECONDS = 1;
+// Small, since the coins pop up next to the edge of the screen.
+constexpr float COIN_SPAWN_RADIUS = 0.9f;
 constexpr float COUNTER_FADE_SECONDS = 0.3f;
 constexpr float COUNTER_LINGER_SECONDS = 0.75f;
 
@@ -91,7 +93,8 @@ Routine DailyTaskPanel::PlayRows() {
     const auto flyCoins = [this, coins = status.task.coinReward](Vec2 from) { ClaimCoinAnimations(from, coins); };
     co_await item->PlayProgressAnimation(flyCoins).OwnedBy(Phase());
     if (!status.IsNewlyCompleted()) continue;
-    co_await _view.phaseBar->AnimateToProgressFraction(++phaseProgress, _report.TaskCount(), PHASE_STEP_SECONDS);
+    ++phaseProgress;
+    co_await _view.phaseBar->AnimateToProgressFraction(phaseProgress, _report.TaskCount(), PHASE_STEP_SECONDS);
   }
 
   if (_report.isPhaseRewardPaid) co_return OpenGiftBoxClaimPanel();
@@ -108,7 +111,8 @@ void DailyTaskPanel::ClaimCoinAnimations(Vec2 from, int coins) {
        .targetAnimatedRectTransform = _view.coinCounter->GetNode(),
        .targetWorldPosition = _view.coinRewardTarget->WorldCenter(),
        .initialWorldPosition = from,
-       .movementDuration = COIN_FLIGHT_SECONDS});
+       .movementDuration = COIN_FLIGHT_SECONDS,
+       .spawnRadius = COIN_SPAWN_RADIUS});
 }
 
 void DailyTaskPanel::OpenGiftBoxClaimPanel() {

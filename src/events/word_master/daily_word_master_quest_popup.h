@@ -18,7 +18,8 @@ struct DailyWordMasterQuestPopupView : IPopupView {
   // The path runs to the right along the first row and back along the second, and then down to the grand prize.
   Handle<Node> firstRow = Bind("firstRow");
   Handle<Node> secondRow = Bind("secondRow");
-  Handle<DailyWordMasterQuestPopupRewardHolder> grandPrize = Attach<DailyWordMasterQuestPopupRewardHolder>("grandPrize");
+  Handle<DailyWordMasterQuestPopupRewardHolder> grandPrize =
+      Attach<DailyWordMasterQuestPopupRewardHolder>("grandPrize");
   Handle<DevadButton> infoButton = Bind("infoButton");
   Handle<Node> infoPopup = Bind("infoPopup");
   Handle<DevadButton> infoPopupCloseButton = Bind("infoPopupCloseButton");

@@ -84,8 +84,9 @@ Routine DailyWordMasterQuestPopupRewardHolder::OpenGiftBox() {
 Tween DailyWordMasterQuestPopupRewardHolder::RewardHolderClaimAnimation() {
   Node& tick = _view.tickImage->GetNode();
   tick.SetScale(0);
-  const Sequence sequence =
-      Sequence(*this).Append(_view.claimedTableImage->Fade(1, TURN_SECONDS)).Join(_view.tickImage->Fade(1, TURN_SECONDS));
+  const Sequence sequence = Sequence(*this)
+                                .Append(_view.claimedTableImage->Fade(1, TURN_SECONDS))
+                                .Join(_view.tickImage->Fade(1, TURN_SECONDS));
   if (_view.grandPrizeText) {
     sequence.Join(_view.grandPrizeTableImage->ColorTo(CLAIMED_GRAND_PRIZE_COLOR, TURN_SECONDS))
         .Join(_view.grandPrizeText->ColorTo(CLAIMED_GRAND_PRIZE_TEXT_COLOR, TURN_SECONDS));

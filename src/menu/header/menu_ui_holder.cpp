@@ -1,7 +1,13 @@
 #include "menu/header/menu_ui_holder.h"
 
+#include "events/daily_tasks/daily_task_button_script.h"
+#include "events/word_master/daily_word_master_quest_button_script.h"
+
 namespace loramel {
 
-MenuUIHolder::MenuUIHolder(Node& homePage) : View(homePage) {}
+MenuUIHolder::MenuUIHolder(Node& homePage) : View(homePage) {
+  dailyWordMasterQuestButtonScript = AttachEventButton<DailyWordMasterQuestButtonScript>("dailyWordMasterQuestButton");
+  dailyTaskButtonScript = AttachEventButton<DailyTaskButtonScript>("dailyTaskButton");
+}
 
 }  // namespace loramel

@@ -10,6 +10,9 @@
 
 namespace loramel {
 
+class DailyTaskButtonScript;
+class DailyWordMasterQuestButtonScript;
+
 // The buttons of the home page.
 struct MenuUIHolder : View {
   explicit MenuUIHolder(Node& homePage);
@@ -28,6 +31,8 @@ struct MenuUIHolder : View {
   Handle<Node> profileExclamationBadge = Bind("profileButton/badge");
   Handle<Node> levelProgressHolder = Bind("levelProgress");
 
+  Handle<DailyWordMasterQuestButtonScript> dailyWordMasterQuestButtonScript;
+  Handle<DailyTaskButtonScript> dailyTaskButtonScript;
   // In the order in which they show their gains.
   std::vector<Handle<MenuEventButton>> eventButtons;
 

@@ -3,6 +3,12 @@
 #include "core/modules/main_scene_reloader.h"
 #include "core/popups/popup_manager.h"
 #include "core/prefs/player_prefs_manager.h"
+#include "core/services/service_locator.h"
+#include "events/daily_tasks/daily_task_button_script.h"
+#include "events/daily_tasks/daily_task_manager.h"
+#include "events/word_master/daily_word_master_quest_button_script.h"
+#include "events/word_master/daily_word_master_quest_manager.h"
+#include "menu/header/menu_ui_holder.h"
 #include "popups/system/new_levels_popup.h"
 
 namespace loramel {
@@ -23,10 +29,34 @@ PushPopup NewLevels() {
               }};
 }
 
+PushPopup DailyTaskPush(const MenuUIHolder& ui) {
+  const auto isAvailable = [](PushPopupLocation) {
+    return Service<DailyTaskManager>().IsDailyTaskFirstClaimPushPopupAvailable();
+  };
+  const auto open = [&ui](Action onClosed) {
+    PlayerPrefsManager::SetBool(PlayerPrefKeys::DAILY_TASK_POPUP_PUSH, true);
+    ui.dailyTaskButtonScript->OpenPanel(std::move(onClosed));
+  };
+  return {PushPopupType::DAILY_TASK, isAvailable, open, PushPopupType::DAILY_WORD_MASTER};
+}
+
+PushPopup WordMasterPush(const MenuUIHolder& ui) {
+  const auto isAvailable = [](PushPopupLocation) {
+    return Service<DailyWordMasterQuestManager>().IsDailyWordMasterQuestFirstClaimPushPopupAvailable();
+  };
+  const auto open = [&ui](Action onClosed) {
+    PlayerPrefsManager::SetBool(PlayerPrefKeys::DAILY_WORD_MASTER_QUEST_POPUP_PUSH, true);
+    ui.dailyWordMasterQuestButtonScript->OpenQuestPopup(std::move(onClosed));
+  };
+  return {PushPopupType::DAILY_WORD_MASTER, isAvailable, open, PushPopupType::DAILY_TASK};
+}
+
 }  // namespace
 
-std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& /*context*/) {
+std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
   std::vector<PushPopup> popups;
+  popups.push_back(DailyTaskPush(context.ui));
+  popups.push_back(WordMasterPush(context.ui));
   popups.push_back(NewLevels());
   return popups;
 }
