@@ -1,5 +1,6 @@
 #pragma once
 
+#include "level/header/game_level_info_header_shine_animation_controller.h"
 #include "level/screen/play_component_holder.h"
 
 namespace loramel {
@@ -10,6 +11,8 @@ struct GameComponentHolder : PlayComponentHolder {
 
   Handle<Node> levelInfoHolderRectTransform = Bind("levelInfoHolder");
   Handle<CanvasGroup> levelInfoCanvasGroup = Bind("levelInfoHolder");
+  Handle<GameLevelInfoHeaderShineAnimationController> levelInfoHeaderShineAnimationController =
+      Attach<GameLevelInfoHeaderShineAnimationController>("levelDescriptionBg");
   Handle<Node> levelInfoTableRectTransform = Bind("levelInfoTable");
   Handle<Node> levelInfoFlowerRectTransform = Bind("levelInfoFlower");
   Handle<Node> levelEndHighlightMovementConfinementRectTransform = Bind("highlightConfinement");

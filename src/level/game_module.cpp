@@ -8,6 +8,7 @@
 #include "level/hints/hint_controller_submodule.h"
 #include "level/hints/hint_reminder_submodule.h"
 #include "level/hints/second_hint_submodule.h"
+#include "level/intro/game_level_intro_submodule.h"
 #include "level/level_end/level_end_submodule.h"
 #include "level/level_types/hint_attack_level_submodule.h"
 #include "level/level_types/key_word_level_submodule.h"
@@ -21,6 +22,7 @@
 #include "level/statistics/level_statistic_submodule.h"
 #include "level/statistics/level_streak_submodule.h"
 #include "level/swipe/swipe_submodule.h"
+#include "level/tutorial/game_tutorial_submodule.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/level.h"
 
@@ -66,6 +68,7 @@ void GameModule::CreateSubmodules() {
   AddWordList();
   submoduleHolder.AddSubmodule<GameUISubmodule>(_ui, _components, _uiCallbacks);
   AddLevelEnd();
+  submoduleHolder.AddSubmodule<GameTutorialSubmodule>(_components, _ui, _stateHandler, _tutorialCallbacks);
   AddSecondHint();
   AddExtraWordController();
   submoduleHolder.AddSubmodule<InGameRewardedSubmodule>(_ui, _stateHandler);
@@ -74,6 +77,7 @@ void GameModule::CreateSubmodules() {
   submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();
   AddHintReminder();
   AddPopupController();
+  AddLevelIntro();
 }
 
 void GameModule::AddSwipe() {
@@ -203,13 +207,20 @@ void GameModule::AddPopupController() {
       GamePopupControllerSubmoduleProperties{
           .GetLevelEventPopup = CallTo(_levelStartPopups, &LevelStartPopups::GetLevelEventPopup),
           .GetPushPopups = CallTo(_levelStartPopups, &LevelStartPopups::GetPushPopups),
-          .OnPopupSequenceEnd =
-              [this] {
-                Get<HintReminderSubmodule>().OnLevelEntryComplete();
-                Get<WordDisplaySubmodule>().PlayKeyWordIntroWave();
-              },
+          .OnPopupSequenceEnd = [this] { Get<GameLevelIntroSubmodule>().Begin(); },
       },
       _stateHandler);
+}
+
+void GameModule::AddLevelIntro() {
+  auto& tutorials = Get<GameTutorialSubmodule>();
+  submoduleHolder.AddSubmodule<GameLevelIntroSubmodule>(
+      _components, _ui, _stateHandler,
+      GameLevelIntroSubmoduleCallbacks{
+          .OpenBonusLevelTutorial = CallTo(tutorials, &GameTutorialSubmodule::OpenBonusLevelTutorial),
+          .OpenLevelTypeWordTutorial = CallTo(tutorials, &GameTutorialSubmodule::OpenLevelTypeWordTutorial),
+          .OnLevelIntroComplete = CallTo(tutorials, &GameTutorialSubmodule::OnGameStartingAnimationsComplete),
+      });
 }
 
 }  // namespace loramel

@@ -5,6 +5,7 @@
 #include "level/callbacks/board_submodule_callbacks.h"
 #include "level/callbacks/extra_word_controller_callbacks.h"
 #include "level/callbacks/game_hint_submodule_callbacks.h"
+#include "level/callbacks/game_tutorial_submodule_callbacks.h"
 #include "level/callbacks/game_ui_submodule_callbacks.h"
 #include "level/callbacks/level_controller_submodule_callbacks.h"
 #include "level/callbacks/level_creator_submodule_callbacks.h"
@@ -49,6 +50,7 @@ class GameModule final : public Module {
   void AddLevelTypes();
   void AddHintReminder();
   void AddPopupController();
+  void AddLevelIntro();
 
   template <class T>
   T& Get() const {
@@ -69,6 +71,7 @@ class GameModule final : public Module {
   GameHintSubmoduleCallbacks _hintCallbacks{submoduleHolder, _stateHandler};
   WordControllerCallbacks _wordCallbacks{submoduleHolder, _stateHandler};
   LevelControllerSubmoduleCallbacks _levelControllerCallbacks{submoduleHolder, _stateHandler};
+  GameTutorialSubmoduleCallbacks _tutorialCallbacks{submoduleHolder, _stateHandler};
   ExtraWordControllerCallbacks _extraWordCallbacks{submoduleHolder, _stateHandler};
   LevelEndSubmoduleCallbacks _levelEndCallbacks{submoduleHolder, _stateHandler};
   GameUISubmoduleCallbacks _uiCallbacks{submoduleHolder, _stateHandler};

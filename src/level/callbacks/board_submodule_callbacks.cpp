@@ -4,6 +4,7 @@
 #include "level/header/game_ui_submodule.h"
 #include "level/hints/second_hint_submodule.h"
 #include "level/swipe/swipe_submodule.h"
+#include "level/tutorial/game_tutorial_submodule.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/feedback.h"
 
@@ -21,6 +22,7 @@ void BoardSubmoduleCallbacks::OnWordDisplayLineHeightCalculated(float lineHeight
 
 void BoardSubmoduleCallbacks::OnExtraWordHit() {
   Get<GameUISubmodule>().OnExtraWordHit();
+  Get<GameTutorialSubmodule>().OfferExtraWordTutorial();
   Fire<ExtraWordHitEvent>();
 }
 

@@ -7,6 +7,7 @@
 #include "level/preview/preview_submodule.h"
 #include "level/save/level_save_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
+#include "level/tutorial/game_tutorial_submodule.h"
 #include "payloads/level.h"
 #include "widgets/messages/toast_message_service.h"
 
@@ -32,8 +33,11 @@ void ExtraWordControllerCallbacks::ExtraWordsFull() {
   Get<PreviewSubmodule>().OnExtraWordsFull();
   Get<BoardSubmodule>().OnExtraWordsFull();
   Get<GameUISubmodule>().OnExtraWordsFull();
+  Get<GameTutorialSubmodule>().OfferExtraWordTutorial();
 }
 
-void ExtraWordControllerCallbacks::ShowToast(const std::string& message) { loramel::ShowToast(message); }
+void ExtraWordControllerCallbacks::ShowToast(const std::string& message) {
+  if (!Get<GameTutorialSubmodule>().IsWordTutorialActive()) loramel::ShowToast(message);
+}
 
 }  // namespace loramel

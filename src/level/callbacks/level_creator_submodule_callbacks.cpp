@@ -9,6 +9,7 @@
 #include "level/hints/hint_controller_submodule.h"
 #include "level/hints/hint_reminder_submodule.h"
 #include "level/hints/second_hint_submodule.h"
+#include "level/intro/game_level_intro_submodule.h"
 #include "level/level_end/level_end_submodule.h"
 #include "level/level_types/hint_attack_level_submodule.h"
 #include "level/level_types/windy_level_submodule.h"
@@ -18,6 +19,7 @@
 #include "level/save/level_save_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
 #include "level/swipe/swipe_submodule.h"
+#include "level/tutorial/game_tutorial_submodule.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/level.h"
 #include "wordsearch/levels/level.h"
@@ -39,6 +41,8 @@ void LevelCreatorSubmoduleCallbacks::OnLevelCreated(const Level& level) {
   Get<WordDisplaySubmodule>().OnLevelCreated(level.words, level.levelType);
   Get<LevelControllerSubmodule>().OnLevelCreated(level.words, level.levelType);
   Get<GameUISubmodule>().OnLevelCreated(level);
+  Get<GameTutorialSubmodule>().OnLevelCreated(level);
+  Get<GameLevelIntroSubmodule>().OnLevelCreated(level);
   Get<LevelEndSubmodule>().OnLevelCreated(level);
   Get<LevelStatisticSubmodule>().OnLevelCreated(std::to_string(level.level), GameMode::NORMAL);
   // This replays the save, so everything that it restores must have its level by now.

@@ -13,6 +13,7 @@
 #include "level/start_queue/game_popup_controller_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
 #include "level/statistics/level_streak_submodule.h"
+#include "level/tutorial/game_tutorial_submodule.h"
 #include "payloads/level.h"
 #include "payloads/navigation.h"
 #include "platform/ads/mediation_manager.h"
@@ -26,6 +27,7 @@ void LevelEndSubmoduleCallbacks::OnLevelEnd(LevelType levelType) {
   PlayerPrefsManager::IncreaseInt(isLegendary ? PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL : PlayerPrefKeys::PLAYER_LEVEL);
   sections.OnLevelEnd();
   Get<BoardSubmodule>().OnLevelEnd();
+  Get<GameTutorialSubmodule>().OnLevelEnd();
   Get<InGameRewardedSubmodule>().OnLevelEnd();
   Get<LevelStreakSubmodule>().OnLevelEnd();
   Get<LevelSaveSubmodule>().OnLevelEnd();

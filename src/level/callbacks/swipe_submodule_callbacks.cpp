@@ -6,6 +6,7 @@
 #include "level/preview/preview_submodule.h"
 #include "level/rules/word_controller_submodule.h"
 #include "level/swipe/swipe_path.h"
+#include "level/tutorial/game_tutorial_submodule.h"
 #include "payloads/level.h"
 
 namespace loramel {
@@ -14,6 +15,7 @@ void SwipeSubmoduleCallbacks::OnDragStart(Letter& startLetter, int colorSchemeIn
   const PreviewHighlightColorScheme scheme = ColorConstants::GetSchemeForSwipe(colorSchemeIndex);
   Get<BoardSubmodule>().OnDragStart(startLetter, scheme.index, scheme.swipeColor);
   Get<PreviewSubmodule>().OnDragStart(scheme.swipeColor, scheme.previewTextStrokeColor);
+  Get<GameTutorialSubmodule>().OnSwipeStarted();
 }
 
 void SwipeSubmoduleCallbacks::OnDrag(const SwipeOnDragModel& model) {
@@ -25,6 +27,7 @@ void SwipeSubmoduleCallbacks::OnWordChanged(const std::string& current) { Get<Pr
 void SwipeSubmoduleCallbacks::OnWordSubmitted(SubmittedWord& submitted) {
   Fire<OnWordSubmittedEvent>();
   Get<PreviewSubmodule>().SetPreview(submitted.GetWord());
+  Get<GameTutorialSubmodule>().OnSwipeEnded();
   Get<WordControllerSubmodule>().WordSubmitted(submitted);
 }
 

@@ -10,6 +10,7 @@
 #include "level/rules/level_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
+#include "level/tutorial/game_tutorial_submodule.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/level.h"
 #include "wordsearch/levels/word.h"
@@ -17,6 +18,7 @@
 namespace loramel {
 
 void WordControllerCallbacks::WordFound(const std::shared_ptr<Word>& word) {
+  Get<GameTutorialSubmodule>().OnWordFound();
   Fire(WordFoundEvent{word->word, word->direction, static_cast<int>(word->letters.size()), word->wordType,
                       GameMode::NORMAL});
   Get<BoardSubmodule>().OnWordFound(word);

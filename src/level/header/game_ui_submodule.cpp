@@ -7,6 +7,7 @@
 #include "economy/sections/section_service.h"
 #include "level/callbacks/game_ui_submodule_callbacks.h"
 #include "level/header/level_type_look.h"
+#include "level/intro/level_intro_history.h"
 #include "wordsearch/levels/level.h"
 
 namespace loramel {
@@ -55,12 +56,16 @@ void GameUISubmodule::ShowLevelType(const Level& level) {
   _uiHolder.levelDescriptionText->SetEdgeColor(look.edge);
   _uiHolder.levelDescriptionBgImage->SetSprite(look.plate);
   _uiHolder.levelTypeIconBg->SetActive(!look.icon.empty());
-  ShowSprite(*_uiHolder.levelTypeIconImage, look.icon.empty() ? nullptr : LoadSprite(look.icon));
+  ShowLevelTypeIcon(*_uiHolder.levelTypeIconImage, type);
+  // The introduction flies it in.
+  if (WillShowIntroPopup(type)) _uiHolder.levelTypeIconImage->GetNode().SetActive(false);
 
   ExtraInfoButtonController& infoButton = *_uiHolder.levelTypeInfoButtonController;
   infoButton.GetNode().SetActive(!look.infoButton.empty());
   if (look.infoButton.empty()) return;
-  infoButton.Initialize(look.infoButton, nullptr);
+  infoButton.Initialize(look.infoButton, WhileAlive([this, type] {
+                          if (isActive) _callbacks.OnLevelTypeInfoButtonClicked(type, _uiHolder);
+                        }));
 }
 
 void GameUISubmodule::UpdateButtonVisibility(int levelNumber) {

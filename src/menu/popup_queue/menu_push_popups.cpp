@@ -10,6 +10,7 @@
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "menu/header/menu_ui_holder.h"
 #include "popups/system/new_levels_popup.h"
+#include "menu/popup_queue/daily_page_tutorial.h"
 
 namespace loramel {
 namespace {
@@ -58,6 +59,7 @@ std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
   popups.push_back(DailyTaskPush(context.ui));
   popups.push_back(WordMasterPush(context.ui));
   popups.push_back(NewLevels());
+  popups.push_back(DailyPageTutorial(context));
   return popups;
 }
 

@@ -6,6 +6,7 @@ namespace {
 constexpr float ARROW_WIDTH = 44;
 // Keeps the arrow off the rounded corners.
 constexpr float ARROW_INSET = 78;
+constexpr float ARROW_CLEARANCE = 64;
 
 constexpr float UNFOLD_SECONDS = 0.25f;
 constexpr float REST_AFTER_OPENING = 1;
@@ -36,6 +37,14 @@ void TutorialBalloonController::InitializeTutorialBalloon(TutorialBalloonPropert
   Place();
 }
 
+void TutorialBalloonController::HangBelow(Node& target) {
+  _properties.balloonPlacement = BalloonPlacement::DOWN;
+  _properties.balloonPointerRectTransform = target;
+  _properties.arrowPointerRectTransform = target;
+  _properties.balloonHolderPositionOffset = (target.Height() + _size.y) / 2 + ARROW_CLEARANCE;
+  Place();
+}
+
 void TutorialBalloonController::Place() {
   if (!_properties.balloonPointerRectTransform || !_properties.arrowPointerRectTransform) return;
   const Node& screen = *GetNode().Parent();
@@ -47,7 +56,7 @@ void TutorialBalloonController::Place() {
   GetNode().SetY(targetY + _side * offset);
 
   const float reach = _size.x / 2 - ARROW_INSET;
-  const float arrowX = GetNode().ToLocal(_properties.arrowPointerRectTransform->WorldCenter()).x;
+  const float arrowX = screen.ToLocal(_properties.arrowPointerRectTransform->WorldCenter()).x;
   _view.tutorialBottomArrow->SetActive(_side > 0);
   _view.tutorialTopArrow->SetActive(_side < 0);
   for (const auto& arrow : {_view.tutorialBottomArrow, _view.tutorialTopArrow}) {

@@ -42,6 +42,8 @@ class TutorialBalloonController final : public Component {
   explicit TutorialBalloonController(Node& node);
 
   void InitializeTutorialBalloon(TutorialBalloonProperties properties);
+  // Another target, for a balloon that would hide something where it was put.
+  void HangBelow(Node& target);
   const TutorialBalloonView& GetView() const { return _view; }
 
   // Hides it by folding it to nothing, ready for `Unfold` or `OpenTutorialBalloon`.

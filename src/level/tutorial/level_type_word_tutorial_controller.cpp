@@ -1,0 +1,46 @@
+#include "level/tutorial/level_type_word_tutorial_controller.h"
+
+#include "level/header/level_type_look.h"
+#include "level/intro/level_type_info.h"
+#include "wordsearch/levels/word.h"
+
+namespace loramel {
+namespace {
+
+constexpr float BALLOON_ENTRY_SECONDS = 0.25f;
+constexpr float FADE_OUT_SECONDS = 0.25f;
+
+bool Covers(const Node& balloon, const Word& word) {
+  return std::ranges::any_of(word.letters, [&](const Handle<Letter>& letter) {
+    return balloon.WorldBounds().Overlaps(letter->GetNode().WorldBounds());
+  });
+}
+
+}  // namespace
+
+void LevelTypeWordTutorialController::InitializeTutorial(const Word& word,
+                                                         const LevelTypeWordTutorialProperties& properties,
+                                                         float maxWidth) {
+  if (!Begin(word, properties, maxWidth)) return;
+  ShowBalloon(word, properties);
+  Dim().OnComplete([this] { _hand->Animate(); });
+}
+
+void LevelTypeWordTutorialController::ShowBalloon(const Word& word, const LevelTypeWordTutorialProperties& properties) {
+  const Handle<Image> icon = _view.Bind("iconImage");
+  ShowLevelTypeIcon(*icon, properties.levelType);
+
+  _tutorialBalloon->InitializeTutorialBalloon(
+      LevelTypeBalloon(properties.levelType, *properties.balloonAnchorRectTransform));
+  if (Covers(_tutorialBalloon->GetNode(), word)) _tutorialBalloon->HangBelow(LowestLetter(word));
+  _tutorialBalloon->PlayEntryAnimation(BALLOON_ENTRY_SECONDS);
+}
+
+void LevelTypeWordTutorialController::Leave() {
+  _tutorialBalloon->GetNode().SetActive(false);
+  _view.NodeAt("buttonShield").SetActive(false);
+  _fadePanel->KillTweens();
+  _fadePanel->Fade(0, FADE_OUT_SECONDS).OnComplete([this] { GetNode().Destroy(); });
+}
+
+}  // namespace loramel

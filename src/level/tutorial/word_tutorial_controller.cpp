@@ -1,0 +1,53 @@
+#include "level/tutorial/word_tutorial_controller.h"
+
+#include "wordsearch/levels/word.h"
+
+namespace loramel {
+namespace {
+
+constexpr float DIM_ALPHA = 0.75f;
+constexpr float DIM_SECONDS = 0.3f;
+// How much longer and thicker than the capsule the hole is.
+constexpr float HOLE_MARGIN = 20;
+
+}  // namespace
+
+WordTutorialController::WordTutorialController(Node& node) : Component(node), _view(node) {}
+
+bool WordTutorialController::Begin(const Word& word, WordTutorialProperties properties, float maxWidth) {
+  if (word.isFound) {
+    GetNode().Destroy();
+    Invoke(properties.OnTutorialEnded);
+    return false;
+  }
+  _onEnded = std::move(properties.OnTutorialEnded);
+  Raise(properties.levelInfoHolderRectTransform);
+  for (const Handle<Letter>& letter : word.letters) Raise(letter->GetNode());
+  _hand->PlaceOver(word, maxWidth);
+  CutHole();
+  Invoke(properties.OnTutorialStarted, word);
+  return true;
+}
+
+void WordTutorialController::CutHole() {
+  const SwipeGesture& gesture = _hand->Gesture();
+  Node& hole = _view.NodeAt("maskObject");
+  hole.SetPosition(gesture.end / 2.0f);
+  hole.SetSize(gesture.CapsuleSize() + HOLE_MARGIN);
+  hole.SetRotation(gesture.angle);
+}
+
+Tween WordTutorialController::Dim() const { return _fadePanel->Fade(DIM_ALPHA, DIM_SECONDS); }
+
+Node& WordTutorialController::LowestLetter(const Word& word) {
+  return (word.directionIndexVector.y < 0 ? word.letters.front() : word.letters.back())->GetNode();
+}
+
+void WordTutorialController::Close() {
+  _raised.Lower();
+  _hand->Stop();
+  Leave();
+  Invoke(std::exchange(_onEnded, nullptr));
+}
+
+}  // namespace loramel
