@@ -9,8 +9,8 @@
 #include "events/word_master/daily_word_master_quest_button_script.h"
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "menu/header/menu_ui_holder.h"
-#include "popups/system/new_levels_popup.h"
 #include "menu/popup_queue/daily_page_tutorial.h"
+#include "popups/system/new_levels_popup.h"
 
 namespace loramel {
 namespace {
