@@ -1,5 +1,7 @@
 #include "app/service_locator_initializer.h"
 
+#include "app/app.h"
+#include "app/debug/admin_panel.h"
 #include "app/scene_reloader.h"
 #include "app/time_manager.h"
 #include "core/clock/date_time_extensions.h"
@@ -68,6 +70,7 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   LoadingPanel::ListenForRequests();
   ConnectionPopup::ListenForRequests();
   LoginStatusPopup::ListenForRequests();
+  if (Service<AppOptions>().debug) AdminPanel::ListenForKey();
   RegisterService<CoinClaimAnimationService>();
   RegisterService<ToastMessageService>();
   RegisterService<ProfileAvatarManager>();

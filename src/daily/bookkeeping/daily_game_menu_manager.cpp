@@ -183,6 +183,8 @@ void DailyGameMenuManager::SetDailyLastClaimedProgress(int threshold) {
   PlayerPrefsManager::SetInt(DAILY_LAST_REWARD_CLAIMED_PROGRESS, threshold);
 }
 
+void DailyGameMenuManager::ResetPhase() { Phases().Select(0); }
+
 void DailyGameMenuManager::IncreasePhaseCount() {
   RewardPhases& phases = Phases();
   phases.Select(PlayerPrefsManager::GetInt(DAILY_PROGRESS_PHASE) + 1);

@@ -56,6 +56,8 @@ class DailyGameMenuManager {
   static void SetDailyLastClaimedProgress(int threshold);
   // Call after a phase's last milestone is claimed. Spare progress carries over, and the last phase repeats.
   static void IncreasePhaseCount();
+  // Back to the first phase, for the debug panel.
+  static void ResetPhase();
 
   // Rebuilds the calendar, the phase and the claimed flowers from the cloud save. Coins and hints are not paid again.
   static void LoginLoadAction(int totalPlayedDaily, std::string_view dailyMonthData);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/base/time.h"
 #include "engine/input/input.h"
 
 namespace loramel {
@@ -12,8 +11,7 @@ class MouseInputProvider {
   // Call once a frame, before asking.
   void Update() {
     const Pointer& pointer = Input::GetPointer();
-    // While time stands still an ad covers the game, and the press is meant for that.
-    const bool hasBegun = pointer.phase == PointerPhase::BEGAN && Time::Scale() > 0;
+    const bool hasBegun = pointer.phase == PointerPhase::BEGAN && !IsBoardCovered();
     _wasDownLastFrame = _currentlyDown;
     _currentlyDown = _wasDownLastFrame ? pointer.IsDown() && !hasBegun : hasBegun;
   }
@@ -23,6 +21,9 @@ class MouseInputProvider {
   Vec2 WorldPosition() const { return Input::GetPointer().position; }
 
  private:
+  // By something that the level has not opened itself, so that its state does not tell.
+  static bool IsBoardCovered();
+
   bool _wasDownLastFrame = false;
   bool _currentlyDown = false;
 };

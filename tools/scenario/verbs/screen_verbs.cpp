@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "core/popups/popup_manager.h"
+#include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
 #include "engine/window/window.h"
@@ -31,6 +32,13 @@ void ExpectText(Command& command) {
   }
   Require(std::ranges::any_of(shown, [&](const std::string& text) { return ContainsWords(text, wanted); }),
           "the screen reads: {}", fmt::join(shown, " | "));
+}
+
+void ExpectPicture(Command& command) {
+  const std::vector<Node*> nodes = FindActiveNodes(command.Word());
+  const Image* image = nodes.empty() ? nullptr : nodes.front()->Get<Image>();
+  const std::string shown = image && image->GetSprite() ? image->GetSprite()->name : "nothing";
+  Require(shown == command.Word(), "it shows {}", shown);
 }
 
 void ExpectTextsToFit(Command&) {
@@ -93,6 +101,7 @@ void AddScreenVerbs(Scenario& scenario) {
   });
 
   scenario.AddExpectation("text", ExpectText);
+  scenario.AddExpectation("picture", ExpectPicture);
   scenario.AddExpectation("fit", ExpectTextsToFit);
   scenario.AddExpectation("popup", ExpectPopup);
   scenario.AddExpectation("node", [](Command& command) {

@@ -68,6 +68,13 @@ void AddWorldVerbs(Scenario& scenario) {
   scenario.AddVerb("pause", [&](Command&) { game.GetApp().SetPaused(true); });
   scenario.AddVerb("resume", [&](Command&) { game.GetApp().SetPaused(false); });
 
+  scenario.AddExpectation("music",
+                          [&](Command&) { Require(game.GetHost().GetAudio().Loop() != nullptr, "none is playing"); });
+  scenario.AddExpectation("url", [&](Command& command) {
+    const std::vector<std::string>& opened = game.GetHost().GetDevice().openedUrls;
+    const std::string last = opened.empty() ? "nothing" : opened.back();
+    Require(last.find(command.Word()) != std::string::npos, "the game has opened {}", last);
+  });
   scenario.AddExpectation("report", [&](Command& command) {
     const std::string part = command.Word();
     const auto mentions = [&](const std::string& report) { return report.find(part) != std::string::npos; };
