@@ -12,6 +12,7 @@
 #include "platform/notification_manager.h"
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
+#include "app/prewarm.h"
 
 namespace loramel {
 
@@ -31,7 +32,9 @@ void MainScene::InitializeServices(const GlobalComponentHolder& holder) {
   Service<ToastMessageService>().SetToastMessageBaseParent(*holder.tutorialHolderWithSafeArea);
   holder.Attach<LevelEndTapToSkipText>("levelEndTapToSkipText");
   Service<SignInManager>().LoadSaveUserProgressOnBoot();
-  if (!FindService<TimeManager>()) ServiceLocatorInitializer::InitializeLiveEvents();
+  if (FindService<TimeManager>()) return;
+  ServiceLocatorInitializer::InitializeLiveEvents();
+  PrewarmLiveEvents();
 }
 
 }  // namespace loramel

@@ -5,6 +5,8 @@
 #include "engine/text/font_library.h"
 #include "popups/rewards/box_claim_panel.h"
 #include "popups/rewards/flower_collect_panel.h"
+#include "events/weekend/weekend_event_manager.h"
+#include "events/weekend/weekend_event_popup.h"
 
 namespace loramel {
 namespace {
@@ -26,6 +28,12 @@ Routine Prewarm() {
   Service<PopupManager>().Prewarm<FlowerCollectPanel>();
   co_await NextFrame();
   Service<PopupManager>().Prewarm<BoxClaimPanel>();
+}
+
+void PrewarmLiveEvents() {
+  if (Service<WeekendEventManager>().IsWeekendEventActiveAndInTime()) {
+    Service<PopupManager>().Prewarm<WeekendEventPopup>();
+  }
 }
 
 }  // namespace loramel

@@ -37,6 +37,8 @@
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "events/weekend/weekend_event_manager.h"
+#include "events/spin_wheel/spin_wheel_manager.h"
 
 namespace loramel {
 namespace {
@@ -88,6 +90,8 @@ void ServiceLocatorInitializer::InitializeDelayed() {
 void ServiceLocatorInitializer::InitializeLiveEvents() {
   RegisterService<DailyWordMasterQuestManager>();
   RegisterService<DailyTaskProgressCounter>(RegisterService<DailyTaskManager>());
+  RegisterService<WeekendEventManager>();
+  RegisterService<SpinWheelManager>();
   RegisterService<TimeManager>();
 }
 

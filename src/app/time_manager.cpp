@@ -8,6 +8,8 @@
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "payloads/competitive.h"
 #include "payloads/events.h"
+#include "events/weekend/weekend_event_manager.h"
+#include "events/spin_wheel/spin_wheel_manager.h"
 
 namespace loramel {
 namespace {
@@ -32,6 +34,15 @@ void TickDailyTasks() {
   Fire<DailyTaskResetEvent>();
 }
 
+void TickSpinWheel() {
+  auto& wheel = Service<SpinWheelManager>();
+  if (!wheel.IsSpinWheelAvailable()) return;
+  Fire<SpinWheelTimeChangeEvent>();
+  if (!wheel.CheckSpinWheelResetStatus()) return;
+  wheel.ResetSpinWheel();
+  Fire<SpinWheelResetEvent>();
+}
+
 }  // namespace
 
 TimeManager::TimeManager() {
@@ -45,7 +56,22 @@ TimeManager::TimeManager() {
 void TimeManager::Tick() {
   TickWordMasterQuest();
   TickDailyTasks();
+  TickWeekendEvent();
+  TickSpinWheel();
   TickWeeklyContest();
+}
+
+void TimeManager::TickWeekendEvent() {
+  auto& event = Service<WeekendEventManager>();
+  if (event.CheckResetStatus()) {
+    event.ResetEvent();
+    Fire<WeekendEventResetEvent>();
+  }
+  const bool isAvailable = event.IsWeekendEventAvailable();
+  const bool wasAvailable = std::exchange(_wasWeekendEventAvailable, isAvailable);
+  if (isAvailable) Fire<WeekendEventTimeChangeEvent>();
+  // After a pause or a slow frame no tick falls in the last second.
+  if (isAvailable ? event.IsAboutToEnd() : wasAvailable) Fire<WeekendEventFinishEvent>();
 }
 
 void TimeManager::TickWeeklyContest() {

@@ -14,9 +14,11 @@ class TimeManager : public Owner {
 
  private:
   void Tick();
+  void TickWeekendEvent();
   void TickWeeklyContest();
 
   double _updateTime = 0;
+  bool _wasWeekendEventAvailable = false;
   // Starts at 0, so that the first tick of a run announces a new week too.
   int64_t _nextWeekStartTimestamp = 0;
 };

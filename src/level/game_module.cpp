@@ -25,8 +25,21 @@
 #include "level/tutorial/game_tutorial_submodule.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/level.h"
+#include "events/weekend/weekend_event_manager.h"
+#include "events/weekend/weekend_event_ingame_progress_animation.h"
 
 namespace loramel {
+namespace {
+
+std::optional<CollectibleRange> GetWeekendCollectibleRange() {
+  const auto& event = Service<WeekendEventManager>();
+  if (!event.IsInGameCollectibleAvailable()) return std::nullopt;
+  return CollectibleRange{event.GetParameters().minCollectibles, event.GetParameters().maxCollectibles};
+}
+
+std::string GetWeekendMarkerName() { return std::string(Service<WeekendEventManager>().GetCurrentTheme().name); }
+
+}  // namespace
 
 GameModule::GameModule(Node& screen, const GlobalComponentHolder& globalComponentHolder)
     : _global(globalComponentHolder), _components(screen), _ui(screen) {
@@ -128,6 +141,7 @@ void GameModule::AddBoard() {
       .OnWordDisplayLineHeightCalculated =
           CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnWordDisplayLineHeightCalculated),
       .OnExtraWordHit = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnExtraWordHit),
+      .GetWeekendCollectibleRange = GetWeekendCollectibleRange,
   });
 }
 
@@ -159,6 +173,9 @@ void GameModule::AddWordList() {
       .shopHolderRectTransform = _ui.shopButton->GetNode().Find("holder"),
       .shopCoinImageRectTransform = _ui.shopButtonCoinIconRectTransform,
       .animatedCoinText = _ui.shopButtonText,
+      .GetWeekendMarkerName = GetWeekendMarkerName,
+      .PlayWeekendCollectible =
+          std::bind_front(WeekendEventIngameProgressAnimation, std::ref(*_global.claimHolderCanvasRectTransform)),
   });
 }
 

@@ -18,7 +18,7 @@ struct DailyTaskResetEvent {};
 struct WeekendEventResetEvent {};
 struct SpinWheelResetEvent {};
 
-// Repeats every second from the weekend's last second on, for as long as the event stays open.
+// Sent in the weekend's last second, and by the first tick that finds it over.
 struct WeekendEventFinishEvent {};
 
 // A found word carried the weekend's collectible.

@@ -17,7 +17,7 @@ constexpr float STUCK_AFTER_SECONDS = 300;
 constexpr float REST_SECONDS = 1.5f;
 
 // In order of preference.
-constexpr std::string_view POPUP_ANSWERS[] = {"claimButton",    "collectButton", "spinButton", "startButton",
+constexpr std::string_view POPUP_ANSWERS[] = {"claimButton",    "collectButton", "startButton",
                                               "continueButton", "okButton",      "closeButton"};
 
 int LevelsFinished() {
@@ -74,6 +74,8 @@ bool Player::Act() {
 }
 
 bool Player::AnswerPopup() {
+  // The wheel's button stays pressable when there is nothing left to win.
+  if (PlayerPrefsManager::GetInt(PlayerPrefKeys::FREE_SPIN_COUNT) > 0 && Tap("spinButton")) return true;
   return std::ranges::any_of(POPUP_ANSWERS, [this](std::string_view name) { return Tap(name); });
 }
 

@@ -69,7 +69,8 @@ void PopupManager::Open(const PopupDescription& description, const Builder& buil
   const bool isNew = !popup;
   if (isNew) popup = &Create(description, builder, GetParent(description));
 
-  // A prewarmed instance is older than the popups that it must cover.
+  // A prewarmed instance may still be out of sight, and is older than the popups that it must cover.
+  if (_prewarmHost && popup->GetNode().IsUnder(*_prewarmHost)) popup->GetNode().SetParent(GetParent(description));
   popup->GetNode().SetAsLastSibling();
   std::erase(_openedPopups, nullptr);
   _openedPopups.emplace_back(popup);

@@ -25,6 +25,7 @@ struct Range {
 Range RangeOf(PlayerPrefKeys key) {
   constexpr int MOST_LEVELS = 1'000'000;
   constexpr int MOST_DAYS_ADDED = 36'500;
+  constexpr int MOST_SPINS = 1000;
   using enum PlayerPrefKeys;
   switch (key) {
     case PLAYER_LEVEL:
@@ -35,9 +36,14 @@ Range RangeOf(PlayerPrefKeys key) {
     case DAILY_WORD_MASTER_QUEST_LAST_CLAIMED_PROGRESS:
     case DAILY_TASK_PHASE_PROGRESS:
     case DAILY_TASK_PREVIOUS_PHASE_PROGRESS:
+    case WEEKEND_EVENT_PROGRESS:
+    case WEEKEND_EVENT_LAST_POPUP_PROGRESS:
+    case WEEKEND_EVENT_LAST_BUTTON_PROGRESS:
     case COIN:
     case HINT:
     case SECOND_HINT: return {.min = 0};
+    case FREE_SPIN_COUNT:
+    case AD_SPIN_COUNT: return {0, MOST_SPINS};
     case DATE_ADDITIONAL_DAY: return {-MOST_DAYS_ADDED, MOST_DAYS_ADDED};
     case DATE_ADDITIONAL_HOUR: return {-MOST_DAYS_ADDED * 24, MOST_DAYS_ADDED * 24};
     case DATE_ADDITIONAL_MIN: return {-MOST_DAYS_ADDED * 24 * 60, MOST_DAYS_ADDED * 24 * 60};

@@ -6,9 +6,25 @@
 #include "popups/rate_us/rate_us_review_manager.h"
 #include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/no_ads_popup.h"
+#include "events/weekend/weekend_event_manager.h"
+#include "events/weekend/weekend_event_popup.h"
+#include "events/welcome_gift/welcome_gift_manager.h"
+#include "events/welcome_gift/welcome_gift_popup.h"
 
 namespace loramel {
 namespace {
+
+bool IsWeekendEventPopupAvailable() { return Service<WeekendEventManager>().IsPushPopupAvailable(); }
+
+void OpenWeekendEventPopup(Action onClose) {
+  PlayerPrefsManager::SetBool(PlayerPrefKeys::WEEKEND_EVENT_POPUP_PUSH, true);
+  OpenPopup<WeekendEventPopup>({}, std::move(onClose));
+}
+
+void OpenWelcomeGiftPopup(WelcomeGiftPopupProperties properties, Action onClose) {
+  WelcomeGiftManager::SetWelcomeGiftShown(true);
+  OpenPopup<WelcomeGiftPopup>(std::move(properties), std::move(onClose));
+}
 
 void OpenNoAdsPopup(Action onClose) {
   PlayerPrefsManager::SetBool(PlayerPrefKeys::NO_AD_PUSH_POPUP, true);
@@ -32,6 +48,9 @@ std::optional<LevelStartPopup> LevelStartPopups::GetLevelEventPopup(LevelEvent l
 
 std::vector<LevelStartPopup> LevelStartPopups::GetPushPopups(bool /*saveDataExists*/) const {
   std::vector<LevelStartPopup> popups;
+  popups.push_back({IsWeekendEventPopupAvailable, OpenWeekendEventPopup});
+  popups.push_back({WelcomeGiftManager::IsWelcomeGiftPopupAvailable,
+                    std::bind_front(OpenWelcomeGiftPopup, _uiHolder.PayingToCounter<WelcomeGiftPopupProperties>())});
   popups.push_back({NoAdUIManager::IsNoAdPushPopupAvailable, OpenNoAdsPopup});
   return popups;
 }

@@ -12,6 +12,7 @@ namespace loramel {
 
 class DailyTaskButtonScript;
 class DailyWordMasterQuestButtonScript;
+class SpinWheelButtonScript;
 
 // The buttons of the home page.
 struct MenuUIHolder : View {
@@ -33,6 +34,7 @@ struct MenuUIHolder : View {
 
   Handle<DailyWordMasterQuestButtonScript> dailyWordMasterQuestButtonScript;
   Handle<DailyTaskButtonScript> dailyTaskButtonScript;
+  Handle<SpinWheelButtonScript> spinWheelButtonScript;
   // In the order in which they show their gains.
   std::vector<Handle<MenuEventButton>> eventButtons;
 

@@ -11,6 +11,8 @@
 #include "menu/header/menu_ui_holder.h"
 #include "menu/popup_queue/daily_page_tutorial.h"
 #include "popups/system/new_levels_popup.h"
+#include "events/spin_wheel/spin_wheel_button_script.h"
+#include "events/spin_wheel/spin_wheel_manager.h"
 
 namespace loramel {
 namespace {
@@ -28,6 +30,18 @@ PushPopup NewLevels() {
                     {.reloadAction = [] { Service<MainSceneReloader>().ReloadMainSceneForNewLevels(); }},
                     std::move(onClosed));
               }};
+}
+
+PushPopup SpinWheelPush(const MenuUIHolder& ui) {
+  const auto isAvailable = [](PushPopupLocation location) {
+    return location != PushPopupLocation::MENU_TRANSITION && Service<SpinWheelManager>().CheckSpinWheelPopupAppear();
+  };
+  const auto open = [&ui](Action onClosed) {
+    ui.spinWheelButtonScript->Initialize();
+    Service<SpinWheelManager>().SetSpinWheelNotification();
+    ui.spinWheelButtonScript->OpenSpinWheelPopup(std::move(onClosed));
+  };
+  return {PushPopupType::SPINWHEEL, isAvailable, open};
 }
 
 PushPopup DailyTaskPush(const MenuUIHolder& ui) {
@@ -56,6 +70,7 @@ PushPopup WordMasterPush(const MenuUIHolder& ui) {
 
 std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
   std::vector<PushPopup> popups;
+  popups.push_back(SpinWheelPush(context.ui));
   popups.push_back(DailyTaskPush(context.ui));
   popups.push_back(WordMasterPush(context.ui));
   popups.push_back(NewLevels());

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/popups/popup.h"
+#include "engine/text/text.h"
+#include "widgets/coins/raised_shop_button.h"
+
+namespace loramel {
+
+struct WelcomeGiftPopupProperties : PopupProperties {
+  // The level's coin counter, and its coin icon.
+  Handle<DevadButton> shopButton;
+  Handle<Node> shopButtonCoinTarget;
+  Handle<Node> claimCanvasRectTransform;
+};
+
+struct WelcomeGiftPopupView : IPopupView {
+  using IPopupView::IPopupView;
+  Handle<DevadButton> claimButton = Bind("claimButton");
+  Handle<Node> coinRectTransform = Bind("gift/icon");
+  Handle<Text> rewardAmountText = Bind("gift/amount");
+};
+
+// Hands over the welcome gift. Claiming it is the only way out.
+class WelcomeGiftPopup final : public Popup<WelcomeGiftPopupView, WelcomeGiftPopupProperties> {
+ public:
+  static constexpr PopupDescription DESCRIPTION{.className = "WelcomeGiftPopup"};
+  using Popup::Popup;
+
+ private:
+  void Initialize() override { _view.claimButton->AddListener(*this, &WelcomeGiftPopup::OnClaimButtonClicked); }
+  void Open() override;
+  void OnClosingAnimationComplete() override;
+
+  void OnClaimButtonClicked();
+
+  int _rewardAmount = 0;
+  RaisedShopButton _raisedShopButton;
+};
+
+}  // namespace loramel
