@@ -1,6 +1,7 @@
 #include "app/main_scene.h"
 
 #include "app/module_handler.h"
+#include "app/prewarm.h"
 #include "app/service_locator_initializer.h"
 #include "app/time_manager.h"
 #include "core/popups/popup_manager.h"
@@ -12,7 +13,6 @@
 #include "platform/notification_manager.h"
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
-#include "app/prewarm.h"
 
 namespace loramel {
 

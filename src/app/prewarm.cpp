@@ -3,10 +3,10 @@
 #include "core/popups/popup_manager.h"
 #include "engine/render/sprite_library.h"
 #include "engine/text/font_library.h"
-#include "popups/rewards/box_claim_panel.h"
-#include "popups/rewards/flower_collect_panel.h"
 #include "events/weekend/weekend_event_manager.h"
 #include "events/weekend/weekend_event_popup.h"
+#include "popups/rewards/box_claim_panel.h"
+#include "popups/rewards/flower_collect_panel.h"
 
 namespace loramel {
 namespace {

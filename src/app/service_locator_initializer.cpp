@@ -14,6 +14,8 @@
 #include "economy/economy_services.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/daily_tasks/daily_task_progress_counter.h"
+#include "events/spin_wheel/spin_wheel_manager.h"
+#include "events/weekend/weekend_event_manager.h"
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "platform/ab_switches.h"
 #include "platform/account/request_manager.h"
@@ -37,8 +39,6 @@
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 #include "wordsearch/dictionary/dictionary_service.h"
-#include "events/weekend/weekend_event_manager.h"
-#include "events/spin_wheel/spin_wheel_manager.h"
 
 namespace loramel {
 namespace {

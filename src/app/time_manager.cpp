@@ -5,11 +5,11 @@
 #include "core/services/game_loop.h"
 #include "engine/base/time.h"
 #include "events/daily_tasks/daily_task_manager.h"
+#include "events/spin_wheel/spin_wheel_manager.h"
+#include "events/weekend/weekend_event_manager.h"
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "payloads/competitive.h"
 #include "payloads/events.h"
-#include "events/weekend/weekend_event_manager.h"
-#include "events/spin_wheel/spin_wheel_manager.h"
 
 namespace loramel {
 namespace {

@@ -1,6 +1,8 @@
 #include "level/game_module.h"
 
 #include "core/services/event_bus.h"
+#include "events/weekend/weekend_event_ingame_progress_animation.h"
+#include "events/weekend/weekend_event_manager.h"
 #include "level/board/board_submodule.h"
 #include "level/creation/level_creator_submodule.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
@@ -25,8 +27,6 @@
 #include "level/tutorial/game_tutorial_submodule.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/level.h"
-#include "events/weekend/weekend_event_manager.h"
-#include "events/weekend/weekend_event_ingame_progress_animation.h"
 
 namespace loramel {
 namespace {

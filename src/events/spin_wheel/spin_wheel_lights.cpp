@@ -56,7 +56,8 @@ void SpinWheelLights::PlayRewardClaimAnimation() {
 
 Tween SpinWheelLights::Play(float roundSeconds, Pattern pattern) {
   _animation.Kill();
-  _animation = TweenValue(*this, 0.0f, roundSeconds, roundSeconds, [this, pattern](float time) { Show(pattern, time); });
+  _animation =
+      TweenValue(*this, 0.0f, roundSeconds, roundSeconds, [this, pattern](float time) { Show(pattern, time); });
   return _animation.With(Ease::LINEAR);
 }
 

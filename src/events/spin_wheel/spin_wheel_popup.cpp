@@ -69,16 +69,15 @@ void SpinWheelPopup::AnimateOpening(Action onComplete) {
   _view.flower->SetY(FLOWER_START_Y);
   _view.fireflies->SetActive(false);
 
-  const Sequence opening =
-      Sequence(Phase())
-          .Insert(0, _view.fadePanelImage->Fade(DIMMING_ALPHA, 0.2f))
-          .Insert(RIBBON_APPEARS, _view.ribbon->ScaleTo(1, HEADER_SECONDS).With(Ease::OUT_QUINT))
-          .Join(_view.flower->MoveY(FLOWER_Y, HEADER_SECONDS))
-          .Insert(FLOWER_APPEARS, _view.flower->ScaleTo(1, HEADER_SECONDS).With(Ease::OUT_QUINT))
-          .Join(_view.sliceShadow->Fade(1, 1))
-          .CallAt(FLOWER_APPEARS, [this] { _view.flowerParticle->Play(); })
-          .CallAt(OPENED, std::move(onComplete))
-          .CallAt(FIREFLIES_APPEAR, [this] { _view.fireflies->SetActive(true); });
+  const Sequence opening = Sequence(Phase())
+                               .Insert(0, _view.fadePanelImage->Fade(DIMMING_ALPHA, 0.2f))
+                               .Insert(RIBBON_APPEARS, _view.ribbon->ScaleTo(1, HEADER_SECONDS).With(Ease::OUT_QUINT))
+                               .Join(_view.flower->MoveY(FLOWER_Y, HEADER_SECONDS))
+                               .Insert(FLOWER_APPEARS, _view.flower->ScaleTo(1, HEADER_SECONDS).With(Ease::OUT_QUINT))
+                               .Join(_view.sliceShadow->Fade(1, 1))
+                               .CallAt(FLOWER_APPEARS, [this] { _view.flowerParticle->Play(); })
+                               .CallAt(OPENED, std::move(onComplete))
+                               .CallAt(FIREFLIES_APPEAR, [this] { _view.fireflies->SetActive(true); });
   InsertPopIn(opening, WHEEL_APPEARS, _view.spinWheel->GetNode());
   InsertPopIn(opening, BUTTONS_APPEAR, _view.spinButton->GetNode());
   InsertPopIn(opening, BUTTONS_APPEAR, _view.closeButton->GetNode());

@@ -155,8 +155,9 @@ void WeekendEventManager::OnWordFoundEvent() {
 void WeekendEventManager::SetNotifications() const {
   if (!IsWeekendEventActive()) return;
   const WeekendEventTheme& theme = GetCurrentTheme();
-  _startReminder.Schedule(fmt::format("{} {} 🥳", theme.emoji, Localize(theme.TextKey("StartedNotificationHeaderText"))),
-                          NotificationBody(theme.TextKey("StartedNotificationInfoText")), GetStartingDateTime());
+  _startReminder.Schedule(
+      fmt::format("{} {} 🥳", theme.emoji, Localize(theme.TextKey("StartedNotificationHeaderText"))),
+      NotificationBody(theme.TextKey("StartedNotificationInfoText")), GetStartingDateTime());
   // A restart must not bring back the reminder that the last collectible called off.
   if (GetCurrentProgress() >= _parameters.track.Total()) return;
   _lastHoursReminder.Schedule(

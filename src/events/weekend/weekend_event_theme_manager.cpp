@@ -8,7 +8,8 @@ namespace loramel {
 namespace {
 
 constexpr WeekendEventTheme THEMES[] = {
-    {"Clover", "🍀", "weekend/collectible_clover", "weekend/scenery_clover", "ui/ribbon_green", Color::FromRgb(0x27701F)},
+    {"Clover", "🍀", "weekend/collectible_clover", "weekend/scenery_clover", "ui/ribbon_green",
+     Color::FromRgb(0x27701F)},
     {"Acorn", "🐿", "weekend/collectible_acorn", "weekend/scenery_acorn", "ui/ribbon_red", Color::FromRgb(0x962A36)},
     {"Honey", "🍯", "weekend/collectible_honey", "weekend/scenery_honey", "ui/ribbon_gold", Color::FromRgb(0x9C5A08)},
     {"Mushroom", "🍄", "weekend/collectible_mushroom", "weekend/scenery_mushroom", "ui/ribbon_plum",

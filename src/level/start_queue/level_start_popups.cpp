@@ -1,15 +1,15 @@
 #include "level/start_queue/level_start_popups.h"
 
 #include "core/prefs/player_prefs_manager.h"
+#include "events/weekend/weekend_event_manager.h"
+#include "events/weekend/weekend_event_popup.h"
+#include "events/welcome_gift/welcome_gift_manager.h"
+#include "events/welcome_gift/welcome_gift_popup.h"
 #include "popups/notifications/notification_popup.h"
 #include "popups/rate_us/rate_us_popup.h"
 #include "popups/rate_us/rate_us_review_manager.h"
 #include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/no_ads_popup.h"
-#include "events/weekend/weekend_event_manager.h"
-#include "events/weekend/weekend_event_popup.h"
-#include "events/welcome_gift/welcome_gift_manager.h"
-#include "events/welcome_gift/welcome_gift_popup.h"
 
 namespace loramel {
 namespace {

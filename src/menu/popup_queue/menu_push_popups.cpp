@@ -6,13 +6,13 @@
 #include "core/services/service_locator.h"
 #include "events/daily_tasks/daily_task_button_script.h"
 #include "events/daily_tasks/daily_task_manager.h"
+#include "events/spin_wheel/spin_wheel_button_script.h"
+#include "events/spin_wheel/spin_wheel_manager.h"
 #include "events/word_master/daily_word_master_quest_button_script.h"
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "menu/header/menu_ui_holder.h"
 #include "menu/popup_queue/daily_page_tutorial.h"
 #include "popups/system/new_levels_popup.h"
-#include "events/spin_wheel/spin_wheel_button_script.h"
-#include "events/spin_wheel/spin_wheel_manager.h"
 
 namespace loramel {
 namespace {
