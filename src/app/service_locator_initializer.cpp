@@ -17,6 +17,7 @@
 #include "events/spin_wheel/spin_wheel_manager.h"
 #include "events/weekend/weekend_event_manager.h"
 #include "events/word_master/daily_word_master_quest_manager.h"
+#include "events/competitive/bots/bot_nickname_service.h"
 #include "platform/ab_switches.h"
 #include "platform/account/request_manager.h"
 #include "platform/account/sign_in_manager.h"
@@ -82,6 +83,7 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   RegisterService<RequestManager>();
   RegisterService<SignInManager>();
   RegisterService<ApplicationShortcuts>();
+  RegisterService<BotNicknameService>();
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());
   DailyGameMenuManager::ListenForRestore();
   RegisterService<AudioManagerEventListener>();

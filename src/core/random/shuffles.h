@@ -18,6 +18,13 @@ void ShuffleFront(List& list, int count, SeededRandom& random) {
   for (int i = 0; i < count; ++i) std::swap(list[i], list[random.Next(i, size)]);
 }
 
+// Fills the places from the last to the second.
+template <class List>
+void ShuffleFromBack(List& list, SeededRandom& random) {
+  for (int left = static_cast<int>(std::size(list)); left >= 2; --left)
+    std::swap(list[left - 1], list[random.Next(left)]);
+}
+
 template <class T>
 std::vector<T> ShuffleAndCreateNew(std::vector<T> list, int seed) {
   SeededRandom random(seed);
