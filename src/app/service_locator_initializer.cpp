@@ -40,6 +40,7 @@
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "menu/collection/collection_progress_manager.h"
 
 namespace loramel {
 namespace {
@@ -86,6 +87,7 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   RegisterService<BotNicknameService>();
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());
   DailyGameMenuManager::ListenForRestore();
+  CollectionProgressManager::ListenForRestore();
   RegisterService<AudioManagerEventListener>();
 }
 

@@ -1,5 +1,7 @@
 #include "economy/stored_list.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "core/prefs/player_prefs_manager.h"
@@ -28,6 +30,11 @@ bool StoredList::AppendIfMissing(std::string_view item) const {
   if (Contains(item)) return false;
   Append(item);
   return true;
+}
+
+void StoredList::Remove(std::string_view item) const {
+  auto items = GetItems();
+  if (std::erase(items, item) > 0) PlayerPrefsManager::SetString(_key, fmt::format("{}", fmt::join(items, ",")));
 }
 
 void StoredList::Clear() const { PlayerPrefsManager::SetString(_key, ""); }

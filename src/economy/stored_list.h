@@ -21,6 +21,7 @@ class StoredList {
   void Append(std::string_view item) const;
   // Answers whether the item was new.
   bool AppendIfMissing(std::string_view item) const;
+  void Remove(std::string_view item) const;
   void Clear() const;
 
  private:

@@ -2,12 +2,16 @@
 
 #include "menu/home/menu_home_page.h"
 #include "menu/shop/menu_shop_page.h"
+#include "menu/collection/menu_collection_page.h"
+#include "menu/explore/menu_explore_page.h"
 
 namespace loramel {
 
 MenuComponentHolder::MenuComponentHolder(Node& rootNode) : View(rootNode) {
   homeSlot->Add<MenuHomePage>(rootNode);
   shopSlot->Add<MenuShopPage>();
+  collectionSlot->Add<MenuCollectionPage>();
+  exploreSlot->Add<MenuExplorePage>();
 
   dailyPage = dailySlot->Get<IMenuDailyPage>();
   explorePage = exploreSlot->Get<IMenuPage>();

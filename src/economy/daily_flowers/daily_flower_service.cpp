@@ -61,7 +61,7 @@ void DailyFlowerService::ForgetClaimedFlowers() {
 }
 
 void DailyFlowerService::SetDailyFlowerSprite(int dailyFlowerId) {
-  const std::string name = fmt::format("daily{}", dailyFlowerId);
+  const std::string name = DailyFlowerBundleName(dailyFlowerId);
   DevadAssetBundleManager::GetAssetBundleQueued<DailyFlowerAssetBundle>(
       *this, name,
       [this, name](std::shared_ptr<const DailyFlowerAssetBundle> bundle) {

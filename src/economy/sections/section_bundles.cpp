@@ -14,7 +14,7 @@ constexpr const char* FALLBACK_BUNDLE_NAME = "section0";
 
 // Ids come from remote values, so one that could leave the bundles' folder or address has no bundle.
 std::optional<std::string> GetSectionBundleName(const std::string& sectionId) {
-  std::string name = "section" + sectionId;
+  std::string name = SectionBundleName(sectionId);
   if (!AssetBundle::IsValidName(name)) return std::nullopt;
   return name;
 }

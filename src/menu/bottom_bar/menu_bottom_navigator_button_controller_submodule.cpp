@@ -7,6 +7,8 @@
 #include "economy/schedule/level_event_service.h"
 #include "engine/base/time.h"
 #include "engine/text/text.h"
+#include "core/popups/popup_manager.h"
+#include "menu/bottom_bar/locked_feature_popup.h"
 
 namespace loramel {
 namespace {
@@ -93,9 +95,15 @@ void BottomBar::OnReset() {
 }
 
 void BottomBar::ButtonClicked(MenuPageType page) {
-  if (page == _currentlySelected) return;
+  if (page == _currentlySelected || RefuseLockedPage(page)) return;
   _properties.OnNavigatorButtonClicked(page);
   SetCurrentlySelected(page);
+}
+
+bool BottomBar::RefuseLockedPage(MenuPageType page) {
+  const auto lock = _properties.locksPages ? FindPageLock(page) : std::nullopt;
+  if (lock) OpenPopup<LockedFeaturePopup>(*lock, WhileAlive([this] { ButtonClicked(MenuPageType::HOME); }));
+  return lock.has_value();
 }
 
 void BottomBar::Blend(float slot, float smoothing) {

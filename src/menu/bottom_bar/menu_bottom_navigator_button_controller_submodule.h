@@ -27,6 +27,8 @@ struct MenuBottomNavigatorButtonControllerSubmoduleProperties {
   const MenuBottomBarView& view;
   std::function<bool()> IsLeaderboardFifth;
   std::function<void(MenuPageType)> OnNavigatorButtonClicked;
+  // Whether a page whose level the player has not reached is refused. The game lets everybody look at every page.
+  bool locksPages = false;
 };
 
 // The five buttons along the bottom, one for each page. Their looks blend with the pager's position, and their badges
@@ -49,6 +51,7 @@ class MenuBottomNavigatorButtonControllerSubmodule final : public Submodule {
   void OnReset() override;
 
   void ButtonClicked(MenuPageType page);
+  bool RefuseLockedPage(MenuPageType page);
   // Moves each button's look the share `smoothing` of the way towards what the slot calls for.
   void Blend(float slot, float smoothing);
 

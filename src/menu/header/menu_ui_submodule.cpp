@@ -20,6 +20,8 @@
 #include "popups/settings/settings_panel.h"
 #include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/no_ads_popup.h"
+#include "menu/collection/collection_flower_info_panel.h"
+#include "menu/explore/explore_info_panel.h"
 
 namespace loramel {
 namespace {
@@ -39,6 +41,8 @@ MenuUISubmodule::MenuUISubmodule(MenuUISubmoduleProperties properties)
       _ui(_properties.ui),
       _extraWordsButtonScript(_ui.extraWordsButton->GetNode().Add<ExtraWordsButtonScript>()) {
   PlayerPrefsManager::SetInt(PlayerPrefKeys::PENDING_LEVEL_END_REWARD_AMOUNT, 0);
+  Subscribe<OnExploreInfoPanelOpenEvent>(*this, &MenuUISubmodule::OpenExploreInfoPanel);
+  Subscribe<OnCollectionFlowerInfoPanelOpenEvent>(*this, &MenuUISubmodule::OpenFlowerInfoPanel);
   Subscribe<OnGiftPanelOpenEvent>(*this, &MenuUISubmodule::OpenGiftPanel);
   Subscribe<OnProfileEditEvent>(*this, &MenuUISubmodule::RefreshProfilePicture);
   Subscribe<NoAdsGrantedEvent>(*this, &MenuUISubmodule::RefreshNoAdsButton);
@@ -144,6 +148,20 @@ void MenuUISubmodule::OpenExtraWordPopup() {
        .GetRewardInfoFunc = [this] { return _properties.GetExtraWords().GetProgressAndRewardInfo(); },
        .ResetButtonAction = WhileAlive(emptyJar)},
       _properties.stateHandler.BeginPopup());
+}
+
+void MenuUISubmodule::OpenExploreInfoPanel(const OnExploreInfoPanelOpenEvent& event) {
+  OpenPopup<ExploreInfoPanel>(
+      {.backgroundSprite = event.backgroundSprite, .flowerSprite = event.flowerSprite, .sectionId = event.sectionId},
+      _properties.stateHandler.BeginPopup());
+}
+
+void MenuUISubmodule::OpenFlowerInfoPanel(const OnCollectionFlowerInfoPanelOpenEvent& event) {
+  OpenPopup<CollectionFlowerInfoPanel>({.flowerSprite = event.flowerSprite,
+                                        .flowerNameString = event.flowerNameString,
+                                        .flowerInfoString = event.flowerInfoString,
+                                        .sectionId = event.sectionId},
+                                       _properties.stateHandler.BeginPopup());
 }
 
 void MenuUISubmodule::OpenGiftPanel(const OnGiftPanelOpenEvent& event) {

@@ -9,6 +9,8 @@ namespace loramel {
 class ExtraWordControllerSubmodule;
 class ExtraWordsButtonScript;
 class MenuStateHandler;
+struct OnCollectionFlowerInfoPanelOpenEvent;
+struct OnExploreInfoPanelOpenEvent;
 struct OnGiftPanelOpenEvent;
 
 struct MenuUISubmoduleProperties {
@@ -45,6 +47,8 @@ class MenuUISubmodule final : public Submodule {
   void Play();
   void OpenProfile();
   void OpenExtraWordPopup();
+  void OpenExploreInfoPanel(const OnExploreInfoPanelOpenEvent& event);
+  void OpenFlowerInfoPanel(const OnCollectionFlowerInfoPanelOpenEvent& event);
   void OpenGiftPanel(const OnGiftPanelOpenEvent& event);
 
   MenuUISubmoduleProperties _properties;

@@ -22,7 +22,6 @@ class MenuHomePage final : public IMenuPage {
   };
 
   void OnInitialize() override;
-  void FitScenery();
 
   MenuHomePageView _view;
 };

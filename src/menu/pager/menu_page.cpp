@@ -12,11 +12,11 @@ void IMenuPage::Initialize(MenuStateHandler& stateHandler, const IMenuPageProper
 }
 
 void IMenuPage::SetScrollRectStatus(bool status) {
-  if (_scrollView) _scrollView->SetEnabled(status);
+  for (const auto& view : _scrollViews) view->SetEnabled(status);
 }
 
 void IMenuPage::UseScrollView(ScrollView& view, MenuState scrollState) {
-  _scrollView = view;
+  _scrollViews.emplace_back(view);
   view.onBeginDrag.Subscribe(*this, [this, scrollState] { _stateHandler->ChangeMenuState(scrollState); });
   view.onEndDrag.Subscribe(*this, [this, scrollState] {
     // A frame late, so that the pager does not take the same release for its own.

@@ -43,7 +43,7 @@ class IMenuPage : public Component {
   // The menu is being left.
   virtual void OnReset() {}
 
-  // The menu's state switches these. Scrolling is seen to for a view that was given to `UseScrollView`.
+  // The menu's state switches these. Scrolling is seen to for the views that were given to `UseScrollView`.
   virtual void SetScrollRectStatus(bool status);
   virtual void SetPagesButtonsStatus(bool status) = 0;
 
@@ -63,7 +63,7 @@ class IMenuPage : public Component {
 
  private:
   MenuStateHandler* _stateHandler = nullptr;
-  Handle<Component> _scrollView;
+  std::vector<Handle<Component>> _scrollViews;
 };
 
 // What the menu asks of the daily page besides.

@@ -29,12 +29,17 @@ struct SectionAssetBundle : BundleAsset {
   static std::shared_ptr<const BundleAsset> Load(const AssetBundle& bundle, const std::string& name);
 };
 
+inline std::string SectionBundleName(const std::string& sectionId) { return "section" + sectionId; }
+inline std::string SmallSectionBundleName(const std::string& sectionId) { return SectionBundleName(sectionId) + "_small"; }
+
 struct DailyFlowerAssetBundle : BundleAsset {
   int dailyFlowerId = 0;
   SpritePtr dailyFlowerSprite;
 
   static std::shared_ptr<const BundleAsset> Load(const AssetBundle& bundle, const std::string& name);
 };
+
+inline std::string DailyFlowerBundleName(int dailyFlowerId) { return "daily" + std::to_string(dailyFlowerId); }
 
 // The text file that is named like the bundle.
 struct TextAssetBundle : BundleAsset {
