@@ -18,6 +18,7 @@
 #include "events/spin_wheel/spin_wheel_manager.h"
 #include "events/weekend/weekend_event_manager.h"
 #include "events/word_master/daily_word_master_quest_manager.h"
+#include "menu/collection/collection_progress_manager.h"
 #include "platform/ab_switches.h"
 #include "platform/account/request_manager.h"
 #include "platform/account/sign_in_manager.h"
@@ -40,7 +41,6 @@
 #include "widgets/messages/toast_message_service.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 #include "wordsearch/dictionary/dictionary_service.h"
-#include "menu/collection/collection_progress_manager.h"
 
 namespace loramel {
 namespace {

@@ -1,9 +1,9 @@
 #include "menu/menu_component_holder.h"
 
-#include "menu/home/menu_home_page.h"
-#include "menu/shop/menu_shop_page.h"
 #include "menu/collection/menu_collection_page.h"
 #include "menu/explore/menu_explore_page.h"
+#include "menu/home/menu_home_page.h"
+#include "menu/shop/menu_shop_page.h"
 
 namespace loramel {
 

@@ -1,6 +1,6 @@
-#include "menu/collection/collection_shelves.h"
 #include "economy/sections/section_service.h"
 #include "engine/templates/template_library.h"
+#include "menu/collection/collection_shelves.h"
 #include "platform/bundles/bundle_assets.h"
 #include "support/economy_fixture.h"
 

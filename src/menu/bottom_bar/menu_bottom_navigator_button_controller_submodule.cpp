@@ -1,13 +1,13 @@
 #include "menu/bottom_bar/menu_bottom_navigator_button_controller_submodule.h"
 
 #include "core/clock/date_time_extensions.h"
+#include "core/popups/popup_manager.h"
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/service_locator.h"
 #include "daily/bookkeeping/daily_game_menu_manager.h"
 #include "economy/schedule/level_event_service.h"
 #include "engine/base/time.h"
 #include "engine/text/text.h"
-#include "core/popups/popup_manager.h"
 #include "menu/bottom_bar/locked_feature_popup.h"
 
 namespace loramel {

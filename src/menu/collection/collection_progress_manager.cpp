@@ -52,7 +52,8 @@ struct CollectionRestoreListener : Owner {};
 Stage CurrentStage() { return LazyService<CollectionTrack>().StageAt(Prefs::GetInt(COLLECTION_LAST_CLAIMED_PROGESS)); }
 
 int64_t CountedFlowers() {
-  return int64_t{Prefs::GetInt(COLLECTION_PAGE_NORMAL_FLOWER_COUNT)} + Prefs::GetInt(COLLECTION_PAGE_DAILY_FLOWER_COUNT);
+  return int64_t{Prefs::GetInt(COLLECTION_PAGE_NORMAL_FLOWER_COUNT)} +
+         Prefs::GetInt(COLLECTION_PAGE_DAILY_FLOWER_COUNT);
 }
 
 }  // namespace
@@ -91,7 +92,8 @@ void CollectionProgressManager::LoginLoadAction(int level) {
   Prefs::SetInt(COLLECTION_NORMAL_FLOWER_COUNT, sectionFlowers);
   Prefs::SetInt(COLLECTION_DAILY_FLOWER_COUNT, dailyFlowers);
   CountNewFlowers();
-  Prefs::SetInt(COLLECTION_LAST_CLAIMED_PROGESS, LazyService<CollectionTrack>().StageAt(sectionFlowers + dailyFlowers).start);
+  Prefs::SetInt(COLLECTION_LAST_CLAIMED_PROGESS,
+                LazyService<CollectionTrack>().StageAt(sectionFlowers + dailyFlowers).start);
 }
 
 }  // namespace loramel

@@ -68,9 +68,8 @@ void JumpButtons::Close(Arrow& arrow, float delay) {
   if (!button.IsActiveSelf()) return;
   arrow.fade.Kill();
   arrow.group->SetAlpha(1);
-  arrow.fade = arrow.group->Fade(0, _properties.fadeOutSeconds).After(delay).OnComplete([&button] {
-    button.SetActive(false);
-  });
+  arrow.fade =
+      arrow.group->Fade(0, _properties.fadeOutSeconds).After(delay).OnComplete([&button] { button.SetActive(false); });
 }
 
 void JumpButtons::CloseBothLater() {

@@ -7,6 +7,8 @@
 #include "economy/sections/section_service.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
 #include "level/header/extra_words_button_script.h"
+#include "menu/collection/collection_flower_info_panel.h"
+#include "menu/explore/explore_info_panel.h"
 #include "menu/header/extra_word_progress_full_animation.h"
 #include "menu/menu_state_handler.h"
 #include "payloads/economy.h"
@@ -20,8 +22,6 @@
 #include "popups/settings/settings_panel.h"
 #include "popups/shop/no_ad_ui_manager.h"
 #include "popups/shop/no_ads_popup.h"
-#include "menu/collection/collection_flower_info_panel.h"
-#include "menu/explore/explore_info_panel.h"
 
 namespace loramel {
 namespace {

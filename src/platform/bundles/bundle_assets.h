@@ -30,7 +30,9 @@ struct SectionAssetBundle : BundleAsset {
 };
 
 inline std::string SectionBundleName(const std::string& sectionId) { return "section" + sectionId; }
-inline std::string SmallSectionBundleName(const std::string& sectionId) { return SectionBundleName(sectionId) + "_small"; }
+inline std::string SmallSectionBundleName(const std::string& sectionId) {
+  return SectionBundleName(sectionId) + "_small";
+}
 
 struct DailyFlowerAssetBundle : BundleAsset {
   int dailyFlowerId = 0;
