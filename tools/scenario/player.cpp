@@ -19,6 +19,7 @@ constexpr float REST_SECONDS = 1.5f;
 // In order of preference.
 constexpr std::string_view POPUP_ANSWERS[] = {"claimButton",    "collectButton", "startButton",
                                               "continueButton", "okButton",      "closeButton"};
+constexpr std::string_view TUTORIAL_OVERLAY = "tutorialFadePanel";
 
 int LevelsFinished() {
   return PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) +
@@ -73,9 +74,20 @@ bool Player::Act() {
   return _idleSeconds >= FIDGET_AFTER_SECONDS && Fidget();
 }
 
+// Whatever can be pressed through a tutorial's overlay is what it points at.
+bool Player::FollowTutorial() {
+  if (!Service<PopupManager>().IsPopupOpened("TutorialPanel")) return false;
+  const std::vector<Node*> nodes = PressableNodes();
+  const auto target = std::ranges::find_if(nodes, [](const Node* node) { return node->Name() != TUTORIAL_OVERLAY; });
+  if (target == nodes.end()) return Tap(TUTORIAL_OVERLAY);
+  Tap(**target);
+  return true;
+}
+
 bool Player::AnswerPopup() {
   // The wheel's button stays pressable when there is nothing left to win.
   if (PlayerPrefsManager::GetInt(PlayerPrefKeys::FREE_SPIN_COUNT) > 0 && Tap("spinButton")) return true;
+  if (FollowTutorial()) return true;
   return std::ranges::any_of(POPUP_ANSWERS, [this](std::string_view name) { return Tap(name); });
 }
 

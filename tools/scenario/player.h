@@ -21,6 +21,7 @@ class Player {
  private:
   void PlayUntil(std::string_view goal, const std::function<bool()>& reached);
   bool Act();
+  bool FollowTutorial();
   bool AnswerPopup();
   bool Fidget();
   bool Tap(std::string_view path);

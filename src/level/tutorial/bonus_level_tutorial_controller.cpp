@@ -35,8 +35,7 @@ void BonusLevelTutorialController::InitializeTutorial(const Word& word, const Wo
       .tutorialString = Localize("bonusLevelInfoText"),
   });
   const Handle<Node>& header = properties.levelInfoHolderRectTransform;
-  if (header && balloon->GetNode().WorldBounds().Overlaps(header->WorldBounds()))
-    balloon->HangBelow(LowestLetter(word));
+  if (balloon->Covers(*_listEntry) || (header && balloon->Covers(*header))) HangBelowWord(*balloon, word);
   balloon->Fold();
   _hand->Animate();
   Dim().OnComplete([balloon] { balloon->OpenTutorialBalloon(); });

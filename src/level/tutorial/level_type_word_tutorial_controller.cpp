@@ -10,12 +10,6 @@ namespace {
 constexpr float BALLOON_ENTRY_SECONDS = 0.25f;
 constexpr float FADE_OUT_SECONDS = 0.25f;
 
-bool Covers(const Node& balloon, const Word& word) {
-  return std::ranges::any_of(word.letters, [&](const Handle<Letter>& letter) {
-    return balloon.WorldBounds().Overlaps(letter->GetNode().WorldBounds());
-  });
-}
-
 }  // namespace
 
 void LevelTypeWordTutorialController::InitializeTutorial(const Word& word,
@@ -32,7 +26,8 @@ void LevelTypeWordTutorialController::ShowBalloon(const Word& word, const LevelT
 
   _tutorialBalloon->InitializeTutorialBalloon(
       LevelTypeBalloon(properties.levelType, *properties.balloonAnchorRectTransform));
-  if (Covers(_tutorialBalloon->GetNode(), word)) _tutorialBalloon->HangBelow(LowestLetter(word));
+  const auto isCovered = [this](const Handle<Letter>& letter) { return _tutorialBalloon->Covers(letter->GetNode()); };
+  if (std::ranges::any_of(word.letters, isCovered)) HangBelowWord(*_tutorialBalloon, word);
   _tutorialBalloon->PlayEntryAnimation(BALLOON_ENTRY_SECONDS);
 }
 

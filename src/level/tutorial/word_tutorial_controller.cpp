@@ -1,5 +1,6 @@
 #include "level/tutorial/word_tutorial_controller.h"
 
+#include "popups/tutorial/tutorial_balloon_controller.h"
 #include "wordsearch/levels/word.h"
 
 namespace loramel {
@@ -9,6 +10,9 @@ constexpr float DIM_ALPHA = 0.75f;
 constexpr float DIM_SECONDS = 0.3f;
 // How much longer and thicker than the capsule the hole is.
 constexpr float HOLE_MARGIN = 20;
+constexpr float BALLOON_GAP = 70;
+// Under a word that lies flat the hand travels between the two.
+constexpr float BALLOON_GAP_FOR_HAND = 210;
 
 }  // namespace
 
@@ -39,8 +43,10 @@ void WordTutorialController::CutHole() {
 
 Tween WordTutorialController::Dim() const { return _fadePanel->Fade(DIM_ALPHA, DIM_SECONDS); }
 
-Node& WordTutorialController::LowestLetter(const Word& word) {
-  return (word.directionIndexVector.y < 0 ? word.letters.front() : word.letters.back())->GetNode();
+void WordTutorialController::HangBelowWord(TutorialBalloonController& balloon, const Word& word) {
+  const int rowStep = word.directionIndexVector.y;
+  Node& lowestLetter = (rowStep < 0 ? word.letters.front() : word.letters.back())->GetNode();
+  balloon.HangBelow(lowestLetter, rowStep == 0 ? BALLOON_GAP_FOR_HAND : BALLOON_GAP);
 }
 
 void WordTutorialController::Close() {

@@ -6,6 +6,8 @@
 
 namespace loramel {
 
+class TutorialBalloonController;
+
 struct WordTutorialProperties {
   // Gets the word, so that the swipe can be kept to its letters.
   std::function<void(const Word&)> OnTutorialStarted;
@@ -32,7 +34,7 @@ class WordTutorialController : public Component {
   bool Begin(const Word& word, WordTutorialProperties properties, float maxWidth);
   void Raise(Handle<Node> node) { _raised.Raise(node, SortingLayer::OVER_TUTORIAL); }
   Tween Dim() const;
-  static Node& LowestLetter(const Word& word);
+  static void HangBelowWord(TutorialBalloonController& balloon, const Word& word);
   virtual void Leave() { GetNode().Destroy(); }
 
   View _view;

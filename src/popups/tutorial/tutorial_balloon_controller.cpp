@@ -6,7 +6,6 @@ namespace {
 constexpr float ARROW_WIDTH = 44;
 // Keeps the arrow off the rounded corners.
 constexpr float ARROW_INSET = 78;
-constexpr float ARROW_CLEARANCE = 64;
 
 constexpr float UNFOLD_SECONDS = 0.25f;
 constexpr float REST_AFTER_OPENING = 1;
@@ -37,11 +36,11 @@ void TutorialBalloonController::InitializeTutorialBalloon(TutorialBalloonPropert
   Place();
 }
 
-void TutorialBalloonController::HangBelow(Node& target) {
+void TutorialBalloonController::HangBelow(Node& target, float gap) {
   _properties.balloonPlacement = BalloonPlacement::DOWN;
   _properties.balloonPointerRectTransform = target;
   _properties.arrowPointerRectTransform = target;
-  _properties.balloonHolderPositionOffset = (target.Height() + _size.y) / 2 + ARROW_CLEARANCE;
+  _properties.balloonHolderPositionOffset = (target.Height() + _size.y) / 2 + gap;
   Place();
 }
 

@@ -43,7 +43,8 @@ class TutorialBalloonController final : public Component {
 
   void InitializeTutorialBalloon(TutorialBalloonProperties properties);
   // Another target, for a balloon that would hide something where it was put.
-  void HangBelow(Node& target);
+  void HangBelow(Node& target, float gap);
+  bool Covers(const Node& node) const { return GetNode().WorldBounds().Overlaps(node.WorldBounds()); }
   const TutorialBalloonView& GetView() const { return _view; }
 
   // Hides it by folding it to nothing, ready for `Unfold` or `OpenTutorialBalloon`.

@@ -1,0 +1,69 @@
+#include "popups/tutorial/tutorial_panel.h"
+
+#include "support/popup_fixture.h"
+
+namespace loramel {
+namespace {
+
+class TutorialPanelTest : public PopupFixture {
+ protected:
+  void Open(TutorialPanelProperties properties) {
+    OpenPopup<TutorialPanel>(std::move(properties), [this] { ++closed; });
+  }
+  TutorialPanelProperties OnButton(BalloonPlacement placement = BalloonPlacement::UP) {
+    return ButtonTutorial(button, "hintTutorialText", placement, 270);
+  }
+  Vec2 PlaceOf(std::string_view path) { return View(Stage()).NodeAt(path).WorldCenter(); }
+
+  Node& node = Build("{use: Shared/RoundButton, pos: [640, -1000], sorting: UnderUI}");
+  DevadButton& button = *node.Get<DevadButton>();
+  int closed = 0;
+};
+
+TEST_F(TutorialPanelTest, TheTargetIsPressedOnceAndLeftAsItWasFound) {
+  const size_t parts = button.holderRectTransform->Children().size();
+  int presses = 0;
+  auto properties = OnButton();
+  properties.targetButtonClickAction = [&] { ++presses; };
+  Open(properties);
+  Wait(1);
+  Tap(node.WorldCenter());
+  Tap(node.WorldCenter());
+  EXPECT_EQ(closed, 0);
+  Wait(2);
+  Tap(node.WorldCenter());
+
+  EXPECT_EQ(presses, 1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_EQ(button.holderRectTransform->Get<SortingOverride>(), nullptr);
+  EXPECT_FALSE(button.holderRectTransform->CatchesPointer());
+  EXPECT_EQ(button.holderRectTransform->Children().size(), parts);
+}
+
+TEST_F(TutorialPanelTest, TheOverlayWaitsBeforeItTakesATap) {
+  auto properties = OnButton();
+  properties.delayFadePanelClickEnable = 2;
+  Open(properties);
+  Wait(2);
+  Tap(Vec2(0));
+  Wait(1);
+  EXPECT_EQ(closed, 0);
+  Tap(Vec2(0));
+  Wait(1);
+  EXPECT_EQ(closed, 1);
+}
+
+TEST_F(TutorialPanelTest, TheBalloonStaysOnTheScreenAndWithItsTarget) {
+  Open(OnButton(BalloonPlacement::DOWN));
+  Wait(1);
+  EXPECT_EQ(PlaceOf("balloon"), Vec2(0, -730));
+  EXPECT_NEAR(PlaceOf("bottomArrow").x, 505, 2);
+
+  node.SetPosition({-100, 500});
+  Wait(0.1f);
+  EXPECT_EQ(PlaceOf("balloon"), Vec2(0, 230));
+  EXPECT_EQ(PlaceOf("topArrow").x, -100);
+}
+
+}  // namespace
+}  // namespace loramel
