@@ -2,6 +2,8 @@
 
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/event_bus.h"
+#include "daily/bookkeeping/daily_game_menu_manager.h"
+#include "daily/daily_module_creator.h"
 #include "economy/schedule/level_event_service.h"
 #include "economy/sections/section_service.h"
 #include "engine/templates/template_library.h"
@@ -36,6 +38,7 @@ ModuleHandler::ModuleHandler(Node& node, const GlobalComponentHolder& globalComp
   _menuModuleCreator->InitializeModule([this] { return _gameMode; });
   OpenFirstScreen();
   Subscribe<LoadGameEvent>(*this, &ModuleHandler::LoadGameModule);
+  Subscribe<LoadDailyEvent>(*this, &ModuleHandler::LoadDailyModule);
   Subscribe<LoadMenuEvent>(*this, &ModuleHandler::LoadMenuModule);
   Subscribe<LevelEndTransitionEvent>(*this, &ModuleHandler::LevelEndMenuTransition);
   Subscribe<DailyLevelEndEvent>(*this, &ModuleHandler::DailyLevelEndEventReceived);
@@ -48,13 +51,22 @@ void ModuleHandler::OpenFirstScreen() {
     LoadGameModule({});
     PlayerPrefsManager::SetBool(PlayerPrefKeys::FIRST_OPEN, false);
   } else if (shortcut == ShortcutTarget::DAILY) {
-    _menuModuleCreator->SetDirectlyToDaily();
-    LoadMenuModule();
+    HandleStartWithDaily();
   } else {
     LoadMenuModule();
     // Made now, so that the first press of Play does not wait for it.
     SetGameModule().HideModuleInstant();
   }
+}
+
+void ModuleHandler::HandleStartWithDaily() {
+  if (!DailyGameMenuManager::IsDailyGameAvailable() || DailyGameMenuManager::IsDailyGamePlayedToday()) {
+    _menuModuleCreator->SetDirectlyToDaily();
+    return LoadMenuModule();
+  }
+  if (DailyGameMenuManager::GetStageIndex() == 0) DailyGameMenuManager::SetLastPlayedDate();
+  LoadMenuWithoutShowing();
+  LoadDailyModule();
 }
 
 void ModuleHandler::LoadMenuWithoutShowing() {
@@ -68,11 +80,22 @@ void ModuleHandler::LoadMenuWithoutShowing() {
 
 void ModuleHandler::LoadGameModule(const LoadGameEvent& event) {
   _levelFadeOut.Complete();
+  if (_dailyModuleCreator) _dailyModuleCreator->DestroyModule();
   _gameMode = GameMode::NORMAL;
   GameModuleCreator& level = SetGameModule();
   if (!level.IsInitialized()) level.InitializeModule(_globalComponentHolder);
   level.PrepareModule(event.fromEndgame);
   SwitchTo(level);
+}
+
+void ModuleHandler::LoadDailyModule() {
+  _levelFadeOut.Complete();
+  DestroyGameModule();
+  _gameMode = GameMode::DAILY;
+  if (!_dailyModuleCreator)
+    _dailyModuleCreator = Instantiate<DailyModuleCreator>(DailyModuleCreator::TEMPLATE, GetNode());
+  _dailyModuleCreator->PrepareModule();
+  SwitchTo(*_dailyModuleCreator);
 }
 
 void ModuleHandler::LoadMenuModule() {

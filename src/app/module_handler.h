@@ -6,13 +6,14 @@
 namespace loramel {
 
 class BaseModuleCreator;
+class DailyModuleCreator;
 class GameModuleCreator;
 class MenuModuleCreator;
 
 // Decides which screen is shown, makes each when it is first needed, and switches between them at the bus's request.
 //
 // The screens are children of its node and go with it. The menu is always there, under the others, since its scenery is
-// theirs too. The level exists in one layout at a time.
+// theirs too. The level exists in one layout at a time, and never beside the daily puzzle.
 class ModuleHandler final : public Component {
  public:
   // Opens the first screen.
@@ -20,9 +21,11 @@ class ModuleHandler final : public Component {
 
  private:
   void OpenFirstScreen();
+  void HandleStartWithDaily();
   void LoadMenuWithoutShowing();
 
   void LoadGameModule(const LoadGameEvent& event);
+  void LoadDailyModule();
   void LoadMenuModule();
   void LevelEndMenuTransition(const LevelEndTransitionEvent& event);
   void DailyLevelEndEventReceived();
@@ -39,6 +42,7 @@ class ModuleHandler final : public Component {
   Handle<MenuModuleCreator> _menuModuleCreator;
   Handle<GameModuleCreator> _gameModuleCreator;
   bool _isVerticalLayout = false;
+  Handle<DailyModuleCreator> _dailyModuleCreator;
   Handle<BaseModuleCreator> _currentModuleCreator;
   // Which game screen was entered last.
   GameMode _gameMode = GameMode::NORMAL;

@@ -31,6 +31,8 @@
 namespace loramel {
 namespace {
 
+constexpr ExitTiming LEVEL_EXIT{.delay = 0.1f, .titleSeconds = 0.25f, .shrinkSeconds = 0.2f, .followerLag = 0.1f};
+
 std::optional<CollectibleRange> GetWeekendCollectibleRange() {
   const auto& event = Service<WeekendEventManager>();
   if (!event.IsInGameCollectibleAvailable()) return std::nullopt;
@@ -42,7 +44,13 @@ std::string GetWeekendMarkerName() { return std::string(Service<WeekendEventMana
 }  // namespace
 
 GameModule::GameModule(Node& screen, const GlobalComponentHolder& globalComponentHolder)
-    : _global(globalComponentHolder), _components(screen), _ui(screen) {
+    : _global(globalComponentHolder),
+      _components(screen),
+      _ui(screen),
+      _transitions(_components, *_ui.levelNumberText,
+                   {_components.wordDisplayHolderRectTransform, _components.levelInfoTableRectTransform,
+                    _components.levelInfoFlowerRectTransform},
+                   LEVEL_EXIT) {
   CreateSubmodules();
   Get<GameUISubmodule>().EarlyInitialize();
 }
@@ -70,10 +78,10 @@ void GameModule::AnimateGameSceneOut(Action onComplete) {
 
 // They are reset and destroyed in this order too.
 void GameModule::CreateSubmodules() {
-  AddSwipe();
+  submoduleHolder.AddSubmodule<SwipeSubmodule>(_swipeCallbacks.PropertiesFor(*_components.board));
   submoduleHolder.AddSubmodule<PreviewSubmodule>(*_components.wordPreview);
-  AddHintController();
-  AddWordController();
+  submoduleHolder.AddSubmodule<HintControllerSubmodule>(_hintCallbacks.HintProperties());
+  submoduleHolder.AddSubmodule<WordControllerSubmodule>(_wordCallbacks.Properties());
   AddBoard();
   AddLevelController();
   AddLevelSave();
@@ -82,45 +90,15 @@ void GameModule::CreateSubmodules() {
   submoduleHolder.AddSubmodule<GameUISubmodule>(_ui, _components, _uiCallbacks);
   AddLevelEnd();
   submoduleHolder.AddSubmodule<GameTutorialSubmodule>(_components, _ui, _stateHandler, _tutorialCallbacks);
-  AddSecondHint();
-  AddExtraWordController();
+  submoduleHolder.AddSubmodule<SecondHintSubmodule>(_hintCallbacks.SecondHintProperties(_components));
+  submoduleHolder.AddSubmodule<ExtraWordControllerSubmodule>(_extraWordCallbacks.Properties());
   submoduleHolder.AddSubmodule<InGameRewardedSubmodule>(_ui, _stateHandler);
   AddLevelTypes();
   submoduleHolder.AddSubmodule<LevelStreakSubmodule>();
   submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();
-  AddHintReminder();
+  submoduleHolder.AddSubmodule<HintReminderSubmodule>(_hintCallbacks.ReminderProperties(_ui.hintButton->GetNode()));
   AddPopupController();
   AddLevelIntro();
-}
-
-void GameModule::AddSwipe() {
-  submoduleHolder.AddSubmodule<SwipeSubmodule>(SwipeSubmoduleProperties{
-      .board = _components.board,
-      .OnDragStart = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnDragStart),
-      .OnDrag = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnDrag),
-      .OnWordChanged = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnWordChanged),
-      .OnWordSubmitted = CallTo(_swipeCallbacks, &SwipeSubmoduleCallbacks::OnWordSubmitted),
-      .OnLetterSelectSoundAction = [] { Fire<LetterSelectedEvent>(); },
-      .OnLetterDeselectSoundAction = [] { Fire<LetterDeselectedEvent>(); },
-      .OnDirectionChangedSoundAction = [] { Fire<LetterDirectionChangedEvent>(); },
-  });
-}
-
-void GameModule::AddHintController() {
-  submoduleHolder.AddSubmodule<HintControllerSubmodule>(HintControllerSubmoduleProperties{
-      .purchase = _hintCallbacks.GetPurchaseCallbacks(ItemType::HINT),
-      .OnHintUsed = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::OnHintUsed),
-  });
-}
-
-void GameModule::AddWordController() {
-  submoduleHolder.AddSubmodule<WordControllerSubmodule>(WordControllerSubmoduleProperties{
-      .WordFound = CallTo(_wordCallbacks, &WordControllerCallbacks::WordFound),
-      .WordFoundAgain = CallTo(_wordCallbacks, &WordControllerCallbacks::WordFoundAgain),
-      .WordFailed = CallTo(_wordCallbacks, &WordControllerCallbacks::WordFailed),
-      .InvalidWord = CallTo(_wordCallbacks, &WordControllerCallbacks::InvalidWord),
-      .ExtraWordFound = CallTo(_wordCallbacks, &WordControllerCallbacks::ExtraWordSubmitted),
-  });
 }
 
 void GameModule::AddBoard() {
@@ -186,37 +164,11 @@ void GameModule::AddLevelEnd() {
   });
 }
 
-void GameModule::AddSecondHint() {
-  submoduleHolder.AddSubmodule<SecondHintSubmodule>(SecondHintSubmoduleProperties{
-      .board = _components.board,
-      .wholeCanvas = _components.wholeScreenHolderRectTransform,
-      .purchase = _hintCallbacks.GetPurchaseCallbacks(ItemType::SECOND_HINT),
-      .SecondHintUsed = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::OnSecondHintUsed),
-      .WindyWordFound = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::OnWindyWordFound),
-  });
-}
-
-void GameModule::AddExtraWordController() {
-  submoduleHolder.AddSubmodule<ExtraWordControllerSubmodule>(ExtraWordControllerSubmoduleProperties{
-      .OnExtraWordFound = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::OnExtraWordFound),
-      .ExtraWordFoundAgain = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::ExtraWordFoundAgain),
-      .ExtraWordsFull = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::ExtraWordsFull),
-      .ShowToast = CallTo(_extraWordCallbacks, &ExtraWordControllerCallbacks::ShowToast),
-  });
-}
-
 void GameModule::AddLevelTypes() {
   submoduleHolder.AddSubmodule<WindyLevelSubmodule>(
       [this] { Get<SecondHintSubmodule>().RemoveLettersForWindyLevel(); });
   submoduleHolder.AddSubmodule<HintAttackLevelSubmodule>(submoduleHolder);
   submoduleHolder.AddSubmodule<KeyWordLevelSubmodule>(submoduleHolder, *_components.root);
-}
-
-void GameModule::AddHintReminder() {
-  submoduleHolder.AddSubmodule<HintReminderSubmodule>(HintReminderSubmoduleProperties{
-      .hintButton = _ui.hintButton->GetNode(),
-      .GetDiscountActive = CallTo(_hintCallbacks, &HintSubmoduleCallbacks::GetHintDiscountActive),
-  });
 }
 
 void GameModule::AddPopupController() {

@@ -36,19 +36,13 @@ class GameModule final : public Module {
 
  private:
   void CreateSubmodules();
-  void AddSwipe();
-  void AddHintController();
-  void AddWordController();
   void AddBoard();
   void AddLevelController();
   void AddLevelSave();
   void AddLevelCreator();
   void AddWordList();
   void AddLevelEnd();
-  void AddSecondHint();
-  void AddExtraWordController();
   void AddLevelTypes();
-  void AddHintReminder();
   void AddPopupController();
   void AddLevelIntro();
 
@@ -61,7 +55,7 @@ class GameModule final : public Module {
   GameComponentHolder _components;
   GameUIHolder _ui;
   GameStateHandler _stateHandler{submoduleHolder};
-  GameTransitionAnimations _transitions{_components, *_ui.levelNumberText};
+  GameTransitionAnimations _transitions;
   LevelStartPopups _levelStartPopups{_ui};
 
   BoardSubmoduleCallbacks _boardCallbacks{submoduleHolder, _stateHandler};

@@ -26,9 +26,4 @@ void GameModuleCreator::HideModuleWithAnimation(Action onHidden) {
   _gameModule->AnimateGameSceneOut(std::move(onHidden));
 }
 
-BaseModuleCreator& GameModuleCreator::ResetModule() {
-  if (IsInitialized()) Service<MediationManager>().HideBanner(true);
-  return PlayModuleCreator::ResetModule();
-}
-
 }  // namespace loramel

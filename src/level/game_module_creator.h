@@ -22,7 +22,6 @@ class GameModuleCreator final : public PlayModuleCreator {
 
   void AnimateModuleIn(MenuStartingState state = MenuStartingState::NORMAL) override;
   void HideModuleWithAnimation(Action onHidden) override;
-  BaseModuleCreator& ResetModule() override;
   // The level's end has faded everything already.
   void LevelEndTransitionOut() { ResetModule().HideModuleInstant(); }
 

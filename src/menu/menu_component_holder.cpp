@@ -2,6 +2,7 @@
 
 #include "menu/collection/menu_collection_page.h"
 #include "menu/explore/menu_explore_page.h"
+#include "menu/daily/menu_daily_page.h"
 #include "menu/home/menu_home_page.h"
 #include "menu/shop/menu_shop_page.h"
 
@@ -13,7 +14,7 @@ MenuComponentHolder::MenuComponentHolder(Node& rootNode) : View(rootNode) {
   collectionSlot->Add<MenuCollectionPage>();
   exploreSlot->Add<MenuExplorePage>();
 
-  dailyPage = dailySlot->Get<IMenuDailyPage>();
+  dailyPage = dailySlot->Add<MenuDailyPage>();
   explorePage = exploreSlot->Get<IMenuPage>();
   leaderboardPage = leaderboardSlot->Get<IMenuPage>();
 }

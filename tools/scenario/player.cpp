@@ -2,6 +2,7 @@
 
 #include "core/popups/popup_manager.h"
 #include "core/prefs/player_prefs_manager.h"
+#include "daily/bookkeeping/daily_game_menu_manager.h"
 #include "scenario/board_player.h"
 #include "scenario/scenario.h"
 #include "scenario/screen_reader.h"
@@ -26,6 +27,8 @@ int LevelsFinished() {
          PlayerPrefsManager::GetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL);
 }
 
+int DailiesFinished() { return PlayerPrefsManager::GetInt(PlayerPrefKeys::DAILY_TOTAL_FINISHED_COUNT); }
+
 // The placeholder ads stop the game's time while they show.
 bool IsInterrupted() { return Service<PopupManager>().IsAnyPopupOpened() || Time::Scale() == 0; }
 
@@ -49,6 +52,19 @@ void Player::PlayLevels(int count) {
   }
 }
 
+void Player::PlayDaily() {
+  _game.GetApp();
+  if (!DailyGameMenuManager::IsDailyGameAvailable()) Fail("the daily puzzle is still locked");
+  if (DailyGameMenuManager::IsDailyGamePlayedToday()) Fail("today's puzzle has been played");
+
+  const auto toLevels = std::exchange(_way, {"dailyPlayButton", "dailyButton"});
+  PlayUntil("finishing the daily puzzle", [before = DailiesFinished()] { return DailiesFinished() > before; });
+  _way = {"homeButton"};
+  PlayUntil("going home", [] { return !DailyGameMenuManager::IsRewardClaimAvailable() && IsAtRest(); });
+  Settle();
+  _way = toLevels;
+}
+
 void Player::Settle() {
   _game.GetApp();
   PlayUntil("coming to rest",
@@ -70,7 +86,7 @@ bool Player::Act() {
     SwipeNextWord(_game);
     return true;
   }
-  if (!IsInterrupted() && Tap("playButton")) return true;
+  if (!IsInterrupted() && std::ranges::any_of(_way, [this](std::string_view name) { return Tap(name); })) return true;
   return _idleSeconds >= FIDGET_AFTER_SECONDS && Fidget();
 }
 

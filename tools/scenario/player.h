@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 namespace loramel {
 
@@ -17,6 +18,8 @@ class Player {
   // Each returns once the game is at rest again: on the home page, or on the next board of a run.
   void PlayLevels(int count);
   void Settle();
+  // From the home page and back to it: today's puzzle, and the gifts that it earns.
+  void PlayDaily();
 
  private:
   void PlayUntil(std::string_view goal, const std::function<bool()>& reached);
@@ -28,6 +31,8 @@ class Player {
   void Tap(const Node& node);
 
   GameDriver& _game;
+  // Where the player is heading: it presses the first of these buttons that it can.
+  std::vector<std::string_view> _way{"playButton"};
   float _idleSeconds = 0;
   size_t _fidgets = 0;
 };

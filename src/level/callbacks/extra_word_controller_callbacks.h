@@ -1,19 +1,18 @@
 #pragma once
 
-#include "level/board/letter.h"
-#include "level/screen/submodule_callbacks.h"
+#include "level/screen/base_extra_word_callbacks.h"
 
 namespace loramel {
 
-// Passes on what became of an extra word.
-class ExtraWordControllerCallbacks final : public SubmoduleCallbacks {
+// Points the extra words at a level's header and tutorials.
+class ExtraWordControllerCallbacks final : public BaseExtraWordCallbacks {
  public:
-  using SubmoduleCallbacks::SubmoduleCallbacks;
+  using BaseExtraWordCallbacks::BaseExtraWordCallbacks;
 
-  void OnExtraWordFound(const Letters& letters, const std::string& text);
-  void ExtraWordFoundAgain();
-  void ExtraWordsFull();
-  void ShowToast(const std::string& message);
+ private:
+  BaseUISubmodule& GetHeader() const override;
+  void OfferExtraWordTutorial() override;
+  bool IsHardTutorialActive() const override;
 };
 
 }  // namespace loramel

@@ -1,22 +1,17 @@
 #pragma once
 
-#include "level/board/letter.h"
-#include "level/screen/submodule_callbacks.h"
+#include "level/screen/base_swipe_callbacks.h"
 
 namespace loramel {
 
-struct SubmittedWord;
-struct SwipeOnDragModel;
-
-// Shows a swipe on the board and in the bubble, and has it checked when it ends.
-class SwipeSubmoduleCallbacks final : public SubmoduleCallbacks {
+// Keeps a level's tutorials abreast of the swipe.
+class SwipeSubmoduleCallbacks final : public BaseSwipeCallbacks {
  public:
-  using SubmoduleCallbacks::SubmoduleCallbacks;
+  using BaseSwipeCallbacks::BaseSwipeCallbacks;
 
-  void OnDragStart(Letter& startLetter, int colorSchemeIndex);
-  void OnDrag(const SwipeOnDragModel& model);
-  void OnWordChanged(const std::string& current);
-  void OnWordSubmitted(SubmittedWord& submitted);
+ private:
+  void OnSwipeStarted() override;
+  void OnSwipeEnded() override;
 };
 
 }  // namespace loramel

@@ -34,30 +34,8 @@ void WordControllerCallbacks::WordFound(const std::shared_ptr<Word>& word) {
   Get<LevelControllerSubmodule>().WordFound(*word);
 }
 
-void WordControllerCallbacks::WordFoundAgain(const std::shared_ptr<Word>& word) {
-  Fire<WordFoundAgainEvent>();
-  Get<PreviewSubmodule>().OnInvalidWord();
-  Get<BoardSubmodule>().OnInvalidWord();
-  Get<WordDisplaySubmodule>().OnWordFoundAgain(*word);
-}
-
-void WordControllerCallbacks::WordFailed() {
-  Fire<WordFailedEvent>();
-  Get<BoardSubmodule>().OnWordFailed();
-  Get<PreviewSubmodule>().OnWordFailed();
-  Get<ExtraWordControllerSubmodule>().OnWordFailed();
-  Get<LevelStatisticSubmodule>().OnWordFailed();
-}
-
-void WordControllerCallbacks::InvalidWord() {
-  Fire<WordInvalidEvent>();
-  Get<PreviewSubmodule>().OnInvalidWord();
-  Get<BoardSubmodule>().OnInvalidWord();
-  Get<ExtraWordControllerSubmodule>().OnInvalidWord();
-}
-
-void WordControllerCallbacks::ExtraWordSubmitted(const Letters& letters, const std::string& text) {
-  Get<ExtraWordControllerSubmodule>().OnExtraWordSubmitted(letters, text);
+void WordControllerCallbacks::ShowWordFoundAgain(const Word& word) {
+  Get<WordDisplaySubmodule>().OnWordFoundAgain(word);
 }
 
 }  // namespace loramel

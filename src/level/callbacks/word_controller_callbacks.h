@@ -1,20 +1,17 @@
 #pragma once
 
-#include "level/board/letter.h"
-#include "level/screen/submodule_callbacks.h"
+#include "level/screen/base_word_callbacks.h"
 
 namespace loramel {
 
-// Passes on the five outcomes of a swipe.
-class WordControllerCallbacks final : public SubmoduleCallbacks {
+// Passes on a word of the level's list that has been swiped.
+class WordControllerCallbacks final : public BaseWordCallbacks {
  public:
-  using SubmoduleCallbacks::SubmoduleCallbacks;
+  using BaseWordCallbacks::BaseWordCallbacks;
 
-  void WordFound(const std::shared_ptr<Word>& word);
-  void WordFoundAgain(const std::shared_ptr<Word>& word);
-  void WordFailed();
-  void InvalidWord();
-  void ExtraWordSubmitted(const Letters& letters, const std::string& text);
+ private:
+  void WordFound(const std::shared_ptr<Word>& word) override;
+  void ShowWordFoundAgain(const Word& word) override;
 };
 
 }  // namespace loramel

@@ -15,18 +15,6 @@
 namespace loramel {
 namespace {
 
-// A seed that makes no board must not lock the player out, so the seeds after it are tried: always the same ones, which
-// keeps the level's save valid.
-CreatedLevel GenerateBoard(const LevelData& data) {
-  LevelGenerator generator;
-  auto board = generator.GenerateLevel(data.GetWords(), {data.seed, data.firstLetterRatio}, /*recursive=*/true);
-  if (!board) Fail("The level \"{}\" has no board: {}", data.levelTheme, generator.GetFailure());
-  if (data.seed > 0 && board->usedSeed != data.seed) {
-    ReportRecovered("Level creation", fmt::format("Seed {} makes no board for \"{}\".", data.seed, data.levelTheme));
-  }
-  return std::move(*board);
-}
-
 // Where the data lists a word twice, its last entry counts.
 void DescribeWords(Level& level, const LevelData& data) {
   const std::vector<std::string> texts = data.GetWords();
@@ -72,10 +60,22 @@ Level BuildCurrentLevel(int levelNumber) {
   // Reading the data also settles the level order, which the vertical layout's seed rests on.
   const LevelData data = LevelDataParser::GetCurrentLevelData(DevadLocalization::GetLanguageCode());
   if (BoardOrientationABManager::IsVerticalLayout()) return CreateLevelFromJson(levelNumber);
-  return LevelCreatorSubmodule::InitializeLevel(GenerateBoard(data), data, levelNumber);
+  return LevelCreatorSubmodule::InitializeLevel(GenerateBoard(data, DEFAULT_STRATEGY), data, levelNumber);
 }
 
 }  // namespace
+
+// A seed that makes no board must not lock the player out, so the seeds after it are tried: always the same ones, which
+// keeps the level's save valid.
+CreatedLevel GenerateBoard(const LevelData& data, const LevelGeneratorStrategy& strategy) {
+  LevelGenerator generator(strategy);
+  auto board = generator.GenerateLevel(data.GetWords(), {data.seed, data.firstLetterRatio}, /*recursive=*/true);
+  if (!board) Fail("The level \"{}\" has no board: {}", data.levelTheme, generator.GetFailure());
+  if (data.seed > 0 && board->usedSeed != data.seed) {
+    ReportRecovered("Level creation", fmt::format("Seed {} makes no board for \"{}\".", data.seed, data.levelTheme));
+  }
+  return std::move(*board);
+}
 
 void LevelCreatorSubmodule::CreateLevel() {
   Level level = BuildCurrentLevel(PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL));

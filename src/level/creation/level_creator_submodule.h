@@ -9,6 +9,10 @@ namespace loramel {
 
 class LevelData;
 struct CreatedLevel;
+struct LevelGeneratorStrategy;
+
+// The board of a level or a daily part. Throws when its words make none.
+CreatedLevel GenerateBoard(const LevelData& data, const LevelGeneratorStrategy& strategy);
 
 // Turns the data of the player's current level into a level that can be played.
 class LevelCreatorSubmodule final : public Submodule {

@@ -7,7 +7,9 @@
 #include "level/header/base_ui_submodule.h"
 #include "level/hints/hint_controller_submodule.h"
 #include "level/hints/hint_reminder_submodule.h"
+#include "level/hints/second_hint_submodule.h"
 #include "level/save/level_save_submodule.h"
+#include "level/screen/play_component_holder.h"
 #include "level/statistics/level_statistic_submodule.h"
 #include "level/swipe/swipe_submodule.h"
 #include "payloads/economy.h"
@@ -16,15 +18,29 @@
 
 namespace loramel {
 
+HintControllerSubmoduleProperties HintSubmoduleCallbacks::HintProperties() {
+  return {.purchase = GetPurchaseCallbacks(ItemType::HINT),
+          .OnHintUsed = CallTo(*this, &HintSubmoduleCallbacks::OnHintUsed)};
+}
+
+SecondHintSubmoduleProperties HintSubmoduleCallbacks::SecondHintProperties(const PlayComponentHolder& screen) {
+  return {.board = screen.board,
+          .wholeCanvas = screen.wholeScreenHolderRectTransform,
+          .purchase = GetPurchaseCallbacks(ItemType::SECOND_HINT),
+          .SecondHintUsed = CallTo(*this, &HintSubmoduleCallbacks::OnSecondHintUsed),
+          .WindyWordFound = CallTo(*this, &HintSubmoduleCallbacks::OnWindyWordFound)};
+}
+
+HintReminderSubmoduleProperties HintSubmoduleCallbacks::ReminderProperties(Node& hintButton) {
+  return {.hintButton = hintButton,
+          .GetDiscountActive = [this] { return Get<HintControllerSubmodule>().GetDiscountActive(); }};
+}
+
 HintPurchaseCallbacks HintSubmoduleCallbacks::GetPurchaseCallbacks(ItemType itemType) {
   const char* notAvailableKey = itemType == ItemType::HINT ? "hintNotAvailableText" : "secondHintNotAvailableText";
   return {.OnInsufficientCoin = [this] { GetHeader().OnShopButtonClicked(); },
           .OnHintNotAvailable = [=] { ShowToast(Localize(notAvailableKey)); },
           .OnCoinSpent = [] { Fire<UpdateCoinUIInstantEvent>(); }};
-}
-
-bool HintSubmoduleCallbacks::GetHintDiscountActive() const {
-  return Get<HintControllerSubmodule>().GetDiscountActive();
 }
 
 void HintSubmoduleCallbacks::OnHintUsed(Word& word) {

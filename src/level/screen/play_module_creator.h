@@ -12,6 +12,8 @@ class PlayModuleCreator : public BaseModuleCreator {
 
   explicit PlayModuleCreator(Node& node);
 
+  // Takes the banner away too.
+  BaseModuleCreator& ResetModule() override;
   void FadePanelFade(float alpha, float seconds);
 
  protected:

@@ -12,9 +12,7 @@ constexpr float BUTTONS_REST_Y = 10;
 
 constexpr float LONG_FADE_SECONDS = 0.3f;
 constexpr float MOVE_SECONDS = 0.25f;
-constexpr float SHRINK_SECONDS = 0.2f;
 constexpr float IN_LAG = 0.05f;
-constexpr float OUT_LAG = 0.1f;
 
 }  // namespace
 
@@ -23,7 +21,7 @@ void GameTransitionAnimations::PrepareGameSceneInAnimation(bool fromEndgame) {
   _view.fadePanelImage->KillTweens();
   _view.fadePanelImage->SetAlpha(0);
   _view.boardGroupHolderRectTransform->SetScale(AWAY_SCALE);
-  for (const auto& node : Followers()) node->SetScale(AWAY_SCALE);
+  for (const auto& node : _followers) node->SetScale(AWAY_SCALE);
   _view.bottomButtonHolderRectTransform->SetY(BUTTONS_AWAY_Y);
   _view.bottomButtonHolderCanvasGroup->SetAlpha(0);
   _view.boardHolderCanvasGroup->SetAlpha(0);
@@ -44,7 +42,7 @@ Tween GameTransitionAnimations::AnimateGameSceneIn() {
       .Join(_view.bottomButtonHolderCanvasGroup->Fade(1, LONG_FADE_SECONDS))
       .Join(_levelCountText->Fade(1, LONG_FADE_SECONDS))
       .Insert(IN_LAG, _view.bottomButtonHolderRectTransform->MoveY(BUTTONS_REST_Y, MOVE_SECONDS).With(Ease::OUT_BACK));
-  for (const auto& node : Followers()) _motion.Insert(IN_LAG, node->ScaleTo(1, MOVE_SECONDS).With(Ease::OUT_BACK));
+  for (const auto& node : _followers) _motion.Insert(IN_LAG, node->ScaleTo(1, MOVE_SECONDS).With(Ease::OUT_BACK));
   return _motion;
 }
 
@@ -52,19 +50,15 @@ Tween GameTransitionAnimations::AnimateGameSceneOut() {
   Restart()
       .Join(_view.fadePanelImage->Fade(0, LONG_FADE_SECONDS))
       .Join(_view.shopButtonCanvasGroup->Fade(0, MOVE_SECONDS))
-      .Join(_levelCountText->Fade(0, MOVE_SECONDS))
+      .Join(_levelCountText->Fade(0, _exit.titleSeconds))
       .Join(_view.bottomButtonHolderRectTransform->MoveY(BUTTONS_AWAY_Y, MOVE_SECONDS).With(Ease::IN_BACK))
       .Join(_view.bottomButtonHolderCanvasGroup->Fade(0, MOVE_SECONDS))
-      .Join(_view.boardGroupHolderRectTransform->ScaleTo(AWAY_SCALE, SHRINK_SECONDS).With(Ease::IN_BACK))
-      .Join(_view.boardHolderCanvasGroup->Fade(0, SHRINK_SECONDS));
-  for (const auto& node : Followers()) {
-    _motion.Insert(OUT_LAG, node->ScaleTo(AWAY_SCALE, SHRINK_SECONDS).With(Ease::IN_BACK));
+      .Join(_view.boardGroupHolderRectTransform->ScaleTo(AWAY_SCALE, _exit.shrinkSeconds).With(Ease::IN_BACK))
+      .Join(_view.boardHolderCanvasGroup->Fade(0, _exit.shrinkSeconds));
+  for (const auto& node : _followers) {
+    _motion.Insert(_exit.followerLag, node->ScaleTo(AWAY_SCALE, _exit.shrinkSeconds).With(Ease::IN_BACK));
   }
-  return _motion.Call([this] { _view.mainCanvasGroup->SetAlpha(0); }).After(OUT_LAG);
-}
-
-std::array<Handle<Node>, 3> GameTransitionAnimations::Followers() const {
-  return {_view.wordDisplayHolderRectTransform, _view.levelInfoTableRectTransform, _view.levelInfoFlowerRectTransform};
+  return _motion.Call([this] { _view.mainCanvasGroup->SetAlpha(0); }).After(_exit.delay);
 }
 
 Sequence GameTransitionAnimations::Restart() {

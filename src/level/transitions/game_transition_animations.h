@@ -1,17 +1,28 @@
 #pragma once
 
 #include "engine/tween/tween.h"
-#include "level/game_component_holder.h"
+#include "level/screen/play_component_holder.h"
 
 namespace loramel {
 
 class Text;
 
-// The level screen's way in and way out: the board and the words grow into place while the buttons rise from below.
+// In seconds.
+struct ExitTiming {
+  float delay = 0;
+  float titleSeconds = 0;
+  float shrinkSeconds = 0;
+  float followerLag = 0;
+};
+
+// The way in and way out of a level or the daily puzzle: the board and the words grow into place while the buttons rise
+// from below.
 class GameTransitionAnimations : public Owner {
  public:
-  GameTransitionAnimations(const GameComponentHolder& components, Text& levelCountText)
-      : _view(components), _levelCountText(levelCountText) {}
+  // The followers grow and shrink a moment after the board.
+  GameTransitionAnimations(const PlayComponentHolder& components, Text& levelCountText,
+                           std::vector<Handle<Node>> followers, ExitTiming exit)
+      : _view(components), _levelCountText(levelCountText), _followers(std::move(followers)), _exit(exit) {}
 
   // From the end of the last level the header fades in too; from anywhere else it is simply there.
   void PrepareGameSceneInAnimation(bool fromEndgame);
@@ -19,12 +30,12 @@ class GameTransitionAnimations : public Owner {
   Tween AnimateGameSceneOut();
 
  private:
-  // What follows the board a moment later.
-  std::array<Handle<Node>, 3> Followers() const;
   Sequence Restart();
 
-  GameComponentHolder _view;
+  PlayComponentHolder _view;
   Handle<Text> _levelCountText;
+  std::vector<Handle<Node>> _followers;
+  ExitTiming _exit;
   Sequence _motion;
 };
 

@@ -61,6 +61,13 @@ Tween WordDisplayPrefabWordFoundAgainAnimation(Node& text) {
   return text.ShakePosition({SHAKE_STRENGTH, 0}, SHAKE_SECONDS, 10, 0, false);
 }
 
+Tween WordLandedFramePulse(Image& frame) {
+  frame.SetColor(ColorConstants::WordDisplayFrameImageColor);
+  return Pulse(frame, FOUND_PULSE_SCALE);
+}
+
+Tween WordLandedPunch(Node& text) { return text.PunchScale(PUNCH, PUNCH_SECONDS, 1, 0); }
+
 Tween WordDisplayPrefabWordFoundAnimation(const Owner& owner, const WordFoundAnimationProperties& properties) {
   Image& frame = properties.frame;
   properties.line.SetFill(0);
@@ -69,10 +76,9 @@ Tween WordDisplayPrefabWordFoundAnimation(const Owner& owner, const WordFoundAni
       .Wait(properties.preDelay)
       .Call([&frame, onStrike = properties.OnStrike] {
         Invoke(onStrike);
-        frame.SetColor(ColorConstants::WordDisplayFrameImageColor);
-        Pulse(frame, FOUND_PULSE_SCALE);
+        WordLandedFramePulse(frame);
       })
-      .Append(properties.text.GetNode().PunchScale(PUNCH, PUNCH_SECONDS, 1, 0))
+      .Append(WordLandedPunch(properties.text.GetNode()))
       .Join(properties.line.FillTo(1, STRIKE_SECONDS))
       .Join(properties.text.ColorTo(properties.foundTextColor, STRIKE_SECONDS));
 }

@@ -3,7 +3,7 @@
 #include "engine/base/color.h"
 #include "engine/tween/tween.h"
 
-// The motions of a word in the level's list. The daily quote's words share the first two.
+// The motions of a word in the level's list. The daily quote's words share the first four.
 namespace loramel {
 
 class Image;
@@ -14,6 +14,9 @@ class Text;
 Tween WordDisplayPrefabHintUsedAnimation(Image& frame);
 // The text's place at rest must be the origin.
 Tween WordDisplayPrefabWordFoundAgainAnimation(Node& text);
+// A found word's letters have arrived from the board.
+Tween WordLandedFramePulse(Image& frame);
+Tween WordLandedPunch(Node& text);
 
 struct WordFoundAnimationProperties {
   Text& text;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "widgets/effects/bar_gleam.h"
+
 namespace loramel {
 namespace {
 
@@ -11,8 +13,6 @@ constexpr float PROGRESS_BAR_ONE_LEFT_LENGTH = 755;
 
 constexpr float STEP_LEAD_SECONDS = 0.2f;
 constexpr float GROW_SECONDS = 0.4f;
-constexpr float GLEAM_SECONDS = 1;
-constexpr float MAX_SHINE = 0.5f;
 constexpr float MAX_GLOW = 0.3f;
 constexpr float RESET_LEAD_SECONDS = 0.5f;
 constexpr float GIFT_GROW_SECONDS = 0.25f;
@@ -37,7 +37,7 @@ void MenuLevelProgressAnimations::AnimateStep(int done, int total, float delay) 
   Begin()
       .CallAt(start, [=, this] { ShowText(done, total); })
       .Insert(start, _holder.root->ScaleTo(1, GROW_SECONDS).With(Ease::OUT_BACK))
-      .Insert(start, Gleam())
+      .Insert(start, BarGleam(*_holder.progressBarImage, MAX_GLOW))
       .Insert(start + GROW_SECONDS, _holder.progressBarImage->FillTo(FillOf(done, total), FILL_SECONDS));
 }
 
@@ -54,18 +54,6 @@ void MenuLevelProgressAnimations::AnimateReset(int total) {
 Sequence MenuLevelProgressAnimations::Begin() {
   Finish();
   return _progressSequence = Sequence(*this);
-}
-
-// A streak of light runs along the fill while the whole of it brightens and dims again.
-Sequence MenuLevelProgressAnimations::Gleam() const {
-  Image& fill = *_holder.progressBarImage;
-  fill.SetMaterial(&Material::shinePosition, 0);
-  return Sequence(*this)
-      .Append(fill.MaterialTo(&Material::shinePosition, 1, GLEAM_SECONDS).With(Ease::LINEAR))
-      .Join(fill.MaterialTo(&Material::shine, MAX_SHINE, GLEAM_SECONDS))
-      .Join(fill.MaterialTo(&Material::glow, MAX_GLOW, GLEAM_SECONDS))
-      .Append(fill.MaterialTo(&Material::glow, 0, GLEAM_SECONDS))
-      .Join(fill.MaterialTo(&Material::shine, 0, GLEAM_SECONDS));
 }
 
 void MenuLevelProgressAnimations::ShowText(int done, int total) const {

@@ -30,7 +30,6 @@ class MenuLevelProgressAnimations : public Owner {
 
  private:
   Sequence Begin();
-  Sequence Gleam() const;
   void ShowText(int done, int total) const;
 
   const MenuLevelProgressHolder& _holder;

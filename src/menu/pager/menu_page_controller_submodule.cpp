@@ -41,17 +41,13 @@ void MenuPageControllerSubmodule::OnMenuStart(bool levelEnd, GameMode gameMode) 
 }
 
 void MenuPageControllerSubmodule::MenuStartDaily(bool levelEnd) {
-  if (_components.dailyPage) _components.dailyPage->MenuStartDaily(levelEnd);
+  _components.dailyPage->MenuStartDaily(levelEnd);
   GoToPage(MenuPageType::DAILY);
 }
 
-void MenuPageControllerSubmodule::PrepareDailyMenuOnStart() {
-  if (_components.dailyPage) _components.dailyPage->PrepareDailyLevelEndAnimations();
-}
+void MenuPageControllerSubmodule::PrepareDailyMenuOnStart() { _components.dailyPage->PrepareDailyLevelEndAnimations(); }
 
-void MenuPageControllerSubmodule::OnDailyTutorialClicked() {
-  if (_components.dailyPage) _components.dailyPage->SetAuthorAndQuoteTexts();
-}
+void MenuPageControllerSubmodule::OnDailyTutorialClicked() { _components.dailyPage->SetAuthorAndQuoteTexts(); }
 
 void MenuPageControllerSubmodule::GoToPage(MenuPageType page) {
   _properties.stateHandler.ChangeMenuState(MenuState::PAGE_SCROLL);

@@ -8,7 +8,10 @@ namespace loramel {
 void AddPlayVerbs(Scenario& scenario) {
   GameDriver& game = scenario.game;
 
-  scenario.AddVerb("play", [&](Command& command) { Player(game).PlayLevels(command.Int()); });
+  scenario.AddVerb("play", [&](Command& command) {
+    if (command.Accept("daily")) return Player(game).PlayDaily();
+    Player(game).PlayLevels(command.Int());
+  });
   scenario.AddVerb("settle", [&](Command&) { Player(game).Settle(); });
   scenario.AddVerb("monkey", [&](Command& command) {
     const int seed = command.Int();
