@@ -1,8 +1,8 @@
 #include "menu/menu_component_holder.h"
 
 #include "menu/collection/menu_collection_page.h"
-#include "menu/explore/menu_explore_page.h"
 #include "menu/daily/menu_daily_page.h"
+#include "menu/explore/menu_explore_page.h"
 #include "menu/home/menu_home_page.h"
 #include "menu/shop/menu_shop_page.h"
 
