@@ -249,15 +249,14 @@ Rewards VersusEventManager::GetRewardItems() const {
 }
 
 VersusBotScoreConfig VersusEventManager::GetBotScoreConfig() const {
-  const VersusBotScoreConfig fallback;
-  return {.wordsPerLevelMin = ReadInt("words_min", fallback.wordsPerLevelMin),
-          .wordsPerLevelMax = ReadInt("words_max", fallback.wordsPerLevelMax),
-          .bestTierMinSec = ReadInt("best_tier_min", fallback.bestTierMinSec),
-          .bestTierMaxSec = ReadInt("best_tier_max", fallback.bestTierMaxSec),
-          .worstTierMinSec = ReadInt("worst_tier_min", fallback.worstTierMinSec),
-          .worstTierMaxSec = ReadInt("worst_tier_max", fallback.worstTierMaxSec),
-          .firstBotMinSec = ReadInt("first_bot_min", fallback.firstBotMinSec),
-          .firstBotMaxSec = ReadInt("first_bot_max", fallback.firstBotMaxSec),
+  return {.wordsPerLevelMin = ReadInt("words_min", DEFAULT_WORDS_PER_LEVEL_MIN),
+          .wordsPerLevelMax = ReadInt("words_max", DEFAULT_WORDS_PER_LEVEL_MAX),
+          .bestTierMinSec = ReadInt("best_tier_min", DEFAULT_BEST_TIER_MIN_SEC),
+          .bestTierMaxSec = ReadInt("best_tier_max", DEFAULT_BEST_TIER_MAX_SEC),
+          .worstTierMinSec = ReadInt("worst_tier_min", DEFAULT_WORST_TIER_MIN_SEC),
+          .worstTierMaxSec = ReadInt("worst_tier_max", DEFAULT_WORST_TIER_MAX_SEC),
+          .firstBotMinSec = ReadInt("first_bot_min", DEFAULT_FIRST_BOT_MIN_SEC),
+          .firstBotMaxSec = ReadInt("first_bot_max", DEFAULT_FIRST_BOT_MAX_SEC),
           .forcedWordsPerLevel = Prefs::GetInt(VERSUS_CHEAT_BOT_WORDS_PER_LEVEL)};
 }
 

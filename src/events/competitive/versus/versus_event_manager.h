@@ -35,6 +35,14 @@ class VersusEventManager : public Owner {
   static constexpr int MIN_TIER = 1;
   static constexpr int MAX_TIER = 10;
   static constexpr int TIER_STEP = 1;
+  static constexpr int DEFAULT_WORDS_PER_LEVEL_MIN = 8;
+  static constexpr int DEFAULT_WORDS_PER_LEVEL_MAX = 11;
+  static constexpr int DEFAULT_BEST_TIER_MIN_SEC = 70;
+  static constexpr int DEFAULT_BEST_TIER_MAX_SEC = 90;
+  static constexpr int DEFAULT_WORST_TIER_MIN_SEC = 150;
+  static constexpr int DEFAULT_WORST_TIER_MAX_SEC = 190;
+  static constexpr int DEFAULT_FIRST_BOT_MIN_SEC = 150;
+  static constexpr int DEFAULT_FIRST_BOT_MAX_SEC = 190;
   static constexpr int TIEBREAKER_BONUS_MIN = 1;
   static constexpr int TIEBREAKER_BONUS_MAX = 10;
   // Stored matches recompute their tie bonus from it, so it may never change.
