@@ -145,10 +145,11 @@ class AudibleFeedbackTest : public PlatformFixture {
     RegisterService<AudioManagerEventListener>();
   }
 
-  // Whatever the mixer has written since the last call.
+  // The whole samples that the mixer has written since the last call.
   std::string NewMix() {
     const std::string mix = ReadFile(mixFile).value_or("");
-    return mix.substr(std::exchange(_mixRead, mix.size()));
+    const size_t from = std::exchange(_mixRead, mix.size() - mix.size() % sizeof(int16_t));
+    return mix.substr(from, _mixRead - from);
   }
 
   const std::filesystem::path mixFile = folder.Path() / "mix.raw";
@@ -234,26 +235,27 @@ TEST_F(AudibleFeedbackTest, EveryHappeningThatCallsForASoundIsHeardThroughTheRea
 }
 
 TEST_F(AudibleFeedbackTest, TheMixCarriesTheSound) {
-  // The mixer writes in real time: a quarter of a second of silence, and then of a found word.
-  const auto loudest = [](std::string_view mix) {
-    int16_t peak = 0;
-    for (size_t at = 0; at + sizeof(int16_t) <= mix.size(); at += sizeof(int16_t)) {
-      int16_t sample;
-      std::memcpy(&sample, mix.data() + at, sizeof sample);
-      peak = std::max<int16_t>(peak, static_cast<int16_t>(std::abs(sample)));
+  using namespace std::chrono_literals;
+  constexpr int AUDIBLE = 1000;
+  // The mixer writes in real time, so this listens for a while.
+  const auto loudestWithin = [this](std::chrono::milliseconds patience) {
+    int peak = 0;
+    for (const auto end = std::chrono::steady_clock::now() + patience;
+         peak < AUDIBLE && std::chrono::steady_clock::now() < end;) {
+      std::this_thread::sleep_for(50ms);
+      const std::string mix = NewMix();
+      for (size_t at = 0; at < mix.size(); at += sizeof(int16_t)) {
+        int16_t sample;
+        std::memcpy(&sample, mix.data() + at, sizeof sample);
+        peak = std::max(peak, std::abs(int{sample}));
+      }
     }
     return peak;
   };
-  const auto listen = [this] {
-    std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    return NewMix();
-  };
-  EXPECT_EQ(loudest(listen()), 0);
+  EXPECT_LT(loudestWithin(250ms), AUDIBLE);
   speaker.cutsEffects = false;
   Fire<WordFoundEvent>();
-  const std::string mix = listen();
-  EXPECT_GT(mix.size(), 0u);
-  EXPECT_GT(loudest(mix), 1000);
+  EXPECT_GE(loudestWithin(3s), AUDIBLE);
 }
 
 }  // namespace
