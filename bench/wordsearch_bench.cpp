@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "allocations.h"
 #include "core/localization/devad_language.h"
 #include "engine/resources/resources.h"
 #include "wordsearch/dictionary/dictionary_service.h"
@@ -50,11 +51,15 @@ void LookWordsUp(benchmark::State& state) {
   DictionaryService dictionary;
   dictionary.LoadDictionary("en");
   const std::vector<std::string> swipes = Swipes();
+  const size_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     for (const std::string& swipe : swipes) benchmark::DoNotOptimize(dictionary.HasWord(swipe));
   }
+  const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
   state.counters["dictionary_million_lookups_per_second"] = {swipes.size() / 1e6,
                                                              benchmark::Counter::kIsIterationInvariantRate};
+  state.counters["dictionary_allocations_per_lookup"] =
+      allocations / static_cast<double>(swipes.size()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(LookWordsUp);
 
