@@ -63,5 +63,21 @@ TEST_F(BoardsSceneTest, MistakesGetAMessageAndTheSceneGoesOn) {
   EXPECT_EQ(TextOf("messageText"), "Cant go back.");
 }
 
+TEST_F(BoardsSceneTest, AnotherLevelShowsAllOfItsStraightBoards) {
+  const auto isTicked = [this](std::string_view toggle) { return scene.NodeAt(toggle).Find("tick")->IsActiveSelf(); };
+  Click("selectButton");
+  Fill("levelField", "5");
+  Click("generateButton");
+  Click("fullStraightToggle");
+  Click("straightHorizontalToggle");
+  Click("generateButton");
+  EXPECT_TRUE(isTicked("fullStraightToggle") && isTicked("straightHorizontalToggle"));
+
+  Fill("levelField", "6");
+  Click("generateButton");
+  EXPECT_FALSE(isTicked("fullStraightToggle") || isTicked("straightHorizontalToggle"));
+  EXPECT_FALSE(scene.NodeAt("straightHorizontalToggle").IsActiveSelf());
+}
+
 }  // namespace
 }  // namespace loramel
