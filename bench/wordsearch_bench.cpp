@@ -4,6 +4,7 @@
 #include "core/localization/devad_language.h"
 #include "engine/resources/resources.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "wordsearch/generator/board_grading.h"
 #include "wordsearch/generator/level_generator.h"
 
 namespace loramel {
@@ -21,6 +22,13 @@ void GenerateBoards(benchmark::State& state) {
   }
 }
 BENCHMARK(GenerateBoards)->Name("generator_10000_seeds_ms")->Unit(benchmark::kMillisecond);
+
+// What one press of Generate costs in the board browser.
+void GradeBoards(benchmark::State& state) {
+  LevelGenerator generator;
+  for (auto _ : state) GradedBoards().GenerateBulkLevel(generator, EIGHT_WORDS, {}, NORMAL_LEVEL_LIMITS);
+}
+BENCHMARK(GradeBoards)->Name("board_grading_10000_seeds_ms")->Unit(benchmark::kMillisecond);
 
 void LoadLargestDictionary(benchmark::State& state) {
   const Resources resources;
