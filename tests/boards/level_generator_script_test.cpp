@@ -33,6 +33,8 @@ TEST_F(BoardsSceneTest, ACopiedSeedGivesTheGameTheBoardThatWasShown) {
   Fill("levelField", "5");
   Click("generateButton");
   Click("balancedDevice/forwardButton");
+  // Filtering by the same values keeps the board in view.
+  Click("filterButton");
   Click("balancedDevice/infoText");
   EXPECT_EQ(TextOf("balancedDevice/infoText"), "Copied!");
 
@@ -40,6 +42,7 @@ TEST_F(BoardsSceneTest, ACopiedSeedGivesTheGameTheBoardThatWasShown) {
   const LevelGenerationInput input{std::stoi(clipboard), level.firstLetterRatio};
   EXPECT_EQ(LevelGenerator().GenerateLevel(level.GetWords(), input, true), shown);
   EXPECT_EQ(shown.intersectionCount, 0);
+  EXPECT_THAT(TextOf("balancedDevice/pageText"), HasSubstr("2 / "));
 }
 
 TEST_F(BoardsSceneTest, MistakesGetAMessageAndTheSceneGoesOn) {

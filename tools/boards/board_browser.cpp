@@ -51,6 +51,7 @@ void BoardBrowser::AllowAdjacentDiagonalWords(bool allow) {
 }
 
 void BoardBrowser::SetFilter(const BoardFilter& filter) {
+  if (filter == _filter) return;
   _filter = filter;
   _currentDisplayIndexes = {};
 }

@@ -24,7 +24,7 @@ class BoardBrowser {
   void SetStrategy(LevelGeneratorStrategyEnum strategy);
   void AllowAdjacentDiagonalWords(bool allow);
 
-  // Goes back to the first board of every type.
+  // Goes back to the first board of every type, unless the filter stays as it was.
   void SetFilter(const BoardFilter& filter);
   const BoardFilter& Filter() const { return _filter; }
 

@@ -51,6 +51,7 @@ struct BoardFilter {
   bool hasFirstLetterIntersection = false;
 
   bool IsSatisfiedBy(const FilterInfo& info) const;
+  bool operator==(const BoardFilter&) const = default;
 };
 
 // The accepted boards of one list of words, by type and in seed order.
