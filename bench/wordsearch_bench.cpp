@@ -1,8 +1,10 @@
 #include <benchmark/benchmark.h>
 
+#include "allocations.h"
 #include "core/localization/devad_language.h"
 #include "engine/resources/resources.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "wordsearch/generator/board_grading.h"
 #include "wordsearch/generator/level_generator.h"
 
 namespace loramel {
@@ -20,6 +22,13 @@ void GenerateBoards(benchmark::State& state) {
   }
 }
 BENCHMARK(GenerateBoards)->Name("generator_10000_seeds_ms")->Unit(benchmark::kMillisecond);
+
+// What one press of Generate costs in the board browser.
+void GradeBoards(benchmark::State& state) {
+  LevelGenerator generator;
+  for (auto _ : state) GradedBoards().GenerateBulkLevel(generator, EIGHT_WORDS, {}, NORMAL_LEVEL_LIMITS);
+}
+BENCHMARK(GradeBoards)->Name("board_grading_10000_seeds_ms")->Unit(benchmark::kMillisecond);
 
 void LoadLargestDictionary(benchmark::State& state) {
   const Resources resources;
@@ -50,11 +59,15 @@ void LookWordsUp(benchmark::State& state) {
   DictionaryService dictionary;
   dictionary.LoadDictionary("en");
   const std::vector<std::string> swipes = Swipes();
+  const size_t allocationsBefore = AllocationCount();
   for (auto _ : state) {
     for (const std::string& swipe : swipes) benchmark::DoNotOptimize(dictionary.HasWord(swipe));
   }
+  const auto allocations = static_cast<double>(AllocationCount() - allocationsBefore);
   state.counters["dictionary_million_lookups_per_second"] = {swipes.size() / 1e6,
                                                              benchmark::Counter::kIsIterationInvariantRate};
+  state.counters["dictionary_allocations_per_lookup"] =
+      allocations / static_cast<double>(swipes.size()) / static_cast<double>(state.iterations());
 }
 BENCHMARK(LookWordsUp);
 

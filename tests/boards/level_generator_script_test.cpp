@@ -33,6 +33,8 @@ TEST_F(BoardsSceneTest, ACopiedSeedGivesTheGameTheBoardThatWasShown) {
   Fill("levelField", "5");
   Click("generateButton");
   Click("balancedDevice/forwardButton");
+  // Filtering by the same values keeps the board in view.
+  Click("filterButton");
   Click("balancedDevice/infoText");
   EXPECT_EQ(TextOf("balancedDevice/infoText"), "Copied!");
 
@@ -40,6 +42,7 @@ TEST_F(BoardsSceneTest, ACopiedSeedGivesTheGameTheBoardThatWasShown) {
   const LevelGenerationInput input{std::stoi(clipboard), level.firstLetterRatio};
   EXPECT_EQ(LevelGenerator().GenerateLevel(level.GetWords(), input, true), shown);
   EXPECT_EQ(shown.intersectionCount, 0);
+  EXPECT_THAT(TextOf("balancedDevice/pageText"), HasSubstr("2 / "));
 }
 
 TEST_F(BoardsSceneTest, MistakesGetAMessageAndTheSceneGoesOn) {
@@ -61,6 +64,22 @@ TEST_F(BoardsSceneTest, MistakesGetAMessageAndTheSceneGoesOn) {
   EXPECT_GT(shown.usedSeed, 0);
   Click("straightDevice/backButton");
   EXPECT_EQ(TextOf("messageText"), "Cant go back.");
+}
+
+TEST_F(BoardsSceneTest, AnotherLevelShowsAllOfItsStraightBoards) {
+  const auto isTicked = [this](std::string_view toggle) { return scene.NodeAt(toggle).Find("tick")->IsActiveSelf(); };
+  Click("selectButton");
+  Fill("levelField", "5");
+  Click("generateButton");
+  Click("fullStraightToggle");
+  Click("straightHorizontalToggle");
+  Click("generateButton");
+  EXPECT_TRUE(isTicked("fullStraightToggle") && isTicked("straightHorizontalToggle"));
+
+  Fill("levelField", "6");
+  Click("generateButton");
+  EXPECT_FALSE(isTicked("fullStraightToggle") || isTicked("straightHorizontalToggle"));
+  EXPECT_FALSE(scene.NodeAt("straightHorizontalToggle").IsActiveSelf());
 }
 
 }  // namespace

@@ -17,9 +17,11 @@ BoardBrowser::BoardBrowser(std::string_view languageCode, bool isDaily)
   }
 }
 
-void BoardBrowser::Generate(int levelNumber, int dailyPart) {
+bool BoardBrowser::Generate(int levelNumber, int dailyPart) {
   const LevelData* level = &FindLevel(levelNumber, dailyPart);
-  std::exchange(_currentLevel, level) == level ? GenerateBulkLevel() : StartOver();
+  const bool isAnotherLevel = std::exchange(_currentLevel, level) != level;
+  isAnotherLevel ? StartOver() : GenerateBulkLevel();
+  return isAnotherLevel;
 }
 
 const LevelData& BoardBrowser::FindLevel(int levelNumber, int dailyPart) const {
@@ -49,6 +51,7 @@ void BoardBrowser::AllowAdjacentDiagonalWords(bool allow) {
 }
 
 void BoardBrowser::SetFilter(const BoardFilter& filter) {
+  if (filter == _filter) return;
   _filter = filter;
   _currentDisplayIndexes = {};
 }

@@ -13,9 +13,9 @@ class BoardBrowser {
 
   bool IsDaily() const { return _isDaily; }
 
-  // Grades another run of seeds, or the first for a level other than the last. Levels count from 1, and only a daily
-  // level minds the part. Throws when there is no such level.
-  void Generate(int levelNumber, int dailyPart);
+  // Grades another run of seeds, or the first for a level other than the last, and then answers true. Levels count
+  // from 1, and only a daily level minds the part. Throws when there is no such level.
+  bool Generate(int levelNumber, int dailyPart);
   // Longest first. Empty before the first run.
   std::vector<std::string> Words() const;
 
@@ -24,7 +24,7 @@ class BoardBrowser {
   void SetStrategy(LevelGeneratorStrategyEnum strategy);
   void AllowAdjacentDiagonalWords(bool allow);
 
-  // Goes back to the first board of every type.
+  // Goes back to the first board of every type, unless the filter stays as it was.
   void SetFilter(const BoardFilter& filter);
   const BoardFilter& Filter() const { return _filter; }
 

@@ -13,6 +13,13 @@ namespace {
 // The words stand above the board, not beside it.
 bool IsWide(GameMode mode) { return mode == GameMode::DAILY || BoardOrientationABManager::IsVerticalLayout(); }
 
+// Two decimals and no leading zero, so that a squat daily board reads ".85".
+std::string RatioText(float ratio) {
+  std::string text = fmt::format("{:.2f}", ratio);
+  if (text.starts_with("0.")) text.erase(0, 1);
+  return text;
+}
+
 }  // namespace
 
 void LevelGeneratorBoardDisplayer::Open(GameMode mode) {
@@ -42,9 +49,9 @@ void LevelGeneratorBoardDisplayer::CreateBoard(const CreatedLevel& createdLevel)
   list->SetText(fmt::to_string(fmt::join(words, IsWide(_mode) ? "   " : "\n")));
 
   _seed = createdLevel.usedSeed;
-  SetInfo(fmt::format("R:{} C:{} Ratio:{:.2f}\nWC: {} Seed: {}\n Inter: {}", createdLevel.rowCount,
-                      createdLevel.columnCount, createdLevel.CalculateStats().boardRatio, level.words.size(), *_seed,
-                      createdLevel.intersectionCount));
+  SetInfo(fmt::format("R:{} C:{} Ratio:{}\nWC: {} Seed: {}\n Inter: {}", createdLevel.rowCount,
+                      createdLevel.columnCount, RatioText(createdLevel.CalculateStats().boardRatio), level.words.size(),
+                      *_seed, createdLevel.intersectionCount));
 }
 
 void LevelGeneratorBoardDisplayer::Clear(std::string_view reason) {

@@ -118,8 +118,17 @@ void LevelGeneratorScript::OpenManualCreationSection() {
 
 void LevelGeneratorScript::GenerateButtonOnClick() {
   const int levelNumber = ReadNumber(*_view.levelField);
-  _browser->Generate(levelNumber, std::max(ReadNumber(*_view.dailyPartField), 1));
+  if (_browser->Generate(levelNumber, std::max(ReadNumber(*_view.dailyPartField), 1))) ShowAllStraightBoards();
   DisplayAll();
+}
+
+// Another level starts with the straight phone on all of its boards, whatever the last one was narrowed to.
+void LevelGeneratorScript::ShowAllStraightBoards() {
+  _view.fullStraightToggle->SetOn(false);
+  for (const auto& toggle : {_view.straightHorizontalToggle, _view.straightVerticalToggle}) {
+    toggle->SetOn(false);
+    toggle->GetNode().SetActive(false);
+  }
 }
 
 void LevelGeneratorScript::NextStrategy() {

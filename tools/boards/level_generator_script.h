@@ -64,6 +64,7 @@ class LevelGeneratorScript final : public Component {
   void GenerateButtonOnClick();
   void NextStrategy();
   void Filter();
+  void ShowAllStraightBoards();
   void MoveButtonOnClick(Group group, bool forward);
   void CopySeed(Group group);
 

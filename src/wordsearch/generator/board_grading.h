@@ -51,6 +51,7 @@ struct BoardFilter {
   bool hasFirstLetterIntersection = false;
 
   bool IsSatisfiedBy(const FilterInfo& info) const;
+  bool operator==(const BoardFilter&) const = default;
 };
 
 // The accepted boards of one list of words, by type and in seed order.
@@ -58,7 +59,7 @@ class GradedBoards {
  public:
   static constexpr int SEEDS_PER_RUN = 10000;
 
-  // Grades a run of seeds, from the last accepted one on, and adds to the lists. The seed of `input` is not used.
+  // Grades the next run of seeds after the last accepted one, and adds to the lists. The seed of `input` is not used.
   void GenerateBulkLevel(LevelGenerator& generator, const std::vector<std::string>& words, LevelGenerationInput input,
                          const AcceptanceLimits& limits);
 

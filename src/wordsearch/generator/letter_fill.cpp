@@ -55,6 +55,8 @@ std::vector<size_t> FillLetters(LetterGrid& grid, std::span<const std::u32string
     Scatter(empty, pool, random);
     const size_t repeatedBefore = repeated.size();
     for (size_t i = 0; i < words.size(); ++i) {
+      // A word placed twice reads twice, and is reported once.
+      if (std::find(words.begin(), words.begin() + i, words[i]) != words.begin() + i) continue;
       if (CountWordOccurrences(grid, words[i]) > 1) repeated.push_back(i);
     }
     if (repeated.size() == repeatedBefore) return {};

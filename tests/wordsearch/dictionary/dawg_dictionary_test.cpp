@@ -37,6 +37,16 @@ TEST(DawgDictionary, ADamagedFileIsAnErrorAndNeverAWildRead) {
     }
   }
   EXPECT_GT(refused, std::ssize(file) / 2);
+
+  // Every count and index that a lookup follows is checked: the arc range of the root, and the target of its arc.
+  const std::string tap = WriteDawg({U"TAP"});
+  const size_t states = 18 + std::string_view("APT").size();
+  const size_t arcs = states + 8 * DawgDictionary::ReadFromBytes(tap).StateCount();
+  for (const size_t at : {states + 3, states + 5, arcs + 4}) {
+    std::string damaged = tap;
+    damaged[at] = '\x7F';
+    EXPECT_THROW(DawgDictionary::ReadFromBytes(damaged), Error) << at;
+  }
   EXPECT_THAT([&] { DawgDictionary::ReadFromBytes("DAWG1" + file.substr(5)); },
               testing::ThrowsMessage<Error>("Geçersiz DAWG dosyası (magic=DAWG1). DAWG2 bekleniyordu."));
 }

@@ -43,6 +43,10 @@ TEST(LevelGenerator, EndsWithoutALevelOnHopelessLists) {
   LevelGenerator generator(SQUARE_BOARD_STRATEGY);
   generator.GenerateLevel(Words("PART ART"), {28}, false);
   EXPECT_THAT(generator.GetFailure(), HasSubstr("Could not fill empty cells with letters: ART ART"));
+
+  // A word that is listed twice always reads twice: once in the report of each of the twenty tries.
+  generator.GenerateLevel(Words("TULIP TULIP"), {28}, false);
+  EXPECT_EQ(Split(generator.GetFailure(), "TULIP").size(), 21u);
 }
 
 TEST(LevelGenerator, TheUsedSeedGivesTheBoardAgain) {
