@@ -5,6 +5,7 @@
 #include "core/services/service_locator.h"
 #include "daily/bookkeeping/daily_game_menu_manager.h"
 #include "economy/sections/section_service.h"
+#include "events/competitive/contest/weekly_contest_manager.h"
 #include "events/daily_tasks/daily_task_manager.h"
 
 namespace loramel {
@@ -52,6 +53,8 @@ void SetDailyLevel(int level) {
 
 void SetDailyTasks(int count) { Service<DailyTaskManager>().CheatProgress(count); }
 
+void SetContestScore(int score) { Service<WeeklyContestManager>().SetUserScore(score); }
+
 // Three of these set the player's level. The last one that is filled in wins.
 constexpr Change BEFORE_THE_CLOCK[] = {
     {"legendaryLevelInputField", 1, SetLegendaryLevel},
@@ -63,6 +66,7 @@ constexpr Change BEFORE_THE_CLOCK[] = {
     {"secondHintInputField", 0, Store<SECOND_HINT>},
     {"setInputField", 0, SetSection},
     {"weekendEventProgressInputField", 0, Store<WEEKEND_EVENT_PROGRESS>},
+    {"weeklyContestScoreField", 0, SetContestScore},
 };
 
 constexpr Change AFTER_THE_CLOCK[] = {
