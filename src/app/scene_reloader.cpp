@@ -9,6 +9,7 @@
 #include "economy/sections/section_service.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
+#include "events/competitive/contest/weekly_contest_manager.h"
 #include "payloads/system_popups.h"
 #include "platform/ads/mediation_manager.h"
 #include "wordsearch/dictionary/dictionary_service.h"
@@ -31,6 +32,8 @@ void SceneReloader::ReloadMainScene(Action onCleared) {
     Service<PopupManager>().ClearPopupList();
     // The modules go with the stage. Nothing is drawn before the new scene stands, later in this frame.
     Scene::Get().ClearStage();
+    // The week may have turned while the scene stood.
+    if (auto* contest = FindService<WeeklyContestManager>()) contest->Refresh();
     Service<MainScene>().RequestLoad();
     Invoke(onCleared);
   });

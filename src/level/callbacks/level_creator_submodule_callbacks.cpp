@@ -2,6 +2,7 @@
 
 #include "core/services/event_bus.h"
 #include "economy/sections/section_service.h"
+#include "events/competitive/contest/weekly_contest_manager.h"
 #include "level/board/board_submodule.h"
 #include "level/board/color_constants.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
@@ -29,6 +30,9 @@ namespace loramel {
 void LevelCreatorSubmoduleCallbacks::OnLevelCreated(const Level& level) {
   Service<SectionService>().OnLevelCreated();
   Fire(LevelCreatedEvent{level.levelType});
+  // What the level will add to the player's contest score.
+  if (auto* contest = FindService<WeeklyContestManager>())
+    contest->SetLevelWordCount(static_cast<int>(level.words.size()));
   ColorConstants::InitializeLevelColors();
   Get<BoardSubmodule>().OnLevelCreated(level, GameMode::NORMAL);
   Get<WordControllerSubmodule>().OnLevelCreated(level.words);

@@ -8,6 +8,7 @@
 #include "economy/schedule/level_event_service.h"
 #include "engine/base/time.h"
 #include "engine/text/text.h"
+#include "events/competitive/contest/weekly_contest_remote_config_parameter.h"
 #include "menu/bottom_bar/locked_feature_popup.h"
 
 namespace loramel {
@@ -52,12 +53,16 @@ BottomBar::MenuBottomNavigatorButtonControllerSubmodule(
   }
   view.leaderboardButton->AddListener(*this, [this] { ButtonClicked(MenuPageType::EXPLORE); });
   LevelEndFifthButtonTypeStatus();
+  if (WeeklyContestRemoteConfigParameter::IsBottomNavigatorButtonEnableAndActive())
+    view.weeklyContestNavBottomButton->Initialize();
 }
 
 void BottomBar::OnMenuStart(bool levelEnd) {
   RefreshBadgesOnNewDay();
   OfferFreeCoinBadge();
   if (levelEnd) LevelEndFifthButtonTypeStatus();
+  if (WeeklyContestRemoteConfigParameter::IsBottomNavigatorButtonEnableAndActive())
+    _properties.view.weeklyContestNavBottomButton->UpdateButtonState();
   Blend(static_cast<float>(_currentlySelected), 1);
   _properties.view.shopBadgeShine->OnMenuStart();
   _properties.view.dailyBadgeShine->OnMenuStart();

@@ -4,6 +4,7 @@
 
 #include "core/modules/submodule.h"
 #include "engine/templates/view.h"
+#include "events/competitive/contest/buttons/weekly_contest_nav_bottom_button.h"
 #include "menu/pager/menu_page.h"
 #include "widgets/buttons/devad_nav_bar_button.h"
 #include "widgets/effects/badge_shine_controller.h"
@@ -18,6 +19,9 @@ struct MenuBottomBarView : View {
   Handle<DevadNavBarButton> dailyButton = Attach<DevadNavBarButton>("dailyButton");
   Handle<DevadNavBarButton> exploreButton = Attach<DevadNavBarButton>("exploreButton");
   Handle<DevadNavBarButton> leaderboardButton = Attach<DevadNavBarButton>("leaderboardButton");
+  // The leaderboard page gives it its actions.
+  Handle<WeeklyContestNavBottomButton> weeklyContestNavBottomButton =
+      Attach<WeeklyContestNavBottomButton>("leaderboardButton");
   Handle<Node> selectionMarker = Bind("selectionMarker");
   Handle<BadgeShineController> shopBadgeShine = Attach<ShopBadgeShineController>("bottomShopButton/exclamationMark");
   Handle<BadgeShineController> dailyBadgeShine = Attach<DailyBadgeShineController>("dailyButton/exclamationMark");
