@@ -47,6 +47,11 @@ void MenuModule::AddPopupQueue() {
           .bottomBar = _bottomBar,
           .StopRun = To(&MenuPopupControllerSubmodule::StopRun),
           .OnDailyTutorialClicked = To(&MenuPageControllerSubmodule::OnDailyTutorialClicked),
+          .OnWeeklyContestTutorialClicked =
+              [this] {
+                const MenuEventButtonHost host{.BeginPopup = [this] { return _stateHandler.BeginPopup(); }};
+                _ui.weeklyContestButton->OnClicked(host);
+              },
       }),
       .NotifyPopupSequenceEnd = To(&ExtraWordControllerSubmodule::OnPlayButtonSequenceEnd),
   });

@@ -16,6 +16,7 @@
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "menu/header/menu_ui_holder.h"
 #include "menu/popup_queue/daily_page_tutorial.h"
+#include "menu/popup_queue/weekly_contest_tutorials.h"
 #include "platform/connectivity_service.h"
 #include "popups/system/new_levels_popup.h"
 
@@ -99,6 +100,8 @@ std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
   popups.push_back(WordMasterPush(context.ui));
   popups.push_back(NewLevels());
   popups.push_back(DailyPageTutorial(context));
+  popups.push_back(WeeklyContestTutorial(context));
+  popups.push_back(WeeklyContestBottomTutorial(context));
   popups.push_back(LeaderboardPush(context.ui));
   return popups;
 }
