@@ -3,7 +3,9 @@
 #include "engine/templates/template_library.h"
 #include "events/competitive/bots/bot_nickname_service.h"
 #include "events/competitive/contest/buttons/weekly_contest_gift_box_item.h"
+#include "events/competitive/contest/buttons/weekly_contest_nav_bottom_button.h"
 #include "events/competitive/contest/weekly_contest_manager.h"
+#include "payloads/competitive.h"
 #include "payloads/feedback.h"
 #include "support/live_event_fixture.h"
 
@@ -90,6 +92,32 @@ TEST_F(WeeklyContestButtonTest, AtTheStartingLevelTheButtonWaitsToAppearWithTheO
   EXPECT_FALSE(button->GetNode().IsActiveSelf());
   button->AppearButton();
   EXPECT_TRUE(button->GetNode().IsActiveSelf());
+}
+
+TEST_F(WeeklyContestButtonTest, TheBottomBarsBadgeIsPutAwayForTheVisitOnceThePageIsSeen) {
+  Node& bar = Instantiate("Menu/BottomBar", Stage());
+  auto& bottom = View(bar).NodeAt("leaderboardButton").Add<WeeklyContestNavBottomButton>();
+  const View parts(bar);
+  bottom.Initialize();
+  // Every refresh of the running week counts as the player having seen the score.
+  contest->SetUserScore(12);
+  Wait(1.5f);
+  EXPECT_EQ(bottom.GetState(), WeeklyContestButtonState::ACTIVE);
+  EXPECT_EQ(contest->GetSaveData().userPreviousScore, 12);
+
+  contest->SetUserScore(100000);
+  SetNow(DateTime(2027, 3, 8, 0, 0, 1));
+  Fire<WeeklyContestWeekEndedEvent>();
+  Wait(0.1f);
+  EXPECT_EQ(bottom.GetState(), WeeklyContestButtonState::CLAIM);
+  EXPECT_TRUE(parts.NodeAt("claimObject").IsActiveSelf());
+  bottom.OnPageSelected();
+  EXPECT_FALSE(parts.NodeAt("claimObject").IsActiveSelf());
+  Wait(1.5f);
+  EXPECT_FALSE(parts.NodeAt("claimObject").IsActiveSelf());
+  bottom.OnMenuStart();
+  EXPECT_TRUE(parts.NodeAt("claimObject").IsActiveSelf());
+  EXPECT_EQ(parts.NodeAt("rankHolder/label").Get<Text>()->GetText(), "1");
 }
 
 // A reused row of the leaderboard must tell of its present rank's reward.

@@ -118,6 +118,7 @@ TEST_F(WeeklyContestTest, AParticipantInTheRewardedRanksClaimsOnce) {
   EXPECT_EQ(Stored().userTier, 6);
   EXPECT_EQ(Stored().weekStartTimestamp, MONDAY + WEEK);
   EXPECT_EQ(Stored().userScore, 0);
+  EXPECT_TRUE(IsScheduled(31420102));
 
   // The reward waits across a restart.
   Restart();

@@ -131,9 +131,9 @@ bool WeeklyContestManager::IsUserScoreChanged() const {
   return _record.userPreviousScore < _record.userScore && !Parameters::IsBottomNavigatorButtonEnable();
 }
 
+// The bottom bar's button calls these every second, and an unchanged record need not be written.
 void WeeklyContestManager::SetUserPreviousScore() {
-  _record.userPreviousScore = _record.userScore;
-  Save();
+  if (std::exchange(_record.userPreviousScore, _record.userScore) != _record.userScore) Save();
 }
 
 void WeeklyContestManager::SetLastKnownRank(int rank) {
@@ -142,8 +142,7 @@ void WeeklyContestManager::SetLastKnownRank(int rank) {
 }
 
 void WeeklyContestManager::SetButtonLastKnownRank(int rank) {
-  _record.buttonLastKnownRank = rank;
-  Save();
+  if (std::exchange(_record.buttonLastKnownRank, rank) != rank) Save();
 }
 
 bool WeeklyContestManager::IsLeaderboardFirstOpenOfWeek() const {
