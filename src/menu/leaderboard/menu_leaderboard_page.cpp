@@ -70,7 +70,7 @@ void MenuLeaderboardPage::OnPageSelected() {
   board.SetButtonsInteractable(false);
   RefreshLeaderboard();
   if (IsContestOpen()) {
-    board.PlaySlideInIfFirstOpen();
+    board.PlaySlideInAnimation();
     board.PlayTrophyAnimation();
   }
   board.EnableButtons();
@@ -118,7 +118,7 @@ void MenuLeaderboardPage::OnWeekEnded() {
   RefreshLeaderboard();
   WeeklyContestLeaderboard& board = *_view.leaderboard;
   board.EnableButtons();
-  if (IsContestOpen()) board.PlaySlideInIfFirstOpen();
+  if (IsContestOpen()) board.PlaySlideInAnimation();
   board.UpdateTimer();
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/services/event_bus.h"
 #include "engine/tween/routine.h"
+#include "events/competitive/contest/weekly_contest_manager.h"
 #include "payloads/competitive.h"
 #include "payloads/menu.h"
 
@@ -38,7 +39,7 @@ void WeeklyContestPanel::AnimateOpening(Action onComplete) {
 void WeeklyContestPanel::OnOpeningAnimationComplete() {
   WeeklyContestLeaderboard& board = *_view.leaderboard;
   board.RefreshLeaderboard();
-  board.PlaySlideInIfFirstOpen();
+  board.PlaySlideInAnimation();
   board.PlayTrophyAnimation();
   board.EnableButtons();
 }
@@ -58,14 +59,15 @@ void WeeklyContestPanel::OnWeekEnded() {
   WeeklyContestLeaderboard& board = *_view.leaderboard;
   board.RefreshLeaderboard();
   board.EnableButtons();
-  board.PlaySlideInIfFirstOpen();
+  board.PlaySlideInAnimation();
   board.UpdateTimer();
 }
 
 void WeeklyContestPanel::SetButtonsInteractable(bool interactable) {
-  Node& close = _view.closeButton->GetNode();
-  close.SetActive(!_view.leaderboard->IsResultShown());
-  _view.closeButton->SetInteractable(interactable && !_view.leaderboard->IsResultShown());
+  const WeeklyContestManager& contest = Service<WeeklyContestManager>();
+  const bool isResultShown = contest.IsPendingReward() || contest.HasUnseenWeekEnd();
+  _view.closeButton->GetNode().SetActive(!isResultShown);
+  _view.closeButton->SetInteractable(interactable && !isResultShown);
 }
 
 }  // namespace loramel

@@ -5,6 +5,8 @@
 
 namespace loramel {
 
+struct WeeklyContestPanelProperties : PopupProperties {};
+
 struct WeeklyContestPanelView : IPopupView {
   using IPopupView::IPopupView;
   Handle<WeeklyContestLeaderboard> leaderboard = Attach<WeeklyContestLeaderboard>("leaderboard");
@@ -13,7 +15,7 @@ struct WeeklyContestPanelView : IPopupView {
 // The weekly contest over the whole screen, opened from the contest's button and, after a week has ended, by the menu
 // itself. It shows the running week with the time left, or the ended week's final board until its prize is collected
 // or the player moves past it; it cannot be closed before that.
-class WeeklyContestPanel final : public Popup<WeeklyContestPanelView> {
+class WeeklyContestPanel final : public Popup<WeeklyContestPanelView, WeeklyContestPanelProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "WeeklyContestPanel", .popupType = PopupType::PANEL};
   using Popup::Popup;

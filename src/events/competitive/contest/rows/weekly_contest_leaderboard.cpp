@@ -200,7 +200,7 @@ void WeeklyContestLeaderboard::PlayRankUpAnimation(int lastRank, int newRank) {
   }(*this, newRank));
 }
 
-void WeeklyContestLeaderboard::PlaySlideInIfFirstOpen() {
+void WeeklyContestLeaderboard::PlaySlideInAnimation() {
   WeeklyContestManager& contest = Contest();
   if (!contest.IsLeaderboardFirstOpenOfWeek()) return;
   contest.SetLeaderboardFirstOpenOfWeekDone();
@@ -377,7 +377,7 @@ void WeeklyContestLeaderboard::AfterResult() {
   PlaySlideOutAnimation([this] {
     RefreshLeaderboard();
     EnableButtons();
-    PlaySlideInIfFirstOpen();
+    PlaySlideInAnimation();
   });
 }
 

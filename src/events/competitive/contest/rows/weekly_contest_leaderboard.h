@@ -73,7 +73,7 @@ class WeeklyContestLeaderboard final : public Component {
   // since the rank last shown plays as a rank-up; otherwise the view goes straight to the player's row.
   void RefreshLeaderboard();
   // The rows come in from the right, the first time this board is seen this week.
-  void PlaySlideInIfFirstOpen();
+  void PlaySlideInAnimation();
   void PlayTrophyAnimation();
   void UpdateTimer();
   // Unlocks the buttons, unless a rank-up is still running, which does it when it ends.
