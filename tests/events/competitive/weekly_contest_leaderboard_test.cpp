@@ -219,5 +219,29 @@ TEST_F(WeeklyContestLeaderboardTest, ARewardedRankWithoutAPrizeStillLetsThePlaye
   EXPECT_TRUE(Stage().Find("WeeklyContestPanel")->Find("closeButton")->IsActiveSelf());
 }
 
+TEST_F(WeeklyContestLeaderboardTest, AWeekThatPaidNothingIsShownOnceAndThenLeftForTheRunningWeek) {
+  contest->SetUserScore(ScoreForRank(8));
+  contest->SetUserPreviousScore();
+  SetNow(DateTime(2027, 3, 8, 0, 0, 1));
+  Fire<WeeklyContestWeekEndedEvent>();
+  ASSERT_TRUE(contest->HasUnseenWeekEnd());
+
+  Board& board = OpenPanel();
+  Wait(1.5f);
+  EXPECT_TRUE(board.IsResultShown());
+  EXPECT_EQ(TextAt("WeeklyContestPanel/playButton/label"), "Continue");
+  EXPECT_EQ(TextAt("WeeklyContestPanel/timer/label"), "Finished");
+  const int lastRank = contest->GetLastKnownRank();
+  board.OnPlayButtonClicked();
+  Wait(2);
+  EXPECT_FALSE(contest->HasUnseenWeekEnd());
+  EXPECT_FALSE(board.IsResultShown());
+  EXPECT_FALSE(At("WeeklyContestPanel/bottomArea").IsActiveSelf());
+  EXPECT_NE(TextAt("WeeklyContestPanel/timer/label"), "Finished");
+  // While the ended week showed, its rank was not taken for a live one, so the next climb starts from nothing.
+  EXPECT_EQ(lastRank, 0);
+  EXPECT_EQ(contest->GetLastKnownRank(), board.Rows()[board.PlayerRowIndex()]->Rank());
+}
+
 }  // namespace
 }  // namespace loramel
