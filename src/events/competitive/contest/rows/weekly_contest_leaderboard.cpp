@@ -1,7 +1,6 @@
 #include "events/competitive/contest/rows/weekly_contest_leaderboard.h"
 
 #include "core/clock/countdown_text.h"
-#include "core/localization/devad_localization.h"
 #include "core/popups/popup_manager.h"
 #include "core/services/service_locator.h"
 #include "engine/templates/template_library.h"
