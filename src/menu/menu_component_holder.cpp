@@ -4,6 +4,7 @@
 #include "menu/daily/menu_daily_page.h"
 #include "menu/explore/menu_explore_page.h"
 #include "menu/home/menu_home_page.h"
+#include "menu/leaderboard/menu_leaderboard_page.h"
 #include "menu/shop/menu_shop_page.h"
 
 namespace loramel {
@@ -13,6 +14,7 @@ MenuComponentHolder::MenuComponentHolder(Node& rootNode) : View(rootNode) {
   shopSlot->Add<MenuShopPage>();
   collectionSlot->Add<MenuCollectionPage>();
   exploreSlot->Add<MenuExplorePage>();
+  leaderboardSlot->Add<MenuLeaderboardPage>();
 
   dailyPage = dailySlot->Add<MenuDailyPage>();
   explorePage = exploreSlot->Get<IMenuPage>();

@@ -3,6 +3,8 @@
 #include "core/popups/popup_manager.h"
 #include "core/services/event_bus.h"
 #include "daily/bookkeeping/daily_game_menu_manager.h"
+#include "events/competitive/contest/buttons/weekly_contest_button.h"
+#include "events/competitive/contest/panel/weekly_contest_panel.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
 #include "menu/flower/menu_flower_controller_submodule.h"
 #include "menu/header/menu_ui_submodule.h"
@@ -37,6 +39,7 @@ void MenuModule::AddHeader() {
 }
 
 void MenuModule::AddPopupQueue() {
+  WeeklyContestButton::SetPanelOpener([](Action onClosed) { OpenPopup<WeeklyContestPanel>({}, std::move(onClosed)); });
   submoduleHolder.AddSubmodule<MenuPopupControllerSubmodule>(MenuPopupControllerSubmoduleProperties{
       .stateHandler = _stateHandler,
       .pushPopups = MenuPushPopups({
@@ -44,6 +47,11 @@ void MenuModule::AddPopupQueue() {
           .bottomBar = _bottomBar,
           .StopRun = To(&MenuPopupControllerSubmodule::StopRun),
           .OnDailyTutorialClicked = To(&MenuPageControllerSubmodule::OnDailyTutorialClicked),
+          .OnWeeklyContestTutorialClicked =
+              [this] {
+                const MenuEventButtonHost host{.BeginPopup = [this] { return _stateHandler.BeginPopup(); }};
+                _ui.weeklyContestButton->OnClicked(host);
+              },
       }),
       .NotifyPopupSequenceEnd = To(&ExtraWordControllerSubmodule::OnPlayButtonSequenceEnd),
   });
@@ -75,8 +83,13 @@ void MenuModule::AddPager() {
   submoduleHolder.AddSubmodule<MenuPageControllerSubmodule>(MenuPageControllerSubmoduleProperties{
       .components = _components,
       .stateHandler = _stateHandler,
-      .pageProperties = {.dailyGamePlayButtonAction = [this] { EnterDailyPuzzle(); },
-                         .GetFoundWordSaveData = getFoundWords},
+      .pageProperties = {
+          .dailyGamePlayButtonAction = [this] { EnterDailyPuzzle(); },
+          .GetFoundWordSaveData = getFoundWords,
+          .setNavButtonProperties = [this] { _bottomBar.weeklyContestNavBottomButton->UpdateButtonState(); },
+          .onLeaderboardMenuStart = [this] { _bottomBar.weeklyContestNavBottomButton->OnMenuStart(); },
+          .onLeaderboardPageSelected = [this] { _bottomBar.weeklyContestNavBottomButton->OnPageSelected(); },
+          .onLeaderboardReset = [this] { _bottomBar.weeklyContestNavBottomButton->OnReset(); }},
       .OnMenuPageMove = To(&BottomBar::OnPageMove),
       .OnMenuPageSnapped = onSnapped,
       .LeaderboardEndAction = To(&BottomBar::LevelEndFifthButtonTypeStatus),

@@ -26,6 +26,12 @@ struct IMenuPageProperties {
       GetFoundWordSaveData;
   // Gives the last slot back to the explore page, unless the leaderboard is still on offer.
   Action closeLeaderboardAction;
+  // The contest's button on the bottom bar, which the leaderboard page keeps up to date and tells of the menu's start,
+  // of its own selection and of the menu's reset.
+  Action setNavButtonProperties;
+  Action onLeaderboardMenuStart;
+  Action onLeaderboardPageSelected;
+  Action onLeaderboardReset;
 };
 
 // A page of the menu: the component at the root of its template, which is as large as the canvas.

@@ -4,6 +4,10 @@
 #include "core/popups/popup_manager.h"
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/service_locator.h"
+#include "events/competitive/contest/buttons/weekly_contest_button.h"
+#include "events/competitive/contest/panel/weekly_contest_panel.h"
+#include "events/competitive/contest/weekly_contest_manager.h"
+#include "events/competitive/contest/weekly_contest_remote_config_parameter.h"
 #include "events/daily_tasks/daily_task_button_script.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/spin_wheel/spin_wheel_button_script.h"
@@ -12,6 +16,8 @@
 #include "events/word_master/daily_word_master_quest_manager.h"
 #include "menu/header/menu_ui_holder.h"
 #include "menu/popup_queue/daily_page_tutorial.h"
+#include "menu/popup_queue/weekly_contest_tutorials.h"
+#include "platform/connectivity_service.h"
 #include "popups/system/new_levels_popup.h"
 
 namespace loramel {
@@ -66,6 +72,25 @@ PushPopup WordMasterPush(const MenuUIHolder& ui) {
   return {PushPopupType::DAILY_WORD_MASTER, isAvailable, open, PushPopupType::DAILY_TASK};
 }
 
+// The final board of a week that has just ended, after a level, when the contest has no page of its own.
+PushPopup LeaderboardPush(const MenuUIHolder& ui) {
+  const auto isAvailable = [](PushPopupLocation location) {
+    return location == PushPopupLocation::LEVEL_END &&
+           Service<WeeklyContestManager>().IsShowingPreviousWeekSnapshot() &&
+           !WeeklyContestRemoteConfigParameter::IsBottomNavigatorButtonEnable() &&
+           Service<ConnectivityService>().CheckNetworkStatus(/*showPopup=*/false);
+  };
+  const auto open = [&ui](Action onClosed) {
+    OpenPopup<WeeklyContestPanel>({}, [onClosed = std::move(onClosed), button = ui.weeklyContestButton] {
+      onClosed();
+      if (!button) return;
+      button->SetButtonActiveStatus();
+      button->UpdateButtonState(/*isSessionStart=*/false);
+    });
+  };
+  return {PushPopupType::LEADERBOARD, isAvailable, open};
+}
+
 }  // namespace
 
 std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
@@ -75,6 +100,9 @@ std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
   popups.push_back(WordMasterPush(context.ui));
   popups.push_back(NewLevels());
   popups.push_back(DailyPageTutorial(context));
+  popups.push_back(WeeklyContestTutorial(context));
+  popups.push_back(WeeklyContestBottomTutorial(context));
+  popups.push_back(LeaderboardPush(context.ui));
   return popups;
 }
 

@@ -16,6 +16,8 @@ struct MenuPushPopupContext {
   // Ends the series, for a tutorial whose target the player has followed.
   Action StopRun;
   Action OnDailyTutorialClicked;
+  // Opens the contest's panel from the home page's contest button.
+  Action OnWeeklyContestTutorialClicked;
 };
 
 // Every popup that the menu may push. Their order is that of `PushPopupType`, whatever their order here.
