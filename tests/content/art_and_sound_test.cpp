@@ -58,13 +58,15 @@ TEST(RepeatsTest, TheMirrorDoublesWhatHasBeenPlaced) {
 }
 
 TEST_F(ArtSourcesTest, TheChecksFindWhatIsMissing) {
-  Put("sections/sections.yaml", "journey:\n  - {id: 99}\nlegendary:\n  - {id: l1, avatar: 999}");
+  Put("sections/sections.yaml", "journey:\n  - {id: 99, levels: 2}\nlegendary:\n  - {id: l1, avatar: 999}");
   Put("sections/section_texts.yaml", "0: {}\nl1: {}");
   Put("sections/daily_texts.yaml", "1: {}\n77: {}");
   Put("remote/daily_progress_parameter_v2.json", "{\"0\":\n{\"reward_progress\": \"1-d|1,2-c|5+d|77\"}}");
   EXPECT_THAT(Check(CheckBundles, Resources::DefaultFolder()),
               ElementsAre(HasSubstr("v2.json:2: there is no bundle \"daily77\""),
+                          HasSubstr("sections.yaml:2: section 99 has 2 levels, fewer than 3"),
                           HasSubstr("sections.yaml:2: section 99 has no texts"),
+                          HasSubstr("sections.yaml:2: the sections hold 2 levels, and the game has 300"),
                           HasSubstr("sections.yaml:2: there is no bundle \"section99\""),
                           HasSubstr("sections.yaml:2: there is no bundle \"section99_small\""),
                           HasSubstr("sections.yaml:4: there is no picture \"avatars/999\"")));

@@ -63,17 +63,21 @@ TEST(LevelCheck, NamesFileAndLine) {
       "2 | 1 | kw | Frutas | UVA PERA MELÓN\n"
       "3 | 1 |    | Otras  | LIMÓN QQQQ UVA\n"
       "4 | 1 |    | Mar    | MAREA RAM\n");
-  put("daily.txt", "1 ? | Nadie | [Melón], [pera] y [uva] | y [limón].");
+  put("daily.txt",
+      "1 ? | Nadie | [Melón], [pera] y [uva] | y [limón].\n"
+      "1 1 | Nadie | [Uva], [pera], [col] | y [limón] con [sal] y [miel].");
 
   const Resources resources;
   Project project({root.Path(), resources.PathOf("")});
   CheckLevels(project);
   project.RunJobs();
   const std::string problems = fmt::format("{}", fmt::join(project.ProblemList(), "\n"));
-  for (const char* expected : {"themes.txt:1: Either every word", "levels.txt:3: A key-word level",
-                               "levels.txt:3: Level 1 has the same words", "levels.txt:3: Level 1 has the same theme",
-                               "levels.txt:4: QQQQ is not in", "levels.txt:5: One of MAREA and RAM",
-                               "levels.txt:5: Seed 1 gives no board", "daily.txt:1: A seed is still to be picked"}) {
+  for (const char* expected :
+       {"themes.txt:1: Either every word", "levels.txt:3: A key-word level", "levels.txt:3: Level 1 has the same words",
+        "levels.txt:3: Level 1 has the same theme", "levels.txt:4: QQQQ is not in",
+        "levels.txt:5: One of MAREA and RAM", "levels.txt:5: Seed 1 gives no board",
+        "daily.txt:1: A seed is still to be picked", "daily.txt:1: .* should hide 3 to 5 words, not 1",
+        "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters"}) {
     EXPECT_THAT(problems, ContainsRegex(expected));
   }
   EXPECT_THAT(problems, testing::Not(ContainsRegex("levels.txt:2")));

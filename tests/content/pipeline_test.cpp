@@ -126,8 +126,10 @@ bad:
   pt: "%@ de %@"
 )");
   Put("content/texts/b.yaml", "good: {en: a, tr: a, es: a, ru: a, pt: a, pt-BR: a}");
+  Put("content/resources/WeeklyContest/nicknames.txt", "Ayşe#Turkish\r\nЁжик#Russian\r\nMei語#English\r\n");
   EXPECT_THAT(RunCheck(CheckTexts),
-              ElementsAre("content/texts/a.yaml:2: \"bad\" has no text in pt-BR",
+              ElementsAre("content/resources/WeeklyContest/nicknames.txt:3: the fonts lack \"語\" (U+8A9E)",
+                          "content/texts/a.yaml:2: \"bad\" has no text in pt-BR",
                           "content/texts/a.yaml:4: \"bad\" has other placeholders in tr than in en",
                           "content/texts/a.yaml:5: \"bad\" has other placeholders in es than in en",
                           "content/texts/a.yaml:6: the fonts lack \"語\" (U+8A9E)",

@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include "content/checks/font_coverage.h"
+#include "content/levels/level_curve.h"
 #include "economy/rewards/reward_text.h"
 #include "engine/base/json.h"
 #include "engine/resources/resources.h"
@@ -11,6 +12,8 @@
 namespace loramel {
 
 namespace {
+
+constexpr int MIN_SECTION_LEVELS = 3;
 
 void CheckBundle(Project& project, const std::string& name, const Location& location) {
   const std::optional<std::string> zip = Resources::Get().TryRead("bundles/" + name + ".zip");
@@ -42,11 +45,23 @@ void CheckSections(Project& project) {
     CheckBundle(project, "section" + id, {list.path});
     if (!described.contains(id)) project.Report({list.path}, fmt::format("section {} has no texts", id));
   }
+  int levelCount = 0;
   for (const YAML::Node& section : all["journey"]) {
     const auto id = section["id"].as<std::string>();
+    const int levels = section["levels"].as<int>(0);
+    levelCount += levels;
+    // Its three stages need a level each.
+    if (levels < MIN_SECTION_LEVELS) {
+      project.Report(list.At(section),
+                     fmt::format("section {} has {} levels, fewer than {}", id, levels, MIN_SECTION_LEVELS));
+    }
     CheckBundle(project, "section" + id, list.At(section));
     CheckBundle(project, "section" + id + "_small", list.At(section));
     if (!described.contains(id)) project.Report(list.At(section), fmt::format("section {} has no texts", id));
+  }
+  if (levelCount != LEVEL_COUNT) {
+    project.Report(list.At(all["journey"]),
+                   fmt::format("the sections hold {} levels, and the game has {}", levelCount, LEVEL_COUNT));
   }
   for (const YAML::Node& section : all["legendary"]) {
     CheckBundle(project, "section" + section["id"].as<std::string>(), list.At(section));

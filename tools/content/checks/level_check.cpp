@@ -5,11 +5,16 @@
 #include "content/checks/font_coverage.h"
 #include "content/levels/level_curve.h"
 #include "content/levels/level_rules.h"
+#include "engine/base/unicode.h"
 #include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 
 namespace {
+
+constexpr int MIN_SAYING_WORDS = 3;
+constexpr int MAX_SAYING_WORDS = 5;
+constexpr size_t LONG_SAYING_WORD = 5;
 
 class LanguageCheck {
  public:
@@ -47,6 +52,7 @@ class LanguageCheck {
     for (const SayingSource::Part& part : saying.parts) {
       _fonts.Check(part.quote, saying.location);
       CheckWords(saying.location, part.words);
+      CheckHiddenWordsOf(saying.location, part);
       CheckBoard(saying.location, [&] { return GenerateCommitted(DAILY_STRATEGY, part.words, part.seed); });
     }
   }
@@ -64,6 +70,20 @@ class LanguageCheck {
         if (Overlap(words[i], words[j]))
           _project.Report(location, fmt::format("One of {} and {} holds the other.", words[j], words[i]));
       }
+    }
+  }
+
+  // A part's board is one puzzle: a handful of words, with at least one long one to give it its width.
+  void CheckHiddenWordsOf(const Location& location, const SayingSource::Part& part) const {
+    const auto count = std::ssize(part.words);
+    if (count < MIN_SAYING_WORDS || count > MAX_SAYING_WORDS) {
+      _project.Report(location, fmt::format("\"{}\" should hide {} to {} words, not {}.", part.text, MIN_SAYING_WORDS,
+                                            MAX_SAYING_WORDS, count));
+    }
+    const auto isLong = [](const std::string& word) { return DecodeUtf8(word).size() >= LONG_SAYING_WORD; };
+    if (std::ranges::none_of(part.words, isLong)) {
+      _project.Report(location,
+                      fmt::format("\"{}\" hides no word of {} letters or more.", part.text, LONG_SAYING_WORD));
     }
   }
 

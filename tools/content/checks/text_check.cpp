@@ -2,6 +2,7 @@
 
 #include "content/checks/font_coverage.h"
 #include "content/steps/texts.h"
+#include "engine/base/strings.h"
 
 namespace loramel {
 
@@ -38,10 +39,24 @@ void CheckTranslations(Project& project, const FontCoverage& fonts, const TextDe
   }
 }
 
+// Text resources such as the bots' nicknames reach the screen as they stand.
+void CheckPlainTexts(Project& project, const FontCoverage& fonts) {
+  for (const SourceFile& source : project.Sources("resources", ".txt")) {
+    const std::string text = source.Read();
+    for (size_t start = 0; start < text.size();) {
+      const size_t end = std::min(text.find('\n', start), text.size());
+      const std::string_view line = Trim(std::string_view(text).substr(start, end - start));
+      fonts.Check(line, Location::Of(source.path, text, start));
+      start = end + 1;
+    }
+  }
+}
+
 }  // namespace
 
 void CheckTexts(Project& project) {
   const FontCoverage fonts(project);
+  CheckPlainTexts(project, fonts);
   std::map<std::string, Location> seen;
   for (const TextDefinition& definition : ReadTextDefinitions(project)) {
     if (const auto [first, isNew] = seen.emplace(definition.key, definition.location); !isNew) {
