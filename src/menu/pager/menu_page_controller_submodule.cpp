@@ -56,6 +56,7 @@ void MenuPageControllerSubmodule::GoToPage(MenuPageType page) {
 
 void MenuPageControllerSubmodule::ShowCurrentPage() {
   _components.pageHolder->SetX(HolderXOf(_currentPage));
+  _components.pageSidesFill->SetAlpha(_currentPage == HOME ? 0 : 1);
   SetPagesVisible(_currentPage, _currentPage, /*hideOthers=*/true);
 }
 
@@ -175,6 +176,7 @@ void MenuPageControllerSubmodule::Glide(float deltaTime) {
 
 void MenuPageControllerSubmodule::SetHolderX(float x) {
   _components.pageHolder->SetX(x);
+  _components.pageSidesFill->SetAlpha(Clamp01(std::abs(x) / PageWidth()));
   _properties.OnMenuPageMove(HOME - x / PageWidth());
 }
 

@@ -1,8 +1,8 @@
 #include "platform/cards/account_dialog.h"
 
 #include "engine/base/strings.h"
-#include "engine/render/image.h"
 #include "engine/templates/template_library.h"
+#include "widgets/buttons/plate_color.h"
 
 namespace loramel {
 
@@ -28,7 +28,7 @@ void AccountDialog::ListAccounts(const std::vector<std::string>& names) {
 void AccountDialog::OnNameChanged(const std::string& name) {
   const bool isNamed = !Trim(name).empty();
   _view.signInButton->SetInteractable(isNamed);
-  _view.signInButton->bgImage->SetGreyScale(!isNamed);
+  SetPlateColor(*_view.signInButton, isNamed ? PlateColor::GREEN : PlateColor::GREY);
 }
 
 void AccountDialog::Choose(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/window/window.h"
 #include "level/board/letter.h"
+#include "level/board/word_found_letter.h"
 #include "scenario/scenario.h"
 #include "scenario/screen_reader.h"
 #include "scenario/verbs/verbs.h"
@@ -43,9 +44,50 @@ void ExpectPicture(Command& command) {
 
 void ExpectTextsToFit(Command&) {
   for (const Text* text : VisibleTexts()) {
-    // A letter of the board may reach into the gaps around its cell.
-    if (text->GetNode().Get<Letter>()) continue;
+    // A letter of the board may reach into the gaps around its cell, also while it flies to the list.
+    if (text->GetNode().Get<Letter>() || text->GetNode().Get<WordFoundLetter>()) continue;
     Require(text->Fits(), "\"{}\" does not fit {}", text->GetPlainText(), text->GetNode().Path());
+  }
+}
+
+// Where a text's letters are drawn, one rectangle each, in world units.
+std::vector<Rect> InkOf(const Text& text) {
+  std::vector<Rect> ink;
+  for (const TextCharacter& character : text.GetCharacters()) {
+    const bool isClear = character.color && character.color->a == 0;
+    if (!character.isVisible || isClear || character.bounds.Width() <= 0 || character.bounds.Height() <= 0) continue;
+    ink.push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
+  }
+  return ink;
+}
+
+bool Touch(const std::vector<Rect>& some, const std::vector<Rect>& others) {
+  return std::ranges::any_of(some, [&](const Rect& one) {
+    return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
+  });
+}
+
+// No two texts of the top popup, or of the screen when none is open, draw their letters over each other.
+void ExpectTextsApart(Command& command) {
+  const IPopup* top = Service<PopupManager>().TopPopup();
+  const Node* within = top ? &top->GetNode() : &Scene::Get().Root();
+  if (command.Accept("in")) {
+    const std::vector<Node*> nodes = FindActiveNodes(command.Word());
+    Require(!nodes.empty(), "nothing of that name is shown");
+    within = nodes.front();
+  }
+  std::vector<std::pair<const Text*, std::vector<Rect>>> inks;
+  for (const Text* text : VisibleTexts()) {
+    const Node& node = text->GetNode();
+    if (node.Get<Letter>() || node.Get<WordFoundLetter>() || (&node != within && !node.IsUnder(*within))) continue;
+    inks.emplace_back(text, InkOf(*text));
+  }
+  for (size_t i = 0; i < inks.size(); ++i) {
+    for (size_t j = i + 1; j < inks.size(); ++j) {
+      Require(!Touch(inks[i].second, inks[j].second), "\"{}\" at {} overlaps \"{}\" at {}",
+              inks[i].first->GetPlainText(), inks[i].first->GetNode().Path(), inks[j].first->GetPlainText(),
+              inks[j].first->GetNode().Path());
+    }
   }
 }
 
@@ -103,6 +145,7 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("text", ExpectText);
   scenario.AddExpectation("picture", ExpectPicture);
   scenario.AddExpectation("fit", ExpectTextsToFit);
+  scenario.AddExpectation("apart", ExpectTextsApart);
   scenario.AddExpectation("popup", ExpectPopup);
   scenario.AddExpectation("node", [](Command& command) {
     const auto nodes = FindActiveNodes(command.Word());
