@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/window/window.h"
 #include "level/board/letter.h"
+#include "level/board/word_found_letter.h"
 #include "scenario/scenario.h"
 #include "scenario/screen_reader.h"
 #include "scenario/verbs/verbs.h"
@@ -43,8 +44,8 @@ void ExpectPicture(Command& command) {
 
 void ExpectTextsToFit(Command&) {
   for (const Text* text : VisibleTexts()) {
-    // A letter of the board may reach into the gaps around its cell.
-    if (text->GetNode().Get<Letter>()) continue;
+    // A letter of the board may reach into the gaps around its cell, and so may the copies that fly off it.
+    if (text->GetNode().Get<Letter>() || text->GetNode().Get<WordFoundLetter>()) continue;
     Require(text->Fits(), "\"{}\" does not fit {}", text->GetPlainText(), text->GetNode().Path());
   }
 }
