@@ -1,5 +1,9 @@
 #include "level/board/board_animations.h"
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+
 #include "core/services/event_bus.h"
 #include "level/board/board_word_found_particle_system.h"
 #include "level/board/color_constants.h"
@@ -27,6 +31,19 @@ constexpr float TURN_SHRINK_SECONDS = 0.2f;
 constexpr float TURN_GROW_SECONDS = 0.3f;
 constexpr float TURN_SECONDS = TURN_SHRINK_SECONDS + TURN_GROW_SECONDS;
 constexpr float TURN_SCALE = 0.6f;
+
+// The largest scale, up to 1, at which the holder turned by so many degrees still lies within its parent.
+float TurnedFit(const Node& holder, float degrees) {
+  const Node* paper = holder.Parent();
+  if (!paper) return 1;
+  const float cos = std::abs(std::cos(Radians(degrees)));
+  const float sin = std::abs(std::sin(Radians(degrees)));
+  const Vec2 size = holder.Size();
+  const Vec2 turned(size.x * cos + size.y * sin, size.x * sin + size.y * cos);
+  const Vec2 room = paper->Size();
+  if (turned.x <= 0 || turned.y <= 0) return 1;
+  return std::min({1.0f, room.x / turned.x, room.y / turned.y});
+}
 
 }  // namespace
 
@@ -161,15 +178,31 @@ void BoardAnimations::OnOrbHit(UntypedGameObjectPool& pool, BoardOrb& orb) {
 void BoardAnimations::OnRotateButtonClicked() {
   if (_turn.IsActive()) return;
   Node& holder = *_view.letterHolder;
-  const float from = std::fmod(holder.Rotation(), 360.0f);
-  const auto turnTo = [this](float angle) {
-    _view.letterHolder->SetRotation(angle);
-    for (const Handle<Letter>& letter : _board) letter->GetNode().SetRotation(-angle);
+  // Shrinking alone would leave a tall board wider than its paper partway round, so the turn shrinks it as far as the
+  // paper asks too.
+  struct Pose {
+    float angle;
+    float shrink = 1;
+  };
+  const auto pose = std::make_shared<Pose>(Pose{std::fmod(holder.Rotation(), 360.0f)});
+  const auto apply = [this, pose] {
+    Node& letterHolder = *_view.letterHolder;
+    letterHolder.SetRotation(pose->angle);
+    letterHolder.SetScale(pose->shrink * TurnedFit(letterHolder, pose->angle));
+    for (const Handle<Letter>& letter : _board) letter->GetNode().SetRotation(-pose->angle);
+  };
+  const auto turnTo = [pose, apply](float angle) {
+    pose->angle = angle;
+    apply();
+  };
+  const auto shrinkTo = [pose, apply](float shrink) {
+    pose->shrink = shrink;
+    apply();
   };
   _turn = Sequence(_untilReset)
-              .Append(holder.ScaleTo(TURN_SCALE, TURN_SHRINK_SECONDS))
-              .Append(holder.ScaleTo(1, TURN_GROW_SECONDS))
-              .Insert(0, TweenValue(holder, from, from + ROTATE_ANGLE, TURN_SECONDS, turnTo));
+              .Append(TweenValue(holder, 1.0f, TURN_SCALE, TURN_SHRINK_SECONDS, shrinkTo))
+              .Append(TweenValue(holder, TURN_SCALE, 1.0f, TURN_GROW_SECONDS, shrinkTo))
+              .Insert(0, TweenValue(holder, pose->angle, pose->angle + ROTATE_ANGLE, TURN_SECONDS, turnTo));
 }
 
 WordHighlight& BoardAnimations::StartHighlight(const Letter& letter, Node& layer, float maxThickness, Color color) {

@@ -104,6 +104,28 @@ TEST_F(BoardTest, AShuffleKeepsLettersUprightCapsulesAttachedAndSwipesWorking) {
   EXPECT_EQ(VisibleHighlights(), 1);
 }
 
+TEST_F(BoardTest, TheLargestBoardStaysOnItsPaperAllTheWayRound) {
+  holder.ResetAllSubmodules();
+  Level level{.boardData = LetterGrid(14, 9)};
+  std::ranges::fill(level.boardData, U'Ж');
+  level.words = {std::make_shared<Word>(Word{.word = "ЖЖЖ", .directionIndexVector = {1, 0}})};
+  board.OnLevelCreated(level, GameMode::NORMAL);
+  const Rect paper = screen.NodeAt("board").WorldBounds();
+  ASSERT_GT(paper.Height(), paper.Width());
+
+  board.ShuffleButtonClicked();
+  for (int frame = 0; frame < 40; ++frame) {
+    Step();
+    for (const Handle<Letter>& letter : board.GetBoard()) {
+      const Rect cell = letter->GetNode().WorldBounds();
+      ASSERT_TRUE(paper.min.x <= cell.min.x && cell.max.x <= paper.max.x && paper.min.y <= cell.min.y &&
+                  cell.max.y <= paper.max.y)
+          << "frame " << frame;
+    }
+  }
+  EXPECT_EQ(screen.NodeAt("letterHolder").WorldScale(), Vec2(1));
+}
+
 TEST_F(BoardTest, AHighlightShrinksToTheSameHeightOnScreenHoweverTheBoardIsTurned) {
   for (int turn = 0; turn < 2; ++turn) {
     WordHighlight& highlight = board.animations.HandleFoundWordData(At(3, 0), At(0, 3), 0);

@@ -44,7 +44,7 @@ void ExpectPicture(Command& command) {
 
 void ExpectTextsToFit(Command&) {
   for (const Text* text : VisibleTexts()) {
-    // A letter of the board may reach into the gaps around its cell, also while it flies to the list.
+    // A letter of the board may reach into the gaps around its cell, and so may the copies that fly off it.
     if (text->GetNode().Get<Letter>() || text->GetNode().Get<WordFoundLetter>()) continue;
     Require(text->Fits(), "\"{}\" does not fit {}", text->GetPlainText(), text->GetNode().Path());
   }
