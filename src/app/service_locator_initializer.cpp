@@ -13,6 +13,7 @@
 #include "economy/avatars/profile_avatar_manager.h"
 #include "economy/economy_services.h"
 #include "events/competitive/bots/bot_nickname_service.h"
+#include "events/competitive/versus/versus_event_manager.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/daily_tasks/daily_task_progress_counter.h"
 #include "events/spin_wheel/spin_wheel_manager.h"
@@ -85,6 +86,7 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   RegisterService<SignInManager>();
   RegisterService<ApplicationShortcuts>();
   RegisterService<BotNicknameService>();
+  RegisterService<VersusEventManager>();
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());
   DailyGameMenuManager::ListenForRestore();
   CollectionProgressManager::ListenForRestore();

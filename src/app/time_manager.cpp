@@ -4,6 +4,7 @@
 #include "core/services/event_bus.h"
 #include "core/services/game_loop.h"
 #include "engine/base/time.h"
+#include "events/competitive/versus/versus_event_manager.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/spin_wheel/spin_wheel_manager.h"
 #include "events/weekend/weekend_event_manager.h"
@@ -43,6 +44,17 @@ void TickSpinWheel() {
   Fire<SpinWheelResetEvent>();
 }
 
+// The finish repeats every second until the result has been shown and the match cleared.
+void TickVersusEvent() {
+  const auto& duel = Service<VersusEventManager>();
+  if (!duel.HasMatch()) return;
+  if (duel.IsMatchRunning()) {
+    Fire<VersusEventTimeChangeEvent>();
+  } else {
+    Fire<VersusEventFinishEvent>();
+  }
+}
+
 }  // namespace
 
 TimeManager::TimeManager() {
@@ -58,6 +70,7 @@ void TimeManager::Tick() {
   TickDailyTasks();
   TickWeekendEvent();
   TickSpinWheel();
+  TickVersusEvent();
   TickWeeklyContest();
 }
 

@@ -1,6 +1,7 @@
 #include "level/game_module.h"
 
 #include "core/services/event_bus.h"
+#include "events/competitive/versus/banner/versus_notification_submodule.h"
 #include "events/weekend/weekend_event_ingame_progress_animation.h"
 #include "events/weekend/weekend_event_manager.h"
 #include "level/board/board_submodule.h"
@@ -97,6 +98,8 @@ void GameModule::CreateSubmodules() {
   submoduleHolder.AddSubmodule<LevelStreakSubmodule>();
   submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();
   submoduleHolder.AddSubmodule<HintReminderSubmodule>(_hintCallbacks.ReminderProperties(_ui.hintButton->GetNode()));
+  submoduleHolder.AddSubmodule<VersusNotificationSubmodule>(
+      VersusNotificationSubmoduleProperties{.parent = _components.safeAreaRectTransform});
   AddPopupController();
   AddLevelIntro();
 }

@@ -13,6 +13,7 @@ namespace loramel {
 class DailyTaskButtonScript;
 class DailyWordMasterQuestButtonScript;
 class SpinWheelButtonScript;
+class VersusEventButtonScript;
 
 // The buttons of the home page.
 struct MenuUIHolder : View {
@@ -35,6 +36,7 @@ struct MenuUIHolder : View {
   Handle<DailyWordMasterQuestButtonScript> dailyWordMasterQuestButtonScript;
   Handle<DailyTaskButtonScript> dailyTaskButtonScript;
   Handle<SpinWheelButtonScript> spinWheelButtonScript;
+  Handle<VersusEventButtonScript> versusEventButtonScript;
   // In the order in which they show their gains.
   std::vector<Handle<MenuEventButton>> eventButtons;
 

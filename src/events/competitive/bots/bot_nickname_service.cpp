@@ -45,6 +45,13 @@ void FillUniqueFromPool(Names& names, int target, const Names& pool, NameSet& us
   }
 }
 
+// One draw among the entries that are not excluded; none, and no draw, when there are none.
+std::optional<std::string> PickFromPool(const Names& pool, const NameSet& exclude, SeededRandom& random) {
+  const Names candidates = Without(pool, exclude);
+  if (candidates.empty()) return std::nullopt;
+  return GetRandomElement(candidates, random);
+}
+
 std::string GenerateUniqueGuestName(NameSet& used, SeededRandom& random) {
   for (int attempt = 0;; ++attempt) {
     std::string name = GenerateGuestName(random);
@@ -98,8 +105,7 @@ std::string BotNicknameService::AllocateVersusOpponentName(SeededRandom& random)
 
 std::string BotNicknameService::PickReplacementName(NameSet& exclude, SeededRandom& random) const {
   for (const Names* pool : Pools()) {
-    const Names candidates = Without(*pool, exclude);
-    if (!candidates.empty()) return GetRandomElement(candidates, random);
+    if (auto name = PickFromPool(*pool, exclude, random)) return *std::move(name);
   }
   return GenerateUniqueGuestName(exclude, random);
 }
@@ -125,6 +131,7 @@ void BotNicknameService::RemovePlayerName() {
 
 void BotNicknameService::RememberVersusOpponent(const std::string& name) {
   Names& recent = _recentVersusOpponents;
+  if (const auto earlier = std::ranges::find(recent, name); earlier != recent.end()) recent.erase(earlier);
   recent.push_back(name);
   if (std::ssize(recent) > REMEMBERED_VERSUS_OPPONENTS) {
     recent.erase(recent.begin(), recent.end() - REMEMBERED_VERSUS_OPPONENTS);

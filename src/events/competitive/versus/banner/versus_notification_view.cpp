@@ -1,0 +1,34 @@
+#include "events/competitive/versus/banner/versus_notification_view.h"
+
+namespace loramel {
+
+VersusNotificationView::VersusNotificationView(Node& node)
+    : IPoolable(node), _parts(node), _settlePosition(node.Position()) {}
+
+void VersusNotificationView::Configure(const VersusNotificationConfig& config) {
+  _parts.titleText->SetText(config.title);
+  _parts.titleText->SetFontSize(config.showSubtitle ? TITLE_FONT_SIZE_WITH_SUBTITLE : TITLE_FONT_SIZE_SINGLE);
+  _parts.subtitleRoot->SetActive(config.showSubtitle);
+  if (config.showSubtitle) _parts.subtitleText->SetText(config.subtitle);
+  _parts.rightStatusRoot->SetActive(config.showRightIcon);
+}
+
+Tween VersusNotificationSlideInAnimation::Animate(Action onComplete) const {
+  Node& root = *_properties.rootRect;
+  root.SetPosition(_properties.hiddenPosition);
+  _properties.rootObject->SetActive(true);
+  return root.Move(_properties.settlePosition, SECONDS).With(Ease::OUT_BACK).OnComplete(std::move(onComplete));
+}
+
+Tween VersusNotificationSlideOutAnimation::Animate(Action onComplete) const {
+  Node& root = *_properties.rootRect;
+  root.SetPosition(_properties.settlePosition);
+  return root.Move(_properties.hiddenPosition, SECONDS)
+      .With(Ease::IN_BACK)
+      .OnComplete([rootObject = _properties.rootObject, onComplete = std::move(onComplete)] {
+        if (rootObject) rootObject->SetActive(false);
+        Invoke(onComplete);
+      });
+}
+
+}  // namespace loramel
