@@ -13,6 +13,7 @@
 #include "economy/avatars/profile_avatar_manager.h"
 #include "economy/economy_services.h"
 #include "events/competitive/bots/bot_nickname_service.h"
+#include "events/competitive/versus/popups/versus_progress_popup.h"
 #include "events/competitive/versus/versus_event_manager.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/daily_tasks/daily_task_progress_counter.h"
@@ -87,6 +88,7 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   RegisterService<ApplicationShortcuts>();
   RegisterService<BotNicknameService>();
   RegisterService<VersusEventManager>();
+  ServiceLocator::Get().Register<VersusPopupOpener>(std::make_unique<VersusProgressPopupOpener>());
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());
   DailyGameMenuManager::ListenForRestore();
   CollectionProgressManager::ListenForRestore();

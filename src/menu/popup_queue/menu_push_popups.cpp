@@ -4,6 +4,9 @@
 #include "core/popups/popup_manager.h"
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/service_locator.h"
+#include "events/competitive/versus/button/versus_event_button_script.h"
+#include "events/competitive/versus/popups/versus_main_popup.h"
+#include "events/competitive/versus/versus_event_manager.h"
 #include "events/daily_tasks/daily_task_button_script.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/spin_wheel/spin_wheel_button_script.h"
@@ -66,6 +69,22 @@ PushPopup WordMasterPush(const MenuUIHolder& ui) {
   return {PushPopupType::DAILY_WORD_MASTER, isAvailable, open, PushPopupType::DAILY_TASK};
 }
 
+// The result of a duel whose time is over. It settles the match as it opens, so it is offered until it has been seen.
+PushPopup VersusResultPush(const MenuUIHolder& ui) {
+  const auto isAvailable = [](PushPopupLocation location) {
+    const auto* duel = FindService<VersusEventManager>();
+    return location == PushPopupLocation::LEVEL_END && duel && duel->IsResultPushAvailable();
+  };
+  const auto open = [&ui](Action onClosed) {
+    OpenPopup<VersusMainPopup>(VersusResultProperties(),
+                               [button = ui.versusEventButtonScript, onClosed = std::move(onClosed)] {
+                                 onClosed();
+                                 if (button) button->UpdateButtonState();
+                               });
+  };
+  return {PushPopupType::VERSUS_EVENT, isAvailable, open};
+}
+
 }  // namespace
 
 std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
@@ -75,6 +94,7 @@ std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
   popups.push_back(WordMasterPush(context.ui));
   popups.push_back(NewLevels());
   popups.push_back(DailyPageTutorial(context));
+  popups.push_back(VersusResultPush(context.ui));
   return popups;
 }
 

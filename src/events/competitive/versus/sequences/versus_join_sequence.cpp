@@ -75,6 +75,8 @@ void VersusJoinSequence::PlayPhaseA() {
 }
 
 void VersusJoinSequence::PlayPhaseB() {
+  // A name is shown as it was typed, whatever it holds.
+  _p.botNameText->SetMarkup(false);
   _p.botNameText->SetText(_p.botName);
   StrikePens();
   Sequence(*this)
