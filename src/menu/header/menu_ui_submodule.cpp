@@ -5,8 +5,6 @@
 #include "core/services/event_bus.h"
 #include "economy/avatars/profile_avatar_manager.h"
 #include "economy/sections/section_service.h"
-#include "events/competitive/versus/popups/versus_progress_popup.h"
-#include "events/competitive/versus/versus_event_manager.h"
 #include "level/extra_words/extra_word_controller_submodule.h"
 #include "level/header/extra_words_button_script.h"
 #include "menu/collection/collection_flower_info_panel.h"
@@ -67,7 +65,7 @@ void MenuUISubmodule::OnMenuStart(bool levelEnd, GameMode gameMode) {
 }
 
 bool MenuUISubmodule::HasButtonGains() const {
-  return IsDuelRunning() || std::ranges::any_of(_ui.eventButtons, [](const auto& button) { return button->HasGain(); });
+  return std::ranges::any_of(_ui.eventButtons, [](const auto& button) { return button->HasGain(); });
 }
 
 void MenuUISubmodule::OnMenuButtonsItemGainAnimations() {
@@ -79,13 +77,6 @@ void MenuUISubmodule::OnMenuButtonsItemGainAnimations() {
   }
   if (!std::exchange(_startedFromNormalLevelEnd, false)) return;
   for (const auto& button : _ui.eventButtons) button->OnLevelEndGainsShown();
-  // The duel's standings show what the level has changed, and go by themselves.
-  if (IsDuelRunning()) OpenPopup<VersusProgressPopup>({.autoPlay = true});
-}
-
-bool MenuUISubmodule::IsDuelRunning() {
-  const auto* duel = FindService<VersusEventManager>();
-  return duel && duel->IsMatchRunning();
 }
 
 void MenuUISubmodule::PlayExtraWordProgressFullAnimation() {

@@ -38,7 +38,6 @@ class MenuUISubmodule final : public Submodule {
   void RefreshProfileBadge();
 
  private:
-  static bool IsDuelRunning();
   void AddButtonListeners();
   void Listen(Node& button, Action action);
   void RefreshExtraWordsButton();
