@@ -15,6 +15,9 @@ struct WeeklyContestWeekEndedEvent {};
 
 // How the menu's duel button opens the duel's standings, which it cannot see. The popups register it as a service;
 // until they do, the button does nothing when pressed.
+//
+// The button asks for them when pressed (`autoPlay` false, with the menu locked until `onClose`), and after a finished
+// main level while the match runs (`autoPlay` true, and no `onClose`).
 class VersusPopupOpener {
  public:
   virtual ~VersusPopupOpener() = default;

@@ -73,6 +73,8 @@ TEST_F(VersusEventTest, JoiningStoresAFreshMatchAgainstAFirstOpponent) {
 
   Restart();
   EXPECT_EQ(duel->GetCurrentBot(), bot);
+  EXPECT_EQ(Json(VersusBotData{"Rosa", 3, 5, 12345, false}).dump(),
+            R"({"userName":"Rosa","avatarId":3,"tier":5,"matchSeed":12345,"isFirstBot":false})");
   duel->EndAndClearMatch();
   duel->JoinMatch();
   EXPECT_FALSE(duel->GetCurrentBot()->isFirstBot);

@@ -51,21 +51,25 @@ VersusEventManager::~VersusEventManager() = default;
 void VersusEventManager::LoadParameters() {
   const std::string cached = Prefs::GetString(VERSUS_CACHED_RC);
   if (HasMatch() && !cached.empty()) return SetParameters(cached);
-  if (FindService<RemoteConfigManager>()) _remoteDict = Remote(RC::versus_event_parameters);
+  if (!FindService<RemoteConfigManager>()) return;
+  _remoteDict = Remote(RC::versus_event_parameters);
+  _isFaultReported = false;
 }
 
 void VersusEventManager::SetParameters(const std::string& text) {
   _remoteDict = std::make_shared<const JsonObject>(std::string(NameOf(RC::versus_event_parameters)), text);
+  _isFaultReported = false;
 }
 
-// A member that is missing or unreadable takes its fallback.
+// A member that is missing or unreadable takes its fallback. The parameters are read every second, so a fault is
+// reported once for each set of them.
 int VersusEventManager::ReadInt(std::string_view name, int fallback) const {
   if (!_remoteDict) return fallback;
   try {
     const JsonObjectPtr member = _remoteDict->Find(name);
     return member ? member->IntValue() : fallback;
   } catch (const std::exception& error) {
-    ReportRecovered("versus_event_parameters", error.what());
+    ReportParameterFault(error.what());
     return fallback;
   }
 }
@@ -76,9 +80,13 @@ std::string VersusEventManager::ReadText(std::string_view name, std::string_view
     const JsonObjectPtr member = _remoteDict->Find(name);
     return member ? member->StringValue() : std::string(fallback);
   } catch (const std::exception& error) {
-    ReportRecovered("versus_event_parameters", error.what());
+    ReportParameterFault(error.what());
     return std::string(fallback);
   }
+}
+
+void VersusEventManager::ReportParameterFault(std::string_view fault) const {
+  if (!std::exchange(_isFaultReported, true)) ReportRecovered(NameOf(RC::versus_event_parameters), fault);
 }
 
 bool VersusEventManager::IsOnline() const { return _connectivityService.CheckNetworkStatus(); }
@@ -243,7 +251,7 @@ Rewards VersusEventManager::GetRewardItems() const {
   try {
     return RewardService::GetMultipleRewardInfo({ReadText("reward", DEFAULT_REWARD)});
   } catch (const std::exception& error) {
-    ReportRecovered("versus_event_parameters reward", error.what());
+    ReportParameterFault(error.what());
     return RewardService::GetMultipleRewardInfo({std::string(DEFAULT_REWARD)});
   }
 }

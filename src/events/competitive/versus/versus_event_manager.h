@@ -123,6 +123,7 @@ class VersusEventManager : public Owner {
   void SetParameters(const std::string& text);
   int ReadInt(std::string_view name, int fallback) const;
   std::string ReadText(std::string_view name, std::string_view fallback) const;
+  void ReportParameterFault(std::string_view fault) const;
   bool IsOnline() const;
 
   void OnWordFound(GameMode mode);
@@ -135,6 +136,7 @@ class VersusEventManager : public Owner {
   std::unique_ptr<IVersusBotScoreProvider> _botScoreProvider;
   // Null until the remote values are first read: every parameter then takes its fallback, so the duel is off.
   JsonObjectPtr _remoteDict;
+  mutable bool _isFaultReported = false;
 
   // Parsed once from the stored texts, and again when those change behind our back.
   mutable std::optional<std::string> _endTimeText;

@@ -45,6 +45,14 @@ void VersusEventButtonScript::OnClicked(const MenuEventButtonHost& host) {
   });
 }
 
+bool VersusEventButtonScript::HasGain() const { return Service<VersusEventManager>().IsMatchRunning(); }
+
+// The standings show the new scores and close by themselves; the menu stays as it is meanwhile.
+void VersusEventButtonScript::OnLevelEndGainsShown() {
+  VersusPopupOpener* opener = FindService<VersusPopupOpener>();
+  if (opener && Service<VersusEventManager>().IsMatchRunning()) opener->OpenProgressPopup(true, {});
+}
+
 void VersusEventButtonScript::Show() {
   _wasShown = true;
   _view.canvasGroup->KillTweens();
