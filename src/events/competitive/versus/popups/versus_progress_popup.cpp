@@ -242,7 +242,8 @@ void VersusProgressPopup::PlayLayout(const VersusProgressLayout& layout) {
                         .Join(_view.penHolder->ScaleTo(layout.penScale, seconds))
                         .Join(_view.progressHolder->Move(layout.progressPosition, seconds))
                         .Join(_view.timerHolder->Move(layout.timerPosition, seconds))
-                        .Join(HeightTo(*_view.bgRectTransform, layout.bgHeight, seconds));
+                        .Join(HeightTo(*_view.bgRectTransform, layout.bgHeight, seconds))
+                        .Join(_view.chevron->RotateTo(layout.chevronRotation, seconds));
   _layoutSequence.With(Ease::OUT_BACK);
 }
 
@@ -253,6 +254,7 @@ void VersusProgressPopup::ApplyLayout(const VersusProgressLayout& layout) {
   _view.progressHolder->SetPosition(layout.progressPosition);
   _view.timerHolder->SetPosition(layout.timerPosition);
   _view.bgRectTransform->SetHeight(layout.bgHeight);
+  _view.chevron->SetRotation(layout.chevronRotation);
 }
 
 void VersusProgressPopup::AnimateClosing(Action onComplete) {

@@ -32,6 +32,7 @@ struct VersusProgressPopupView : IPopupView {
   Handle<Node> timerHolder = Bind("timerHolder");
   Handle<Node> noInternetHolder = Bind("noInternetHolder");
   Handle<DevadButton> expandButton = Bind("expandButton");
+  Handle<Node> chevron = Bind("chevron");
   Handle<Button> wholeScreenButton = Bind("wholeScreenButton");
   Handle<ParticleSystem> seamParticle = Bind("seamParticle");
   Handle<Image> playerBarShine = Bind("playerProgressBar/shine");
@@ -46,6 +47,8 @@ struct VersusProgressLayout {
   Vec2 progressPosition{0};
   Vec2 timerPosition{0};
   float bgHeight = 0;
+  // The arrow at the corner points the way that a tap will take the panel.
+  float chevronRotation = 0;
 };
 
 // The small standings panel of a running duel, which slides down from the top of the menu. Its bars run from the
@@ -67,8 +70,8 @@ class VersusProgressPopup final : public Popup<VersusProgressPopupView, VersusPr
   static constexpr float PROGRESS_ANIM_DURATION = 0.6f;
   static constexpr float NAME_FADE_IN_DURATION = 0.15f;
   static constexpr float NAME_FADE_OUT_DURATION = 0.1f;
-  static constexpr VersusProgressLayout SMALL{1, 1, 1, {0, -240}, {0, -290}, MAIN_BG_MIN_HEIGHT};
-  static constexpr VersusProgressLayout BIG{1.3f, 1.3f, 1.2f, {0, -271}, {0, -315}, MAIN_BG_MAX_HEIGHT};
+  static constexpr VersusProgressLayout SMALL{1, 1, 1, {0, -240}, {0, -290}, MAIN_BG_MIN_HEIGHT, -90};
+  static constexpr VersusProgressLayout BIG{1.3f, 1.3f, 1.2f, {0, -271}, {0, -315}, MAIN_BG_MAX_HEIGHT, 90};
 
   // The player's bar and the opponent's. They split the track evenly before anybody has scored.
   static std::pair<float, float> BarWidths(int user, int bot);
