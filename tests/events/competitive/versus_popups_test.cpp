@@ -92,6 +92,24 @@ TEST_F(VersusPopupsTest, TheMatchClockStartsAgainWhenTheJoinShowHasEnded) {
   EXPECT_FALSE(popups.IsPopupOpened<VersusMainPopup>());
 }
 
+TEST_F(VersusPopupsTest, ThePrizeTellsWhatItHoldsAndTheNextTouchPutsItAway) {
+  auto& clicks = Record<ButtonClickSoundEvent>();
+  OpenPopup<VersusMainPopup>(VersusInviteProperties());
+  Play(0.5f);
+  const Node& balloon = *Stage().Find("giftBoxItem/rewardBalloon");
+  TapNode("giftBoxButton");
+  Play(0.3f);
+  EXPECT_TRUE(balloon.IsActiveSelf());
+  EXPECT_THAT(clicks, SizeIs(1));
+  EXPECT_GT(balloon.WorldCenter().y, Stage().Find("giftBoxText")->WorldCenter().y + 200) << "above the gift";
+
+  Tap({0, -900});
+  Play(0.4f);
+  EXPECT_FALSE(balloon.IsActiveSelf());
+  EXPECT_THAT(clicks, SizeIs(2));
+  EXPECT_FALSE(duel.HasMatch());
+}
+
 TEST_F(VersusPopupsTest, SkippingSilencesTheInvitationForTheDay) {
   OpenPopup<VersusMainPopup>(VersusInviteProperties());
   Play(0.5f);

@@ -35,8 +35,8 @@ void VersusGiftBoxItem::Initialize(const RewardInfo& rewardInfo) {
   _view.giftBoxText->SetText(Localize("wordDuelPrizeText", fmt::format("<sprite name={}>", GIFT_SPRITE_NAME)));
   balloon.GetNode().SetActive(false);
   _balloonOpen = false;
-  _view.giftBoxButton->RemoveAllListeners();
-  _view.giftBoxButton->AddListener(*this, &VersusGiftBoxItem::OnGiftBoxClicked);
+  _tap.Cancel();
+  _tap = _view.giftBoxButton->onClick.Subscribe(*this, [this] { OnGiftBoxClicked(); });
 }
 
 void VersusGiftBoxItem::SetBalloonEnabled(bool enabled) {

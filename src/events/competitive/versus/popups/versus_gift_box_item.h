@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/ui/devad_button.h"
+#include "engine/input/button.h"
 #include "engine/text/text.h"
 #include "widgets/rewards/reward_balloon_controller.h"
 
@@ -25,7 +25,8 @@ class VersusGiftBoxItem final : public Component {
  private:
   struct Parts : View {
     using View::View;
-    Handle<DevadButton> giftBoxButton = Bind("giftBoxButton");
+    // A plain tap area: the gift sounds its own click, once.
+    Handle<Button> giftBoxButton = Bind("giftBoxButton");
     Handle<Text> giftBoxText = Bind("giftBoxText");
     Handle<RewardBalloonController> rewardBalloonController = Attach<RewardBalloonController>("rewardBalloon");
   };
@@ -35,6 +36,7 @@ class VersusGiftBoxItem final : public Component {
   void OnUpdate(float deltaTime) override;
 
   Parts _view;
+  Subscription _tap;
   RewardInfo _rewardInfo;
   bool isRewardBalloonActive = false;
   bool _balloonOpen = false;
