@@ -107,9 +107,8 @@ void VersusMainPopup::OnOpeningAnimationComplete() {
   }
 }
 
+// The shows are dropped at the next opening, not here: the join show closes the popup from its own last step.
 void VersusMainPopup::Close() {
-  _joinSequence.reset();
-  _resultSequence.reset();
   for (const auto& particles : _view.headerParticles) particles->StopAndClear();
   for (ParticleSystem* confetti : {_view.winConfettiLeft.Get(), _view.winConfettiRight.Get()}) {
     confetti->StopAndClear();
