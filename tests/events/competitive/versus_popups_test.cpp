@@ -210,10 +210,10 @@ TEST_F(VersusProgressPopupTest, TheBarsMoveOnlyWhenTheScoresHaveChangedSinceTheL
   TapNode("wholeScreenButton");
   Play(1);
   EXPECT_FALSE(popups.IsAnyPopupOpened());
-  Open(false);
+  VersusProgressPopup& again = Open(false);
   Play(1.2f);
   EXPECT_THAT(Sounds(), SizeIs(1));
-  EXPECT_EQ(popup.DisplayedScores(), std::pair(4, 0));
+  EXPECT_EQ(again.DisplayedScores(), std::pair(4, 0));
 }
 
 TEST_F(VersusProgressPopupTest, OfflineItShowsOnlyTheNoticeAndRemembersNothing) {
