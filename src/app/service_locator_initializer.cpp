@@ -14,6 +14,7 @@
 #include "economy/economy_services.h"
 #include "events/competitive/bots/bot_nickname_service.h"
 #include "events/competitive/contest/weekly_contest_manager.h"
+#include "events/competitive/versus/popups/versus_progress_popup.h"
 #include "events/competitive/versus/versus_event_manager.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/daily_tasks/daily_task_progress_counter.h"
@@ -89,6 +90,7 @@ void ServiceLocatorInitializer::InitializeDelayed() {
   RegisterService<BotNicknameService>();
   RegisterService<WeeklyContestManager>();
   RegisterService<VersusEventManager>();
+  ServiceLocator::Get().Register<VersusPopupOpener>(std::make_unique<VersusProgressPopupOpener>());
   ServiceLocator::Get().Register<MainSceneReloader>(std::make_unique<SceneReloader>());
   DailyGameMenuManager::ListenForRestore();
   CollectionProgressManager::ListenForRestore();

@@ -1,6 +1,8 @@
 #include "level/start_queue/level_start_popups.h"
 
 #include "core/prefs/player_prefs_manager.h"
+#include "events/competitive/versus/popups/versus_main_popup.h"
+#include "events/competitive/versus/versus_event_manager.h"
 #include "events/weekend/weekend_event_manager.h"
 #include "events/weekend/weekend_event_popup.h"
 #include "events/welcome_gift/welcome_gift_manager.h"
@@ -31,6 +33,11 @@ void OpenNoAdsPopup(Action onClose) {
   OpenPopup<NoAdsPopup>({.forcedOpen = true}, std::move(onClose));
 }
 
+void OpenVersusInvite(Action onClose) {
+  Service<VersusEventManager>().MarkInvitePushShownToday();
+  OpenPopup<VersusMainPopup>(VersusInviteProperties(), std::move(onClose));
+}
+
 }  // namespace
 
 std::optional<LevelStartPopup> LevelStartPopups::GetLevelEventPopup(LevelEvent levelEvent) const {
@@ -46,12 +53,18 @@ std::optional<LevelStartPopup> LevelStartPopups::GetLevelEventPopup(LevelEvent l
   }
 }
 
-std::vector<LevelStartPopup> LevelStartPopups::GetPushPopups(bool /*saveDataExists*/) const {
+std::vector<LevelStartPopup> LevelStartPopups::GetPushPopups(bool saveDataExists) const {
   std::vector<LevelStartPopup> popups;
   popups.push_back({IsWeekendEventPopupAvailable, OpenWeekendEventPopup});
   popups.push_back({WelcomeGiftManager::IsWelcomeGiftPopupAvailable,
                     std::bind_front(OpenWelcomeGiftPopup, _uiHolder.PayingToCounter<WelcomeGiftPopupProperties>())});
   popups.push_back({NoAdUIManager::IsNoAdPushPopupAvailable, OpenNoAdsPopup});
+  // A level that was left unfinished is not interrupted by a new match.
+  popups.push_back({[saveDataExists] {
+                      const auto* duel = FindService<VersusEventManager>();
+                      return !saveDataExists && duel && duel->IsInvitePushAvailable();
+                    },
+                    OpenVersusInvite});
   return popups;
 }
 

@@ -8,6 +8,9 @@
 #include "events/competitive/contest/panel/weekly_contest_panel.h"
 #include "events/competitive/contest/weekly_contest_manager.h"
 #include "events/competitive/contest/weekly_contest_remote_config_parameter.h"
+#include "events/competitive/versus/button/versus_event_button_script.h"
+#include "events/competitive/versus/popups/versus_main_popup.h"
+#include "events/competitive/versus/versus_event_manager.h"
 #include "events/daily_tasks/daily_task_button_script.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/spin_wheel/spin_wheel_button_script.h"
@@ -91,6 +94,22 @@ PushPopup LeaderboardPush(const MenuUIHolder& ui) {
   return {PushPopupType::LEADERBOARD, isAvailable, open};
 }
 
+// The result of a duel whose time is over. It settles the match as it opens, so it is offered until it has been seen.
+PushPopup VersusResultPush(const MenuUIHolder& ui) {
+  const auto isAvailable = [](PushPopupLocation location) {
+    const auto* duel = FindService<VersusEventManager>();
+    return location == PushPopupLocation::LEVEL_END && duel && duel->IsResultPushAvailable();
+  };
+  const auto open = [&ui](Action onClosed) {
+    OpenPopup<VersusMainPopup>(VersusResultProperties(),
+                               [button = ui.versusEventButtonScript, onClosed = std::move(onClosed)] {
+                                 onClosed();
+                                 if (button) button->UpdateButtonState();
+                               });
+  };
+  return {PushPopupType::VERSUS_EVENT, isAvailable, open};
+}
+
 }  // namespace
 
 std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
@@ -103,6 +122,7 @@ std::vector<PushPopup> MenuPushPopups(const MenuPushPopupContext& context) {
   popups.push_back(WeeklyContestTutorial(context));
   popups.push_back(WeeklyContestBottomTutorial(context));
   popups.push_back(LeaderboardPush(context.ui));
+  popups.push_back(VersusResultPush(context.ui));
   return popups;
 }
 
