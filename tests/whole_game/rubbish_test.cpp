@@ -30,17 +30,19 @@ class RubbishTest : public testing::TestWithParam<int> {
     _savedAt = scenario.game.clock.UtcNow();
   }
 
-  // The cases are dealt out among the shards, which run side by side.
-  void ExpectPlayable(const std::string& what, const std::function<void(GameDriver&)>& spoil) {
+  // The cases are dealt out among the shards, which run side by side. Rubbish may be reported only by the one
+  // mechanism that reads stored settings and the one that reads remote values; the save as it was, not at all.
+  void ExpectPlayable(const std::string& what, const std::function<void(GameDriver&)>& spoil, bool isSpoilt = true) {
     if (_caseCount++ % SHARDS != GetParam()) return;
-    Scenario scenario;
+    Scenario scenario(true);
     scenario.game.clock.Set(_savedAt);
     scenario.game.WithStore([&] {
       for (const auto& [key, value] : _save) PreferenceStore::Get().Set(key, value);
       spoil(scenario.game);
     });
     try {
-      scenario.Run(what, "tolerate \"\"\nstart\nplay 1");
+      const std::string_view tolerated = "tolerate \"stored setting \"\ntolerate \"remote value \"\n";
+      scenario.Run(what, fmt::format("{}start\nplay 1", isSpoilt ? tolerated : ""));
     } catch (const Error& error) {
       ADD_FAILURE() << error.what();
     }
@@ -59,6 +61,8 @@ class RubbishTest : public testing::TestWithParam<int> {
 };
 
 TEST_P(RubbishTest, InAStoredSettingLeavesTheGamePlayable) {
+  ExpectPlayable(
+      "the save as it was", [](GameDriver&) {}, false);
 #define LORAMEL_MEMBER(name) PlayerPrefKeys::name,
   for (const PlayerPrefKeys member : {LORAMEL_PLAYER_PREF_KEYS(LORAMEL_MEMBER)}) {
 #undef LORAMEL_MEMBER

@@ -94,12 +94,17 @@ const JsonObject& JsonObject::At(std::string_view name) const {
   return member ? *member : FallBack(fmt::format("The member \"{}\" is missing.", name)).At(name);
 }
 
+void JsonObject::ReportUnreadable(std::string_view fault) const {
+  if (!std::exchange(_reported, true)) ReportRecovered(Context(), fault);
+}
+
 const JsonObject& JsonObject::FallBack(std::string_view fault) const {
-  const std::string context = _key.empty() ? "list element" : "remote value " + _key;
-  if (!_shipped) Fail("{}: {}", context, fault);
-  if (!std::exchange(_reported, true)) ReportRecovered(context, fault);
+  if (!_shipped) Fail("{}: {}", Context(), fault);
+  ReportUnreadable(fault);
   return *_shipped;
 }
+
+std::string JsonObject::Context() const { return _key.empty() ? "list element" : "remote value " + _key; }
 
 JsonObjectPtr JsonObject::ShippedMember(std::string_view name) const {
   return _shipped && Trim(_shipped->_value).starts_with('{') ? _shipped->Find(name) : nullptr;

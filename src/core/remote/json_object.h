@@ -55,6 +55,9 @@ class JsonObject {
   bool Flag(std::string_view name) const { return Int(name) == 1; }
 
   // What `parser(*this)` makes of the value or, when it throws, of the shipped default.
+  // Reports, once, that the value cannot be read: for a reader that keeps what it had in place of the shipped default.
+  void ReportUnreadable(std::string_view fault) const;
+
   template <class Parser>
   auto Parse(Parser parser) const {
     try {
@@ -67,6 +70,7 @@ class JsonObject {
  private:
   // Reports the fault, once, and gives the shipped default. Throws when there is none.
   const JsonObject& FallBack(std::string_view fault) const;
+  std::string Context() const;
   JsonObjectPtr ShippedMember(std::string_view name) const;
 
   std::string _key;

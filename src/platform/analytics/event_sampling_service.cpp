@@ -8,7 +8,6 @@
 namespace loramel {
 namespace {
 
-constexpr std::string_view CONTEXT = "EventSamplingService";
 constexpr int MAX_ROLL = 100;
 
 std::map<std::string, int> ParsePercentages(const std::string& text) {
@@ -19,7 +18,7 @@ std::map<std::string, int> ParsePercentages(const std::string& text) {
     if (const std::optional<int> percentage = ParseInt(entry->StringValue())) {
       percentages[entry->Key()] = *percentage;
     } else {
-      ReportRecovered(CONTEXT, fmt::format("invalid percentage for {} : {}", entry->Key(), entry->StringValue()));
+      entry->ReportUnreadable(fmt::format("\"{}\" is not a percentage.", entry->StringValue()));
     }
   }
   return percentages;
@@ -42,10 +41,11 @@ bool EventSamplingService::ShouldSendEvent(const std::string& eventName) const {
 }
 
 void EventSamplingService::Refresh() {
+  const JsonObjectPtr value = Remote(RC::event_sampling_parameter);
   try {
-    _eventPercentages = ParsePercentages(Remote(RC::event_sampling_parameter)->StringValue());
+    _eventPercentages = ParsePercentages(value->StringValue());
   } catch (const std::exception& error) {
-    ReportRecovered(CONTEXT, fmt::format("RC parse failed {}", error.what()));
+    value->ReportUnreadable(error.what());
   }
 }
 

@@ -42,7 +42,7 @@ struct ParsedList {
       const JsonObjectPtr shipped = Service<RemoteConfigManager>().GetDefaultRCValue(key);
       isNew = !IsFor(code);
       if (isNew && !shipped) throw;
-      ReportRecovered(NameOf(key), error.what());
+      value->ReportUnreadable(error.what());
       if (isNew) entries = parse(code, shipped->StringValue());
     }
     languageCode = code;
