@@ -59,7 +59,7 @@ void Openings(benchmark::State& state) {
   };
   constexpr Opening OPENINGS[] = {
       {"contest_panel", "", "tap weeklyContestButton\nwait 1"},
-      {"level", "tap WeeklyContestPanel/closeButton\nawait popup none", "tap playButton\nwait 1"},
+      {"level", "await tap WeeklyContestPanel/closeButton\nwait 2", "tap playButton\nwait 1"},
       {"shop", "", "settle\ntap shopButton\nwait 1"},
   };
   for (auto _ : state) {
