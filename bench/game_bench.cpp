@@ -22,10 +22,16 @@ double OneQuadMs(Stage& stage) {
   return Percentile(times, 0.5);
 }
 
-void Screen(benchmark::State& state, const std::string& name, std::string_view arrive, std::string_view move) {
+// The weekly contest as the menu's last page, where the remote value puts it on the bottom bar.
+constexpr std::string_view LEADERBOARD_ON_THE_BAR =
+    "tune leaderboard_parameter_v2 {\"bottom_button_system_enable\":1}\n";
+
+void Screen(benchmark::State& state, const std::string& name, std::string_view arrive, std::string_view move,
+            std::string_view before = {}) {
   for (auto _ : state) {
     Stage stage;
     state.counters[name + "_floor_one_quad_ms"] = OneQuadMs(stage);
+    stage.Play(before);
     stage.Play(MID_GAME);
     stage.Play(arrive);
     const Stage::Frames frames = stage.Measure(move);
@@ -38,17 +44,29 @@ void Screen(benchmark::State& state, const std::string& name, std::string_view a
 }
 BENCHMARK_CAPTURE(Screen, level, "level", "tap playButton\nsettle", "repeat 4 swipe next; wait 1.5")->Iterations(1);
 BENCHMARK_CAPTURE(Screen, home, "home", "", "repeat 5 hold 0 0 -150 0 0.5; release; wait 1")->Iterations(1);
+// Scrolls the rows up and down again.
+BENCHMARK_CAPTURE(Screen, leaderboard, "leaderboard", "tap leaderboardButton\nwait 2",
+                  "repeat 3 hold 0 -300 0 600 0.4; release; wait 0.8; hold 0 300 0 -600 0.4; release; wait 0.8",
+                  LEADERBOARD_ON_THE_BAR)
+    ->Iterations(1);
 
-// The longest frame while each of these screens opens for the first time.
+// The longest frame while each of these screens opens for the first time, after the lines that lead there.
 void Openings(benchmark::State& state) {
-  constexpr std::pair<const char*, std::string_view> OPENINGS[] = {
-      {"level", "tap playButton\nwait 1"},
-      {"shop", "settle\ntap shopButton\nwait 1"},
+  struct Opening {
+    const char* name;
+    std::string_view leadIn;
+    std::string_view lines;
+  };
+  constexpr Opening OPENINGS[] = {
+      {"contest_panel", "", "tap weeklyContestButton\nwait 1"},
+      {"level", "await tap WeeklyContestPanel/closeButton\nwait 2", "tap playButton\nwait 1"},
+      {"shop", "", "settle\ntap shopButton\nwait 1"},
   };
   for (auto _ : state) {
     Stage stage;
     stage.Play(MID_GAME);
-    for (const auto& [name, lines] : OPENINGS) {
+    for (const auto& [name, leadIn, lines] : OPENINGS) {
+      stage.Play(leadIn);
       const Stage::Frames frames = stage.Measure(lines);
       state.counters[fmt::format("opening_{}_longest_frame_ms", name)] = Percentile(frames.whole, 1);
       state.counters[fmt::format("opening_{}_longest_own_work_ms", name)] = Percentile(frames.ownWork, 1);

@@ -22,6 +22,7 @@ Engine::Engine(uint32_t randomSeed) : random(randomSeed) {
 
 void Engine::Step(float seconds) {
   time.BeginFrame(seconds);
+  if (!input.IsIdle()) time.Touched();
   input.Step();
   Guarded("update", [this] { onUpdate.Fire(Time::Delta()); });
   scene.Update(Time::Delta());

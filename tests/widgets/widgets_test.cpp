@@ -118,17 +118,24 @@ TEST_F(WidgetsTest, ABadgeShinesOnlyWhileShownAndIsStillInBetween) {
   Node& badge = Build("image: ui/badge_red");
   badge.Add<DailyBadgeShineController>();
   const auto isShining = [&] { return badge.Get<Image>()->GetMaterial().shinePosition > 0; };
-  Wait(5.7f);
+  // With a player at the screen, who keeps the game from resting.
+  const auto watch = [&](float seconds) {
+    for (int frame = RoundToInt(seconds / FRAME_SECONDS); frame > 0; --frame) {
+      engine.time.Touched();
+      Step();
+    }
+  };
+  watch(5.7f);
   EXPECT_TRUE(isShining());
 
   badge.SetActive(false);
   badge.SetActive(true);
   engine.scene.ClearDirty();
-  Wait(5.3f);
+  watch(5.3f);
   EXPECT_FALSE(engine.scene.IsDirty());
-  Wait(0.4f);
+  watch(0.4f);
   EXPECT_TRUE(isShining());
-  Wait(1);
+  watch(1);
   EXPECT_FALSE(isShining());
 }
 

@@ -1,5 +1,6 @@
 #include "engine/particles/particle_system.h"
 
+#include "engine/base/time.h"
 #include "engine/render/painter.h"
 
 namespace loramel {
@@ -106,6 +107,8 @@ void ParticleSystem::Move(float seconds) {
 }
 
 void ParticleSystem::RunEmitter(float seconds) {
+  // An endless emitter is decoration: it pauses while the game rests, and what it made dies out.
+  if (settings.loop && Time::IsResting()) return;
   const float duration = std::max(settings.duration, SHORTEST_ROUND);
   float from = _clock;
   _clock += seconds;

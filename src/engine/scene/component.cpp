@@ -1,5 +1,6 @@
 #include "engine/scene/component.h"
 
+#include "engine/scene/canvas_group.h"
 #include "engine/scene/scene.h"
 
 namespace loramel {
@@ -23,7 +24,12 @@ void Component::SetWantsUpdates(bool wanted) {
 }
 
 void Component::MarkDirty() const {
-  if (_running) Scene::Get().MarkDirty();
+  Scene& scene = Scene::Get();
+  if (!_running || scene.IsDirty() || !_node->CouldShowBelow()) return;
+  // The node's own faded-out group hides its other components, but not a change of the group itself.
+  const CanvasGroup* group = _node->_roles.group;
+  if (group && group != this && group->IsEnabled() && group->Alpha() <= 0) return;
+  scene.MarkDirty();
 }
 
 void Component::MarkLayoutDirty() const {

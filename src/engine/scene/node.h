@@ -242,6 +242,9 @@ class Node final : public Owner {
   Vec2 AnchorSpan() const { return _parent ? _parent->_size * (_anchorMax - _anchorMin) : Vec2(0); }
   void RefreshSize();
   void Moved();
+  // Whether a change here could show: no node above this one is faded out by its group or shrunk to nothing, which
+  // is how a screen kept beneath another one is hidden. The node's own group and scale are the caller's to judge.
+  bool CouldShowBelow() const;
   void InvalidateWorldTransform();
   bool ArrangesChildren() const;
   void Arrange(Axis axis, bool wholeSubtree);

@@ -1,3 +1,4 @@
+#include "engine/scene/canvas_group.h"
 #include "engine/scene/layout_controller.h"
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -86,8 +87,19 @@ void Node::RefreshSize() {
 }
 
 void Node::Moved() {
-  if (_activeInHierarchy) Scene::Get().MarkDirty();
+  Scene& scene = Scene::Get();
+  // Once the frame is to be drawn anyway, nothing more need be asked.
+  if (_activeInHierarchy && !scene.IsDirty() && CouldShowBelow()) scene.MarkDirty();
   InvalidateWorldTransform();
+}
+
+bool Node::CouldShowBelow() const {
+  for (const Node* node = _parent; node; node = node->_parent) {
+    if (node->_scale.x == 0 || node->_scale.y == 0) return false;
+    const CanvasGroup* group = node->_roles.group;
+    if (group && group->IsEnabled() && group->Alpha() <= 0) return false;
+  }
+  return true;
 }
 
 void Node::InvalidateWorldTransform() {

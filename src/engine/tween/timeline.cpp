@@ -1,7 +1,10 @@
 #include "engine/tween/timeline.h"
 
+#include <algorithm>
 #include <limits>
 #include <ranges>
+
+#include "engine/base/time.h"
 
 namespace loramel {
 namespace {
@@ -21,9 +24,29 @@ float Timeline::Eased(float t) const {
 
 void Timeline::Advance(float seconds) {
   if (settings.paused) return;
-  _elapsed += seconds * settings.timeScale;
+  const double elapsed = _elapsed + seconds * settings.timeScale;
+  if (Time::IsResting() && settings.loops == FOREVER && !HasCallbacks()) {
+    const double resting = RestingElapsed(elapsed);
+    if (resting <= _elapsed) return;
+    _elapsed = resting;
+  } else {
+    _elapsed = elapsed;
+  }
   if (_elapsed + TOLERANCE >= settings.delay) Seek(std::max(_elapsed - settings.delay, 0.0), Callbacks::ALL);
 }
+
+// An endless loop holds where it stands still: before it begins, between its rounds and in the waits of a sequence.
+// Elsewhere it goes on as far as the end of its present round.
+double Timeline::RestingElapsed(double elapsed) const {
+  const double time = _elapsed - settings.delay;
+  if (time < 0 || _seconds <= 0) return _elapsed;
+  const double rounds = time / _seconds;
+  if (std::abs(rounds - std::round(rounds)) * _seconds <= TOLERANCE) return _elapsed;
+  if (!MovesAt(time - std::floor(rounds) * _seconds)) return _elapsed;
+  return std::min(elapsed, settings.delay + (std::floor(rounds) + 1) * _seconds);
+}
+
+bool Timeline::HasCallbacks() const { return settings.onStart || settings.onUpdate || settings.onComplete; }
 
 void Timeline::Seek(double time, Callbacks callbacks) {
   const bool atEnd = time + TOLERANCE >= Duration();
@@ -114,6 +137,17 @@ void SequenceTimeline::ResetSteps() {
     step.called = false;
     if (step.tween) step.tween->Rewind();
   }
+}
+
+bool SequenceTimeline::HasCallbacks() const {
+  return Timeline::HasCallbacks() ||
+         std::ranges::any_of(_steps, [](const Step& step) { return !step.tween || step.tween->HasCallbacks(); });
+}
+
+bool SequenceTimeline::MovesAt(double time) const {
+  return std::ranges::any_of(_steps, [time](const Step& step) {
+    return step.tween && step.start <= time + TOLERANCE && time + TOLERANCE < step.end;
+  });
 }
 
 void SequenceTimeline::KillSteps(std::span<const Lifetime> targets) {

@@ -42,6 +42,8 @@ class Timeline {
   double Elapsed() const { return std::clamp(_elapsed - settings.delay, 0.0, Duration()); }
 
   void Advance(float seconds);
+  // Whether anything but the picture waits for it: a callback of its own or of a step.
+  virtual bool HasCallbacks() const;
   // Shows the state at `time` after the delay.
   void Seek(double time, Callbacks callbacks);
   // Back to the start, with the callbacks ready to run again.
@@ -55,12 +57,15 @@ class Timeline {
   virtual void Begin() {}
   virtual void Apply(float /*progress*/, Callbacks) {}
   virtual void ResetSteps() {}
+  // Whether the picture changes at this time within one loop.
+  virtual bool MovesAt(double /*time*/) const { return true; }
 
   // One loop.
   float _seconds;
 
  private:
   float Eased(float t) const;
+  double RestingElapsed(double elapsed) const;
 
   Lifetime _target;
   double _elapsed = 0;
@@ -82,6 +87,7 @@ class SequenceTimeline final : public Timeline {
 
   void KillSteps(std::span<const Lifetime> targets) override;
   void Release() override;
+  bool HasCallbacks() const override;
 
  private:
   struct Step {
@@ -95,6 +101,7 @@ class SequenceTimeline final : public Timeline {
   void Add(Step step);
   void Apply(float progress, Callbacks callbacks) override;
   void ResetSteps() override;
+  bool MovesAt(double time) const override;
   void PlayForwards(Callbacks callbacks);
   void PlayBackwards(float from);
 

@@ -3,6 +3,7 @@
 #include "core/popups/popup_manager.h"
 #include "core/services/event_bus.h"
 #include "engine/base/random.h"
+#include "engine/base/time.h"
 #include "events/daily_tasks/daily_task_manager.h"
 #include "events/daily_tasks/daily_task_panel.h"
 #include "events/shared/event_day.h"
@@ -20,6 +21,8 @@ struct CoinJump {
 constexpr CoinJump COIN_JUMPS[] = {{"topCoin", 68}, {"middleCoin", 48}, {"bottomCoin", 35}, {"verticalCoin", 40}};
 constexpr float MIN_INTERVAL = 5;
 constexpr float MAX_INTERVAL = 10;
+// How often coins left alone look whether the player is back.
+constexpr float REST_CHECK_SECONDS = 1;
 constexpr float BASE_DURATION = 0.66f;
 // Each coin starts this much later and is done as much sooner, so that all settle together.
 constexpr float COIN_STAGGER = 0.08f;
@@ -96,11 +99,20 @@ void DailyTaskButtonScript::OnDailyTaskTimeChange() {
 
 void DailyTaskButtonScript::PlayCoinIdleAnimation() {
   if (!IsRunning()) return;
-  const float start = Random::Range(MIN_INTERVAL, MAX_INTERVAL);
+  _coinIdle = Delay(*this, Random::Range(MIN_INTERVAL, MAX_INTERVAL), [this] { JumpCoins(); });
+}
+
+void DailyTaskButtonScript::JumpCoins() {
+  if (!IsRunning()) return;
+  // While the game rests, the coins wait for the player to come back, so that the screen stops drawing.
+  if (Time::IsResting()) {
+    _coinIdle = Delay(*this, REST_CHECK_SECONDS, [this] { JumpCoins(); });
+    return;
+  }
   const Sequence jumps(*this);
   float stagger = 0;
   for (const CoinJump& coin : COIN_JUMPS) {
-    jumps.Insert(start + stagger, Jump(_holder.NodeAt(coin.node), coin.height, BASE_DURATION - stagger));
+    jumps.Insert(stagger, Jump(_holder.NodeAt(coin.node), coin.height, BASE_DURATION - stagger));
     stagger += COIN_STAGGER;
   }
   _coinIdle = jumps.OnComplete([this] { PlayCoinIdleAnimation(); });

@@ -27,6 +27,7 @@ class DailyTaskButtonScript final : public MenuEventButton {
   bool ShouldAppear() const;
   void OnDailyTaskTimeChange();
   void PlayCoinIdleAnimation();
+  void JumpCoins();
 
   const MenuCollectibleHolderProperties _holder;
   EventButtonAnimations _animations;

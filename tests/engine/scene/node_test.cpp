@@ -110,5 +110,36 @@ TEST_F(NodeTest, OnlyVisibleChangesAskForAFrame) {
   EXPECT_TRUE(engine.scene.IsDirty());
 }
 
+// A screen kept beneath another one behind a faded-out group, or shrunk to nothing, may go on moving unseen.
+TEST_F(NodeTest, ChangesUnderAFadedOutGroupAskForNoFrame) {
+  Node& screen = Stage().AddChild("screen");
+  auto& group = screen.Add<CanvasGroup>();
+  Node& icon = screen.AddChild("icon");
+  auto& iconGroup = icon.Add<CanvasGroup>();
+  Node& shrunk = Stage().AddChild("shrunk");
+  Node& inside = shrunk.AddChild("inside");
+  const auto askedForFrame = [&](const std::function<void()>& change) {
+    Step();
+    engine.scene.ClearDirty();
+    change();
+    return engine.scene.IsDirty();
+  };
+
+  group.SetShown(false);
+  shrunk.SetScale(Vec2(0, 1));
+  EXPECT_FALSE(askedForFrame([&] { icon.SetX(5); }));
+  EXPECT_FALSE(askedForFrame([&] { icon.SetScale(Vec2(2)); }));
+  EXPECT_FALSE(askedForFrame([&] { iconGroup.SetAlpha(0.5f); }));
+  EXPECT_FALSE(askedForFrame([&] { inside.SetRotation(30); }));
+  // Leaving the hidden screen shows, and so does a change of the group itself, either way.
+  EXPECT_TRUE(askedForFrame([&] { icon.SetParent(Stage()); }));
+  EXPECT_TRUE(askedForFrame([&] { icon.SetParent(screen); }));
+  EXPECT_TRUE(askedForFrame([&] { group.SetShown(true); }));
+  EXPECT_TRUE(askedForFrame([&] { icon.SetX(0); }));
+  EXPECT_TRUE(askedForFrame([&] { group.SetAlpha(0); }));
+  EXPECT_TRUE(askedForFrame([&] { shrunk.SetScale(Vec2(1)); }));
+  EXPECT_TRUE(askedForFrame([&] { inside.SetRotation(0); }));
+}
+
 }  // namespace
 }  // namespace loramel

@@ -86,6 +86,30 @@ TEST_F(TweenTest, LoopsReplayOrReverseASequence) {
   EXPECT_EQ(log, "azaaa");
 }
 
+// Left alone, a screen stops drawing: an endless loop that only moves pictures holds at its next still moment, and
+// goes on from there at the next touch. One that anything else waits for keeps time.
+TEST_F(TweenTest, EndlessDecorationsHoldWhileNobodyTouchesTheGame) {
+  Node& wheel = Stage().AddChild("wheel");
+  Sequence(*this).Append(node.MoveX(100, 1).With(Ease::LINEAR)).Wait(1).Loops(FOREVER);
+  wheel.RotateTo(-360, 2).With(Ease::LINEAR).Loops(FOREVER);
+  int ticks = 0;
+  Sequence(*this).Wait(1).Call([&] { ++ticks; }).Loops(FOREVER);
+
+  Wait(8);
+  EXPECT_TRUE(Time::IsResting());
+  EXPECT_FLOAT_EQ(node.Position().x, 100);
+  EXPECT_NEAR(std::remainder(wheel.Rotation(), 360.0f), 0, 0.01f);
+  EXPECT_EQ(ticks, 8);
+  Wait(3);
+  EXPECT_FLOAT_EQ(node.Position().x, 100);
+
+  Tap({0, 0});
+  EXPECT_FALSE(Time::IsResting());
+  Wait(1.5f);
+  EXPECT_NEAR(node.Position().x, 50, 10);
+  EXPECT_GT(std::abs(std::remainder(wheel.Rotation(), 360.0f)), 10);
+}
+
 TEST_F(TweenTest, ABackEaseOverASequenceCallsEachCallbackOnce) {
   Sequence(*this).Append(node.MoveX(10, 1)).Call(Note('a')).With(Ease::OUT_BACK).OnComplete(Note('z'));
   Wait(0.5f);
