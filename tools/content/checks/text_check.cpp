@@ -41,7 +41,7 @@ void CheckTranslations(Project& project, const FontCoverage& fonts, const TextDe
 }  // namespace
 
 void CheckTexts(Project& project) {
-  const FontCoverage fonts(project);
+  const FontCoverage& fonts = project.Fonts();
   std::map<std::string, Location> seen;
   for (const TextDefinition& definition : ReadTextDefinitions(project)) {
     if (const auto [first, isNew] = seen.emplace(definition.key, definition.location); !isNew) {
