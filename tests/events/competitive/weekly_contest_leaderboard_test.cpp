@@ -134,17 +134,16 @@ TEST_F(WeeklyContestLeaderboardTest, ACopyOfThePlayersRowPinsToTheEdgeThatTheRow
 }
 
 TEST_F(WeeklyContestLeaderboardTest, TheSecondOpeningOfTheWeekSlidesNothingIn) {
-  Board& board = OpenPanel();
-  const auto isSliding = [&] {
+  // Each opening builds its own board, and closing the panel destroys it.
+  const auto isSliding = [](const Board& board) {
     return std::ranges::any_of(board.Rows(),
                                [](const auto& row) { return row->GetHolderRectTransform().Position().x > 1; });
   };
-  EXPECT_TRUE(isSliding());
+  EXPECT_TRUE(isSliding(OpenPanel()));
   Wait(1.5f);
   popups.ClosePopup<WeeklyContestPanel>();
   Wait(1);
-  OpenPanel();
-  EXPECT_FALSE(isSliding());
+  EXPECT_FALSE(isSliding(OpenPanel()));
 }
 
 // A row that is shown again for another rank tells only of that rank's prize.
