@@ -40,6 +40,7 @@ pref() {
 }
 pref_is() { [[ $(pref "$1") == "$2" ]]; }
 
+has_ended() { ! kill -0 "$game_pid" 2>/dev/null || [[ $(ps -o stat= -p "$game_pid") == Z* ]]; }
 find_window() { window=$(xdotool search --onlyvisible --pid "$game_pid"); }
 
 start_game() {
@@ -61,6 +62,15 @@ swipe_puppy() { swipe_row 617 905 && saved PUPPY; }
 
 quit_game() {
   kill -TERM "$game_pid"
+  wait "$game_pid" || fail "the game ended with status $?"
+  game_pid=
+}
+
+# Asks the window to close, as its close button does, and waits for the game to end in order.
+close_game() {
+  find_window
+  "$(dirname "${BASH_SOURCE[0]}")/close_window.py" "$window" || fail "the window could not be asked to close"
+  await "the game to end" has_ended
   wait "$game_pid" || fail "the game ended with status $?"
   game_pid=
 }

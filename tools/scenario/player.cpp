@@ -65,6 +65,21 @@ void Player::PlayDaily() {
   _way = toLevels;
 }
 
+void Player::VisitEvents() {
+  constexpr std::string_view EVENT_BUTTONS[] = {
+      "dailyWordMasterQuestButton", "dailyTaskButton", "weekendEventButton",
+      "weeklyContestButton",        "spinWheelButton", "versusProgressButton"};
+  Settle();
+  const auto toLevels = std::exchange(_way, {"homeButton"});
+  for (std::string_view button : EVENT_BUTTONS) {
+    if (!Tap(button)) continue;
+    // The button's screen needs a moment to come up before the player can tell that it is back home.
+    _game.WaitUntil(IsInterrupted, REST_SECONDS);
+    Settle();
+  }
+  _way = toLevels;
+}
+
 void Player::Settle() {
   _game.GetApp();
   PlayUntil("coming to rest",

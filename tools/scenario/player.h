@@ -20,6 +20,8 @@ class Player {
   void Settle();
   // From the home page and back to it: today's puzzle, and the gifts that it earns.
   void PlayDaily();
+  // From the home page and back to it: each event's button on the menu in turn, and whatever its screens offer.
+  void VisitEvents();
 
  private:
   void PlayUntil(std::string_view goal, const std::function<bool()>& reached);

@@ -134,8 +134,8 @@ TEST_F(WeeklyContestLeaderboardTest, ACopyOfThePlayersRowPinsToTheEdgeThatTheRow
 }
 
 TEST_F(WeeklyContestLeaderboardTest, TheSecondOpeningOfTheWeekSlidesNothingIn) {
-  // Each opening makes a new board, so the question takes the one that is open.
-  const auto isSliding = [](Board& board) {
+  // Each opening builds its own board, and closing the panel destroys it.
+  const auto isSliding = [](const Board& board) {
     return std::ranges::any_of(board.Rows(),
                                [](const auto& row) { return row->GetHolderRectTransform().Position().x > 1; });
   };

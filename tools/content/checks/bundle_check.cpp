@@ -22,7 +22,7 @@ void CheckBundle(Project& project, const std::string& name, const Location& loca
 
 // The ids that the file has texts for.
 std::set<std::string> CheckFlowerTexts(Project& project, std::string_view file) {
-  const FontCoverage fonts(project);
+  const FontCoverage& fonts = project.Fonts();
   const SourceFile source = project.Source(file);
   std::set<std::string> ids;
   for (const auto& flower : source.ReadYaml()) {

@@ -7,6 +7,7 @@ namespace loramel {
 FontCoverage::FontCoverage(Project& project) : _project(project), _fonts(project.Folders().resources / "fonts") {}
 
 void FontCoverage::Check(std::string_view text, const Location& location) const {
+  const std::lock_guard lock(_mutex);
   for (const char32_t character : DecodeUtf8(text)) {
     if (_fonts.HasCharacter(character)) continue;
     _project.Report(location,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <string_view>
 
 #include "content/pipeline/project.h"
@@ -7,7 +8,8 @@
 
 namespace loramel {
 
-// The characters that the built fonts can draw.
+// The characters that the built fonts can draw. The project holds the one that all checks share: a font library is
+// reachable as the current one while it lives, so a second one made on another thread would race with the first.
 class FontCoverage {
  public:
   explicit FontCoverage(Project& project);
@@ -17,7 +19,8 @@ class FontCoverage {
 
  private:
   Project& _project;
-  // Opens its files as they are needed.
+  // Opens its files as they are needed, so the checks' jobs take turns.
+  mutable std::mutex _mutex;
   mutable FontLibrary _fonts;
 };
 

@@ -20,7 +20,7 @@ class LanguageCheck {
  public:
   LanguageCheck(Project& project, const LevelFolder& folder)
       : _project(project),
-        _fonts(project),
+        _fonts(project.Fonts()),
         _dictionary(DawgDictionary::LoadFromResources(DictionaryService::ResourceName(folder.LanguageCode()))),
         _rudeWords(folder.ReadRudeWords()) {}
 
@@ -114,7 +114,7 @@ class LanguageCheck {
   }
 
   Project& _project;
-  FontCoverage _fonts;
+  const FontCoverage& _fonts;
   DawgDictionary _dictionary;
   std::vector<std::string> _rudeWords;
   std::map<std::set<std::string>, int> _levelOfWords;

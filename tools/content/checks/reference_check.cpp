@@ -33,7 +33,7 @@ constexpr std::string_view EMOJI_PREFIX = "emoji:";
 
 class ReferenceCheck {
  public:
-  explicit ReferenceCheck(Project& project) : _project(project), _fonts(project) {
+  explicit ReferenceCheck(Project& project) : _project(project), _fonts(project.Fonts()) {
     for (const TextDefinition& definition : ReadTextDefinitions(project)) _textKeys.insert(definition.key);
   }
 
@@ -91,7 +91,7 @@ class ReferenceCheck {
   }
 
   Project& _project;
-  FontCoverage _fonts;
+  const FontCoverage& _fonts;
   std::set<std::string> _textKeys;
 };
 

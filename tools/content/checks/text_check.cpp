@@ -55,7 +55,7 @@ void CheckPlainTexts(Project& project, const FontCoverage& fonts) {
 }  // namespace
 
 void CheckTexts(Project& project) {
-  const FontCoverage fonts(project);
+  const FontCoverage& fonts = project.Fonts();
   CheckPlainTexts(project, fonts);
   std::map<std::string, Location> seen;
   for (const TextDefinition& definition : ReadTextDefinitions(project)) {

@@ -1,5 +1,7 @@
 #include "content/pipeline/project.h"
 
+#include "content/checks/font_coverage.h"
+
 namespace loramel {
 
 namespace {
@@ -7,6 +9,15 @@ namespace {
 constexpr std::string_view CONTENT_FOLDER = "content";
 
 }  // namespace
+
+Project::Project(ProjectFolders folders) : _folders(std::move(folders)), _cache(_folders.cache) {}
+
+Project::~Project() = default;
+
+const FontCoverage& Project::Fonts() {
+  std::call_once(_fontsOpened, [this] { _fonts = std::make_unique<FontCoverage>(*this); });
+  return *_fonts;
+}
 
 SourceFile Project::Source(std::string_view file) const {
   return {_folders.root / CONTENT_FOLDER / file, std::filesystem::path(file).stem()};

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
+#include <mutex>
 
 #include "content/pipeline/cache.h"
 #include "content/pipeline/jobs.h"
@@ -8,6 +10,8 @@
 #include "content/pipeline/sources.h"
 
 namespace loramel {
+
+class FontCoverage;
 
 struct ProjectFolders {
   // Holds content/ and src/.
@@ -20,7 +24,8 @@ struct ProjectFolders {
 // Steps and checks run side by side, and all of this is safe on any thread.
 class Project {
  public:
-  explicit Project(ProjectFolders folders) : _folders(std::move(folders)), _cache(_folders.cache) {}
+  explicit Project(ProjectFolders folders);
+  ~Project();
 
   const ProjectFolders& Folders() const { return _folders; }
 
@@ -38,11 +43,17 @@ class Project {
   void Report(const Location& location, std::string_view message) { _problems.Add(location, message); }
   std::vector<std::string> ProblemList() const { return _problems.List(); }
 
+  // The built fonts, opened when first asked for. There is one for all checks, since opening them is not safe on two
+  // threads at once.
+  const FontCoverage& Fonts();
+
  private:
   ProjectFolders _folders;
   Cache _cache;
   Problems _problems;
   Jobs _jobs{_problems};
+  std::once_flag _fontsOpened;
+  std::unique_ptr<FontCoverage> _fonts;
 };
 
 }  // namespace loramel

@@ -10,6 +10,7 @@ void AddPlayVerbs(Scenario& scenario) {
 
   scenario.AddVerb("play", [&](Command& command) {
     if (command.Accept("daily")) return Player(game).PlayDaily();
+    if (command.Accept("events")) return Player(game).VisitEvents();
     Player(game).PlayLevels(command.Int());
   });
   scenario.AddVerb("settle", [&](Command&) { Player(game).Settle(); });

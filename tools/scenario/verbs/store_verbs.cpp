@@ -39,6 +39,16 @@ void AddStoreVerbs(Scenario& scenario) {
     game.WithStore([&] { PreferenceStore::Get().Set(key, ReadValue(command)); });
   });
   scenario.AddExpectation("pref", [&](Command& command) { game.WithStore([&] { ExpectPref(command); }); });
+  // Prints the stored settings whose key holds the given text, to see what a long run has done.
+  scenario.AddVerb("prefs", [&](Command& command) {
+    const std::string part = command.IsEmpty() ? "" : ToLowerAscii(command.Word());
+    game.WithStore([&] {
+      for (const auto& [key, value] : PreferenceStore::Get().All()) {
+        if (key.find(part) == std::string::npos) continue;
+        fmt::print("{} = {}\n", key, std::visit([](const auto& held) { return fmt::to_string(held); }, value));
+      }
+    });
+  });
 
   scenario.AddExpectation("file", [&](Command& command) {
     const std::string name = command.Word();
