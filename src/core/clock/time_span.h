@@ -45,7 +45,8 @@ class TimeSpan {
   // Whole milliseconds, and no more than would cross the whole calendar, so that a wild number cannot overflow.
   static constexpr TimeSpan From(double count, int64_t ticksPerUnit) {
     constexpr double MOST_MILLISECONDS = 4e14;
-    const double exact = count * static_cast<double>(ticksPerUnit / TICKS_PER_MILLISECOND);
+    // Every unit is a whole number of milliseconds, so the quotient is exact.
+    const double exact = count * (static_cast<double>(ticksPerUnit) / TICKS_PER_MILLISECOND);
     const double rounded = std::clamp(exact + (exact < 0 ? -0.5 : 0.5), -MOST_MILLISECONDS, MOST_MILLISECONDS);
     return TimeSpan(static_cast<int64_t>(rounded) * TICKS_PER_MILLISECOND);
   }

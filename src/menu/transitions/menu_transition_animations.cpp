@@ -122,10 +122,10 @@ Sequence MenuTransitionAnimations::BeginTransition() {
 }
 
 Tween MenuTransitionAnimations::BringButtonsIn() {
-  const Sequence entry = Sequence(*this)
-                             .Join(_ui.leftButtonHolder->MoveX(_columnInset, COLUMN_IN_SECONDS).With(Ease::OUT_BACK))
-                             .Join(_ui.rightButtonHolder->MoveX(-_columnInset, COLUMN_IN_SECONDS).With(Ease::OUT_BACK))
-                             .Join(_components.bottomButtonHolder->MoveY(0, MOVE_SECONDS).With(Ease::OUT_BACK));
+  Sequence entry = Sequence(*this)
+                       .Join(_ui.leftButtonHolder->MoveX(_columnInset, COLUMN_IN_SECONDS).With(Ease::OUT_BACK))
+                       .Join(_ui.rightButtonHolder->MoveX(-_columnInset, COLUMN_IN_SECONDS).With(Ease::OUT_BACK))
+                       .Join(_components.bottomButtonHolder->MoveY(0, MOVE_SECONDS).With(Ease::OUT_BACK));
   for (Node* part : FadingParts()) entry.Join(GroupOf(*part).Fade(1, MOVE_SECONDS));
   return entry;
 }
@@ -133,10 +133,10 @@ Tween MenuTransitionAnimations::BringButtonsIn() {
 Tween MenuTransitionAnimations::TakeButtonsOut() {
   Node& bar = *_components.bottomButtonHolder;
   const float columnX = _columnInset - COLUMN_TRAVEL;
-  const Sequence exit = Sequence(*this)
-                            .Join(_ui.leftButtonHolder->MoveX(columnX, MOVE_SECONDS).With(Ease::IN_BACK))
-                            .Join(_ui.rightButtonHolder->MoveX(-columnX, MOVE_SECONDS).With(Ease::IN_BACK))
-                            .Join(bar.MoveY(-BOTTOM_BAR_CLEARANCE - bar.Height(), MOVE_SECONDS).With(Ease::IN_BACK));
+  Sequence exit = Sequence(*this)
+                      .Join(_ui.leftButtonHolder->MoveX(columnX, MOVE_SECONDS).With(Ease::IN_BACK))
+                      .Join(_ui.rightButtonHolder->MoveX(-columnX, MOVE_SECONDS).With(Ease::IN_BACK))
+                      .Join(bar.MoveY(-BOTTOM_BAR_CLEARANCE - bar.Height(), MOVE_SECONDS).With(Ease::IN_BACK));
   for (Node* part : FadingParts()) exit.Join(GroupOf(*part).Fade(0, MOVE_SECONDS));
   return exit;
 }
