@@ -8,6 +8,8 @@ namespace loramel {
 namespace {
 
 constexpr const char* ICON = "pictures/brand/icon.png";
+// This entry hides the installed one of the same name, so it says what that one says.
+constexpr const char* COMMENT = "Swipe words, grow flowers and solve a daily saying";
 
 std::string Value(std::string_view text) {
   return ReplaceAll(ReplaceAll(ReplaceAll(text, "\\", "\\\\"), "\n", "\\n"), "\r", "\\r");
@@ -42,9 +44,10 @@ std::string DesktopEntry::Compose() const {
                            IconPath(shortcut.icon), program);
   }
   return fmt::format(
-      "[Desktop Entry]\nType=Application\nName=Loramel Word Search\nCategories=Game;LogicGame;\nIcon={}\nExec={}\n"
+      "[Desktop Entry]\nType=Application\nName=Loramel Word "
+      "Search\nComment={}\nCategories=Game;LogicGame;\nIcon={}\nExec={}\n"
       "Actions={}\n{}",
-      IconPath(ICON), program, names, actions);
+      COMMENT, IconPath(ICON), program, names, actions);
 }
 
 }  // namespace loramel
