@@ -17,8 +17,8 @@ constexpr float STUCK_AFTER_SECONDS = 300;
 // A popup may be pushed a moment after the screen has come to rest.
 constexpr float REST_SECONDS = 1.5f;
 
-// In order of preference.
-constexpr std::string_view POPUP_ANSWERS[] = {"claimButton",    "collectButton", "startButton",
+// In order of preference; an event's invitation is taken up, as a willing player would.
+constexpr std::string_view POPUP_ANSWERS[] = {"claimButton",    "collectButton", "joinButton", "startButton",
                                               "continueButton", "okButton",      "closeButton"};
 constexpr std::string_view TUTORIAL_OVERLAY = "tutorialFadePanel";
 
