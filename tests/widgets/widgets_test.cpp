@@ -137,6 +137,22 @@ TEST_F(WidgetsTest, ABadgeShinesOnlyWhileShownAndIsStillInBetween) {
   EXPECT_TRUE(isShining());
   watch(1);
   EXPECT_FALSE(isShining());
+
+  // Left alone, the screen rests before the first shine is due; that one still comes, and the next waits for a touch.
+  badge.SetActive(false);
+  badge.SetActive(true);
+  const auto shinesWithin = [&](float seconds, bool touching) {
+    bool shone = false;
+    for (int frame = RoundToInt(seconds / FRAME_SECONDS); frame > 0; --frame) {
+      if (touching) engine.time.Touched();
+      Step();
+      shone = shone || isShining();
+    }
+    return shone;
+  };
+  EXPECT_TRUE(shinesWithin(6.2f, false));
+  EXPECT_FALSE(shinesWithin(12, false));
+  EXPECT_TRUE(shinesWithin(6, true));
 }
 
 TEST_F(WidgetsTest, AGiftTellsWhatItHoldsUntilTheNextTouchUnlessItIsClaimed) {

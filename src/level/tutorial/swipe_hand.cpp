@@ -1,5 +1,6 @@
 #include "level/tutorial/swipe_hand.h"
 
+#include "engine/scene/scene.h"
 #include "level/board/color_constants.h"
 #include "level/board/letter.h"
 #include "wordsearch/levels/word.h"
@@ -45,12 +46,38 @@ void SwipeHand::FollowBoard() {
   const Node& parent = *GetNode().Parent();
   GetNode().SetPosition(parent.ToLocal(_firstLetter->WorldPosition()));
   GetNode().SetScale(_firstLetter->GetNode().Parent()->WorldScale());
+
+  // A left hand only where it stays in view better, so that a window that grows turns it back.
+  const bool mirrored = Overflow(true) < Overflow(false);
+  if (mirrored == _mirrored) return;
+  _mirrored = mirrored;
+  if (_loop.IsActive()) {
+    Animate();
+  } else {
+    Stop();
+  }
+}
+
+float SwipeHand::Overflow(bool mirrored) const {
+  const Node& hand = _view.handImage->GetNode();
+  const float sign = mirrored ? -1.0f : 1.0f;
+  const float edge = Scene::Get().WindowSize().x / 2;
+  float overflow = 0;
+  for (const auto& [tip, lean] :
+       {std::pair(Vec2(0), _gesture.handStartAngle), std::pair(_gesture.end, _gesture.handEndAngle)}) {
+    const Affine pose = GetNode().WorldTransform() * Affine::From(tip, sign * lean, Vec2(sign, 1)) *
+                        Affine::From(hand.Position(), 0, Vec2(1));
+    const Rect bounds = pose.Bounds(hand.LocalRect());
+    overflow = std::max({overflow, bounds.max.x - edge, -edge - bounds.min.x});
+  }
+  return overflow;
 }
 
 void SwipeHand::Stop() {
   _loop.Kill();
   _view.handRectTransform->SetPosition(Vec2(0));
-  _view.handRectTransform->SetRotation(_gesture.handStartAngle);
+  _view.handRectTransform->SetScale(Vec2(_mirrored ? -1 : 1, 1));
+  _view.handRectTransform->SetRotation(Lean(_gesture.handStartAngle));
   _view.handImage->SetAlpha(0);
   _view.handImage->GetNode().SetScale(1);
   _view.imaginarySwipeHighlight->SetAlpha(0);
@@ -72,7 +99,7 @@ void SwipeHand::Animate() {
               .Join(capsule.Fade(CAPSULE_ALPHA, PRESS_SECONDS / 2).After(PRESS_SECONDS / 2))
               .Call([&trail] { trail.SetActive(true); })
               .Append(holder.Move(_gesture.end, STROKE_SECONDS).With(Ease::IN_QUAD))
-              .Join(holder.RotateTo(_gesture.handEndAngle, STROKE_SECONDS).With(Ease::IN_QUAD))
+              .Join(holder.RotateTo(Lean(_gesture.handEndAngle), STROKE_SECONDS).With(Ease::IN_QUAD))
               .Join(capsule.GetNode().Resize(_gesture.CapsuleSize(), STROKE_SECONDS).With(Ease::IN_QUAD))
               .Wait(HOLD_SECONDS)
               .Call([&trail] { trail.SetActive(false); })

@@ -18,7 +18,8 @@ struct SwipeHandView : View {
 };
 
 // The hand that swipes a word over and over, made from the template "Level/Tutorial/SwipeHand". Its node stays on the
-// word's first letter, at the board's scale, whatever the window does.
+// word's first letter, at the board's scale, whatever the window does. It is a right hand that reaches down and to
+// the right of its fingertip; where that would take it past the window's right edge it turns into a left hand.
 class SwipeHand final : public Component {
  public:
   explicit SwipeHand(Node& node);
@@ -34,11 +35,15 @@ class SwipeHand final : public Component {
  private:
   void OnLateUpdate(float) override { FollowBoard(); }
   void FollowBoard();
+  // How far the hand would reach past the window's sides, over the whole stroke, drawn as a right or a left hand.
+  float Overflow(bool mirrored) const;
+  float Lean(float degrees) const { return _mirrored ? -degrees : degrees; }
 
   SwipeHandView _view;
   Handle<Letter> _firstLetter;
   SwipeGesture _gesture;
   Tween _loop;
+  bool _mirrored = false;
 };
 
 }  // namespace loramel

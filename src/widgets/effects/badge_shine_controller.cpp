@@ -10,14 +10,17 @@ constexpr float STRENGTH = 0.8f;
 BadgeShineController::BadgeShineController(Node& node, Rhythm rhythm)
     : Component(node), _streak(node, STRENGTH), _rhythm(rhythm) {}
 
+// The first shine is what draws the eye to the badge, so it comes even to a screen that has come to rest, where an
+// endless loop would wait for a touch; the shines after it wait as any decoration does.
 void BadgeShineController::OnMenuStart() {
   StopAnimations();
   if (!GetNode().IsActiveInHierarchy()) return;
-  _loop = Sequence(*this)
-              .Append(_streak.Sweep(_rhythm.sweepSeconds, _rhythm.ease))
-              .Wait(_rhythm.waitSeconds - _rhythm.sweepSeconds)
-              .Loops(FOREVER)
-              .After(_rhythm.waitSeconds);
+  _loop = _streak.Sweep(_rhythm.sweepSeconds, _rhythm.ease).After(_rhythm.waitSeconds).OnComplete([this] {
+    _loop = Sequence(*this)
+                .Wait(_rhythm.waitSeconds - _rhythm.sweepSeconds)
+                .Append(_streak.Sweep(_rhythm.sweepSeconds, _rhythm.ease))
+                .Loops(FOREVER);
+  });
 }
 
 void BadgeShineController::StopAnimations() {

@@ -91,6 +91,19 @@ void ExpectTextsApart(Command& command) {
   }
 }
 
+// Wholly within the window, as it is drawn at this moment.
+void ExpectInside(Command& command) {
+  const std::vector<Node*> nodes = FindActiveNodes(command.Word());
+  Require(!nodes.empty(), "nothing of that name is shown");
+  const Vec2 half = Scene::Get().WindowSize() * 0.5f;
+  for (const Node* node : nodes) {
+    const Rect bounds = node->WorldBounds();
+    Require(bounds.min.x >= -half.x && bounds.max.x <= half.x && bounds.min.y >= -half.y && bounds.max.y <= half.y,
+            "{} spans ({}, {}) to ({}, {}), and the window ({}, {}) to ({}, {})", node->Path(), bounds.min.x,
+            bounds.min.y, bounds.max.x, bounds.max.y, -half.x, -half.y, half.x, half.y);
+  }
+}
+
 void ExpectPopup(Command& command) {
   const std::string wanted = command.Word();
   const PopupManager& popups = Service<PopupManager>();
@@ -147,6 +160,7 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("fit", ExpectTextsToFit);
   scenario.AddExpectation("apart", ExpectTextsApart);
   scenario.AddExpectation("popup", ExpectPopup);
+  scenario.AddExpectation("inside", ExpectInside);
   scenario.AddExpectation("node", [](Command& command) {
     const auto nodes = FindActiveNodes(command.Word());
     Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }), "it is not shown");
