@@ -9,12 +9,10 @@ namespace loramel {
 // Both walk by index and check the size each time, because a submodule's hook may add to the list or empty it,
 // which would leave an iterator dangling.
 void SubmoduleHolder::ResetAllSubmodules() {
-  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0; i < _submodules.size(); ++i) _submodules[i].submodule->Reset();
 }
 
 void SubmoduleHolder::DestroyAllSubmodules() {
-  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t i = 0; i < _submodules.size(); ++i) _submodules[i].submodule->Destroy();
   std::ranges::move(_submodules, std::back_inserter(_destroyed));
   _submodules.clear();

@@ -12,7 +12,7 @@ template <class Accepts>
 Control* FindControl(Node* node, Accepts accepts) {
   for (; node; node = node->Parent()) {
     // By index, since `accepts` may run a control's handler, and that may add components to the node.
-    for (size_t i = 0; i < node->Components().size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < node->Components().size(); ++i) {
       auto* control = dynamic_cast<Control*>(node->Components()[i].get());
       if (control && control->IsRunning() && accepts(*control)) return control;
     }
