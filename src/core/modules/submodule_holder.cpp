@@ -6,6 +6,8 @@
 
 namespace loramel {
 
+// Both walk by index and check the size each time, because a submodule's hook may add to the list or empty it,
+// which would leave an iterator dangling.
 void SubmoduleHolder::ResetAllSubmodules() {
   for (size_t i = 0; i < _submodules.size(); ++i) _submodules[i].submodule->Reset();
 }

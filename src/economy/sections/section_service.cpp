@@ -202,7 +202,7 @@ void SectionService::InitializeCurrentSectionData() {
 }
 
 SectionDataPtr SectionService::CalculateCurrentSectionData(Occasion occasion) {
-  const SectionDataPtr section = PlaceInSection(_sections, std::max(0, GetPlayerLevel() - 1));
+  SectionDataPtr section = PlaceInSection(_sections, std::max(0, GetPlayerLevel() - 1));
   if (section && !StaysInLegendaryMode()) {
     _currentStageIndex = CalculateFlowerStage(*section);
     return section;

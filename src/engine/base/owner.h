@@ -43,7 +43,8 @@ class Owner {
   Owner() = default;
   // A copy is a new owner: work that belongs to the source stays with the source.
   Owner(const Owner&) {}
-  Owner& operator=(const Owner&) { return *this; }
+  // Assigning keeps both owners as they are, so assigning one to itself is as harmless.
+  Owner& operator=(const Owner&) { return *this; }  // NOLINT(bugprone-unhandled-self-assignment)
   ~Owner() { *_phase = Phase::FREED; }
 
   bool IsAlive() const { return *_phase == Phase::ALIVE; }

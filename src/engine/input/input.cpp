@@ -11,6 +11,7 @@ constexpr float DRAG_THRESHOLD = 16;
 template <class Accepts>
 Control* FindControl(Node* node, Accepts accepts) {
   for (; node; node = node->Parent()) {
+    // By index, since `accepts` may run a control's handler, and that may add components to the node.
     for (size_t i = 0; i < node->Components().size(); ++i) {
       auto* control = dynamic_cast<Control*>(node->Components()[i].get());
       if (control && control->IsRunning() && accepts(*control)) return control;
@@ -78,8 +79,8 @@ void Input::TakeEvents() {
 void Input::DeliverAtOnce(const Event& event) {
   if (event.kind == Event::WHEEL) {
     FindControl(Scene::Get().HitTest(_pointer.position), [&](Control& c) { return c.OnWheel(event.notches); });
-  } else if (event.kind == Event::TEXT && _keyboardFocus) {
-    _keyboardFocus->OnText(event.text);
+  } else if (event.kind == Event::TEXT) {
+    if (_keyboardFocus) _keyboardFocus->OnText(event.text);
   } else if (event.kind == Event::KEY) {
     _keyboardFocus ? _keyboardFocus->OnKey(event.key) : onKey.Fire(event.key);
   }

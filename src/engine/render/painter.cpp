@@ -31,12 +31,17 @@ using Outline = Few<Vertex, 2 * MAX_CORNERS>;
 
 Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
 
-uint8_t ToByte(float value) { return static_cast<uint8_t>(Clamp01(value) * 255 + 0.5f); }
+// A channel is never negative, so adding a half and cutting off rounds it, without a call per vertex.
+uint8_t RoundToByte(float channel) {
+  return static_cast<uint8_t>(channel + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
+}
+
+uint8_t ToByte(float value) { return RoundToByte(Clamp01(value) * 255); }
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
   Vertex mix{Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t)};
   for (int i = 0; i < 4; ++i) {
-    mix.color[i] = static_cast<uint8_t>(Lerp<float>(a.color[i], b.color[i], t) + 0.5f);
+    mix.color[i] = RoundToByte(Lerp<float>(a.color[i], b.color[i], t));
     mix.values[i] = Lerp(a.values[i], b.values[i], t);
   }
   return mix;

@@ -195,6 +195,7 @@ void Node::FindRoles() {
 
 std::vector<Component*> Node::ComponentSnapshot() const {
   std::vector<Component*> snapshot;
+  snapshot.reserve(_components.size());
   for (const auto& component : _components) snapshot.push_back(component.get());
   return snapshot;
 }

@@ -52,6 +52,8 @@ void Scene::Update(float deltaTime) {
 void Scene::LateUpdate(float deltaTime) { RunUpdates(&Component::OnLateUpdate, deltaTime); }
 
 void Scene::RunUpdates(void (Component::*hook)(float), float deltaTime) {
+  // By index and up to the count at the start: a hook may list new components, which can move the vector,
+  // and those start with the next frame.
   for (size_t i = 0, count = _updating.size(); i < count; ++i) {
     Component* component = _updating[i].Get();
     if (!component || !component->_running || !component->_wantsUpdates) continue;

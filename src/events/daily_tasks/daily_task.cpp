@@ -49,10 +49,10 @@ DailyTask ParseTask(std::string_view text, std::string_view coins) {
   const auto pieces = Split(text, "-");
   if (pieces.size() < 2) Fail("The task \"{}\" has no type.", text);
   const auto kind = Split(pieces[1], ":");
-  const DailyTask task{.taskType = ParseType(kind[0]),
-                       .param = kind.size() > 1 ? ToUpperAscii(kind[1]) : "",
-                       .target = ParseRewardNumber(pieces[0]),
-                       .coinReward = ParseRewardNumber(coins)};
+  DailyTask task{.taskType = ParseType(kind[0]),
+                 .param = kind.size() > 1 ? ToUpperAscii(kind[1]) : "",
+                 .target = ParseRewardNumber(pieces[0]),
+                 .coinReward = ParseRewardNumber(coins)};
   if (task.target < 1 || task.coinReward < 0) Fail("The task \"{}\" asks for nothing, or costs coins.", text);
   return task;
 }

@@ -46,7 +46,7 @@ Tween DailyTaskPanelMissionItem::Enter() {
 }
 
 Sequence DailyTaskPanelMissionItem::PlayProgressAnimation(std::function<void(Vec2)> flyCoins) {
-  const Sequence sequence = Sequence(*this).Append(
+  Sequence sequence = Sequence(*this).Append(
       _view.progressBar->AnimateToProgressFraction(_status.progress, _status.task.target, BAR_SECONDS));
   if (!_status.IsNewlyCompleted()) return sequence;
 

@@ -17,7 +17,9 @@ std::string Value(std::string_view text) {
 
 // One word of an Exec line, which has quoting rules of its own on top of a value's.
 std::string Argument(std::string word) {
-  for (const std::string special : {"\\", "\"", "`", "$"}) word = ReplaceAll(word, special, "\\" + special);
+  for (const std::string_view special : {"\\", "\"", "`", "$"}) {
+    word = ReplaceAll(word, special, fmt::format("\\{}", special));
+  }
   return Value('"' + ReplaceAll(word, "%", "%%") + '"');
 }
 

@@ -56,6 +56,7 @@ DeviceInfo DescribeComputer(const std::filesystem::path& dataFolder) {
 // Starts a program quietly, without waiting for it. Nothing when it is not installed.
 std::optional<pid_t> Spawn(std::vector<std::string> command) {
   std::vector<char*> arguments;
+  arguments.reserve(command.size() + 1);
   for (std::string& argument : command) arguments.push_back(argument.data());
   arguments.push_back(nullptr);
 

@@ -49,13 +49,13 @@ void HintReminderSubmodule::RestartTimer() {
 }
 
 Tween HintReminderSubmodule::HintReminderAnimation() {
-  const Sequence sequence = Sequence(UntilReset())
-                                .Wait(BEAT)
-                                .Append(_view.icon->ScaleTo(SWELL_SCALE, SWELL_SECONDS).With(Ease::OUT_BACK, OVERSHOOT))
-                                .Join(_view.shine->ShineAnim(BEAT))
-                                .Wait(BEAT)
-                                .Append(_view.icon->ScaleTo(1, SETTLE_SECONDS).With(Ease::IN_OUT_BACK, OVERSHOOT))
-                                .Insert(0, _view.glow->GlowAnim(BEAT, GLOW_SECONDS, GLOW_REPEATS));
+  Sequence sequence = Sequence(UntilReset())
+                          .Wait(BEAT)
+                          .Append(_view.icon->ScaleTo(SWELL_SCALE, SWELL_SECONDS).With(Ease::OUT_BACK, OVERSHOOT))
+                          .Join(_view.shine->ShineAnim(BEAT))
+                          .Wait(BEAT)
+                          .Append(_view.icon->ScaleTo(1, SETTLE_SECONDS).With(Ease::IN_OUT_BACK, OVERSHOOT))
+                          .Insert(0, _view.glow->GlowAnim(BEAT, GLOW_SECONDS, GLOW_REPEATS));
   if (_getDiscountActive())
     sequence.Insert(WIGGLE_AT, _view.discountTag->PunchRotation(WIGGLE_DEGREES, WIGGLE_SECONDS, 5, 1));
   return sequence;

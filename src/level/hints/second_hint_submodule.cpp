@@ -52,7 +52,7 @@ void SecondHintSubmodule::RemoveLettersForWindyLevel() {
 Letters SecondHintSubmodule::RemoveLetters(int count, float delay) {
   ShuffleInPlace(_removeableLetters);
   const auto first = _removeableLetters.begin();
-  const Letters removed(first, first + count);
+  Letters removed(first, first + count);
   _removeableLetters.erase(first, first + count);
   for (const Handle<Letter>& letter : removed) letter->SetDisabled(true);
   _animations.AnimateLetters(removed, delay);

@@ -74,6 +74,7 @@ Handle<Letter> HintAttackLevelSubmodule::PickTarget() const {
 
 void HintAttackLevelSubmodule::Save() const {
   std::vector<HintAttackLetterSaveData> marks;
+  marks.reserve(_hintedLetters.size());
   for (const HintAttackLetterData& mark : _hintedLetters) {
     marks.push_back({mark.colorIndex, {mark.letter->col, mark.letter->row}});
   }

@@ -31,6 +31,7 @@ void LetterReveal::AnimateLetterReveal(const Word& found, const WordDisplays& di
     gift.receiver->GetMask().Reveal(gift.position);
   }
   std::vector<Vec2> coins;
+  coins.reserve(gifts.size());
   for (const Gift& gift : gifts) coins.push_back(gift.receiver->GetRevealedLetterCenters({gift.position}).front());
 
   Delay(_level, BONUS_FLIGHT_SECONDS, [gifts, coins, claimCoins] {

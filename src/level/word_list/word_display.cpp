@@ -201,6 +201,7 @@ std::vector<Vec2> WordDisplay::GetLetterCenters(const std::vector<int>& position
     if (text.GetCharacter(i).character != U' ') letters.push_back(text.GetNode().ToWorld(text.CapCenter(i)));
   }
   std::vector<Vec2> centers;
+  centers.reserve(positions.size());
   for (const int position : positions) {
     centers.push_back(position < std::ssize(letters) ? letters[position] : text.GetNode().WorldCenter());
   }

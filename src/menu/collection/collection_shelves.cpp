@@ -11,6 +11,8 @@ namespace loramel {
 namespace {
 
 constexpr int FLOWERS_PER_ROW = 3;
+// Rows are centred on this column.
+constexpr int MIDDLE_COLUMN = FLOWERS_PER_ROW / 2;
 constexpr float FLOWER_SPACING = 408;
 // Leaves the last shelf clear of the bottom bar's raised button.
 constexpr float BOTTOM_PADDING = 110;
@@ -51,7 +53,7 @@ void CollectionShelves::BuildRows(int flowerCount) {
     for (int column = 0; column < std::min(FLOWERS_PER_ROW, flowerCount - first); ++column) {
       auto& item = Instantiate<CollectionFlowerItem>("Menu/Collection/FlowerItem", row);
       item.GetNode().SetName(fmt::format("flower{}", first + column));
-      item.GetNode().SetX(FLOWER_SPACING * static_cast<float>(column - FLOWERS_PER_ROW / 2));
+      item.GetNode().SetX(FLOWER_SPACING * static_cast<float>(column - MIDDLE_COLUMN));
       _items.emplace_back(item);
     }
   }

@@ -45,7 +45,7 @@ struct MenuUIHolder : View {
  private:
   template <class T>
   Handle<T> AttachEventButton(std::string_view name) {
-    const Handle<T> button = Attach<T>(name);
+    Handle<T> button = Attach<T>(name);
     eventButtons.push_back(button);
     return button;
   }

@@ -52,6 +52,7 @@ void MenuPopupControllerSubmodule::OfferLevelEvents() {
 
 void MenuPopupControllerSubmodule::OfferAll(PushPopupLocation location) {
   std::vector<PushPopupType> types;
+  types.reserve(_properties.pushPopups.size());
   for (const PushPopup& popup : _properties.pushPopups) types.push_back(popup.type);
   std::ranges::sort(types);
   for (const PushPopupType type : types) Offer(type, location);

@@ -8,7 +8,8 @@ namespace {
 
 SpritePtr Picture(const AssetBundle& bundle, const std::string& bundleName, const std::string& name) {
   for (const char* extension : {".png", ".jpg"}) {
-    if (const std::string* bytes = bundle.Find(name + extension)) return DecodeSprite(*bytes, bundleName + "/" + name);
+    if (const std::string* bytes = bundle.Find(name + extension))
+      return DecodeSprite(*bytes, fmt::format("{}/{}", bundleName, name));
   }
   return nullptr;
 }

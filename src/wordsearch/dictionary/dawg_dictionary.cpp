@@ -37,7 +37,7 @@ void CheckMagic(std::string_view& data) {
   if (!data.starts_with(DawgDictionary::MAGIC)) {
     std::string found(data.substr(0, DawgDictionary::MAGIC.size()));
     // A zero byte would end the message there.
-    found = found.c_str();
+    found.resize(std::min(found.find('\0'), found.size()));
     std::ranges::replace_if(
         found, [](char c) { return static_cast<uint8_t>(c) > 0x7F; }, '?');
     Fail("Geçersiz DAWG dosyası (magic={}). DAWG2 bekleniyordu.", found);

@@ -26,6 +26,7 @@ LevelStats CreatedLevel::CalculateStats() const {
 
 std::vector<std::string> CreatedLevel::RowTexts() const {
   std::vector<std::string> rows;
+  rows.reserve(rowCount);
   for (int row = 0; row < rowCount; ++row) rows.push_back(EncodeUtf8({board.Row(row).data(), board.Row(row).size()}));
   return rows;
 }

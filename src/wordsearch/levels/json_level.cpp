@@ -11,6 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(JsonLevelEntry, title, r, c, lt,
 
 LevelData JsonLevelEntry::ToLevelData() const {
   std::vector<std::string> texts;
+  texts.reserve(words.size());
   for (const JsonLevelWord& word : words) texts.push_back(word.w);
   LevelData data(title, std::move(texts));
   for (const JsonLevelWord& word : words) data.wordTypeArray.push_back(ParseWordType(word.t));

@@ -116,6 +116,7 @@ std::vector<DailyLevelData> ParseDailyLevelParameters(std::map<int, DailyLevelDa
   }
   if (order.empty()) Fail("The daily level parameters name no level.");
   std::vector<DailyLevelData> levels;
+  levels.reserve(order.size());
   for (const DailyLevelData* row : order) levels.push_back(*row);
   return levels;
 }

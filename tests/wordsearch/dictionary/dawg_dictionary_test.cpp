@@ -49,6 +49,8 @@ TEST(DawgDictionary, ADamagedFileIsAnErrorAndNeverAWildRead) {
   }
   EXPECT_THAT([&] { DawgDictionary::ReadFromBytes("DAWG1" + file.substr(5)); },
               testing::ThrowsMessage<Error>("Geçersiz DAWG dosyası (magic=DAWG1). DAWG2 bekleniyordu."));
+  EXPECT_THAT([&] { DawgDictionary::ReadFromBytes(std::string("D\xC3\0WG", 5) + file.substr(5)); },
+              testing::ThrowsMessage<Error>("Geçersiz DAWG dosyası (magic=D?). DAWG2 bekleniyordu."));
 }
 
 using DictionaryServiceTest = CoreFixture;

@@ -31,12 +31,15 @@ std::vector<Affine> Ring(std::string_view text, float distance) {
   const float count = n[0];
   const bool isFan = n[1] != n[2];
   const float step = isFan ? (n[2] - n[1]) / std::max(count - 1, 1.0f) : 360 / count;
+  const int spokes = std::max(RoundToInt(count), 0);
   std::vector<float> angles;
-  for (int i = 0; i < RoundToInt(count); ++i) angles.push_back(n[1] + step * static_cast<float>(i));
+  angles.reserve(spokes);
+  for (int i = 0; i < spokes; ++i) angles.push_back(n[1] + step * static_cast<float>(i));
   // A fan's middle lies on top, as the petals of a flower seen from the side do.
   if (isFan) std::ranges::stable_sort(angles, std::greater(), [](float angle) { return std::abs(angle); });
 
   std::vector<Affine> copies;
+  copies.reserve(angles.size());
   for (const float angle : angles) copies.push_back(Spoke(angle, distance, 1));
   return copies;
 }

@@ -74,6 +74,7 @@ SayingSource::Part ParsePart(const Location& location, const std::string& text, 
 
 std::vector<std::string> LevelSource::Texts() const {
   std::vector<std::string> texts;
+  texts.reserve(words.size());
   for (const SourceWord& word : words) texts.push_back(word.text);
   return texts;
 }

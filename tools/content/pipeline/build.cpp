@@ -51,7 +51,7 @@ void Build::AddRemoteDefault(const std::string& key, std::string value, const Lo
 
 void Build::WriteRemoteDefaults() {
   std::string lines;
-  for (const auto& [key, value] : _remoteDefaults) lines += key + '&' + value + '\n';
+  for (const auto& [key, value] : _remoteDefaults) lines += fmt::format("{}&{}\n", key, value);
   Write("RCDefaults", lines);
 }
 

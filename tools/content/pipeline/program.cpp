@@ -28,6 +28,7 @@ std::string RunProgram(std::vector<std::string> arguments, std::string_view inpu
   posix_spawn_file_actions_addopen(&streams, STDERR_FILENO, errorFile.c_str(), O_WRONLY | O_CREAT, S_IRUSR | S_IWUSR);
 
   std::vector<char*> argv;
+  argv.reserve(arguments.size() + 1);
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
 

@@ -80,7 +80,7 @@ std::string SquareLevels(const LevelFolder& folder) {
 void BuildLanguage(Build& build, const LevelFolder& folder) {
   using Maker = std::string (*)(const LevelFolder&);
   const auto write = [&](const std::string& resource, std::string_view fileName, Maker make) {
-    const std::string text =
+    std::string text =
         build.Cached(Recipe("levels 1").Add(resource).Add(folder.File(fileName).Read()), [&] { return make(folder); });
     build.Write(resource, text);
     return text;

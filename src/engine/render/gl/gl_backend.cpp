@@ -10,7 +10,10 @@ using Vertex = Drawing::Vertex;
 // From this many pixels on, a solid colour saves more by not sampling the atlas than it loses by leaving its batch.
 constexpr float LARGE_SOLID_AREA = 200 * 200;
 
-const void* BufferOffset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+// The vertex calls take an offset into the bound buffer in the guise of a pointer.
+const void* BufferOffset(size_t bytes) {
+  return reinterpret_cast<const void*>(bytes);  // NOLINT(performance-no-int-to-ptr)
+}
 
 void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glEnableVertexAttribArray(location);

@@ -81,6 +81,7 @@ std::vector<WeeklyContestUser> WeeklyContestManager::GetCurrentLeaderboard() con
   if (!IsShowingPreviousWeekSnapshot())
     return WeeklyContestBotGenerator::BuildLeaderboard(_record, NowUnix(), GetPlayerName(), GetPlayerAvatarId());
   std::vector<WeeklyContestUser> board;
+  board.reserve(_record.previousWeekSnapshot.frozenRankings.size());
   for (const WeeklyContestFrozenRanking& row : _record.previousWeekSnapshot.frozenRankings)
     board.push_back({.userName = row.userName,
                      .avatarId = row.avatarId,
