@@ -13,7 +13,8 @@ struct Reader {
   std::function<void(std::string_view bytes)> read;
 };
 
-// The word graph, the level save, the server's answers, the bundle and the rich text.
+// The word graph, the level save, the server's answers, the bundle, the rich text, the remote configuration's
+// answer and the pictures that bundles bring.
 std::span<const Reader> Readers();
 const Reader& FindReader(std::string_view name);
 

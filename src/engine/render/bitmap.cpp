@@ -15,8 +15,34 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
 
+constexpr size_t PNG_SIGNATURE_SIZE = 8;
+// A chunk's length, type and check.
+constexpr size_t PNG_CHUNK_FRAME_SIZE = 12;
+constexpr size_t PNG_CHUNK_TYPE_OFFSET = 4;
+constexpr std::string_view PNG_LAST_CHUNK = "IEND";
+
+uint32_t ReadLength(std::string_view bytes, size_t at) {
+  uint32_t value = 0;
+  for (const char byte : bytes.substr(at, sizeof value)) value = value << 8 | static_cast<uint8_t>(byte);
+  return value;
+}
+
+// The PNG decoder does not notice when the bytes run out: it is handed the last ones again, and a chunk that claims
+// more than is there can keep it reading them for ever. So every chunk up to the last must be whole.
+bool HasWholeChunks(std::string_view png) {
+  for (size_t at = PNG_SIGNATURE_SIZE; at + PNG_CHUNK_FRAME_SIZE <= png.size();) {
+    const size_t end = at + PNG_CHUNK_FRAME_SIZE + ReadLength(png, at);
+    if (end > png.size()) return false;
+    if (png.substr(at + PNG_CHUNK_TYPE_OFFSET, PNG_LAST_CHUNK.size()) == PNG_LAST_CHUNK) return true;
+    at = end;
+  }
+  return false;
+}
+
 Surface DecodeSurface(std::string_view encoded) {
-  const auto load = PictureHeader::Read(encoded).format == PictureHeader::Format::PNG ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
+  const bool isPng = PictureHeader::Read(encoded).format == PictureHeader::Format::PNG;
+  if (isPng && !HasWholeChunks(encoded)) Fail("The picture ends before its last chunk.");
+  const auto load = isPng ? IMG_LoadPNG_RW : IMG_LoadJPG_RW;
   const Stream stream(SDL_RWFromConstMem(encoded.data(), static_cast<int>(encoded.size())), SDL_RWclose);
   return {load(stream.get()), SDL_FreeSurface};
 }

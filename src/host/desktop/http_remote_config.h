@@ -17,14 +17,15 @@ class HttpRemoteConfig final : public RemoteConfig, Owner {
   void Activate() override;
   std::optional<std::string> Find(std::string_view key) const override;
 
+  using Values = std::map<std::string, std::string, std::less<>>;
+
+  // The server's answer, or the copy kept of it: nothing unless it is one object whose members are all texts.
+  static std::optional<Values> Parse(std::string_view text);
+
   // Values that a test puts above the server's.
   LocalRemoteConfig overrides;
 
  private:
-  using Values = std::map<std::string, std::string, std::less<>>;
-
-  static std::optional<Values> Parse(std::string_view text);
-
   std::filesystem::path _file;
   std::string _url;
   ServiceLink& _link;

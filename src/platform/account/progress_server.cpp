@@ -20,7 +20,9 @@ bool Contains(const std::string& text, std::string_view part) { return text.find
 
 bool IsError(const Json& answer) { return Contains(ToLowerAscii(answer.at("status").get<std::string>()), "error"); }
 
-ProgressAnswer ReadProgress(const std::string& body) {
+}  // namespace
+
+ProgressAnswer ProgressServer::ReadProgress(const std::string& body) {
   try {
     const Json answer = Json::parse(body);
     if (!IsError(answer)) return {ProgressAnswer::FOUND, DataBaseUser::FromJson(answer.at("data").get<std::string>())};
@@ -33,7 +35,7 @@ ProgressAnswer ReadProgress(const std::string& body) {
   }
 }
 
-bool ReadDeletion(const std::string& body) {
+bool ProgressServer::ReadDeletion(const std::string& body) {
   try {
     return !IsError(Json::parse(body));
   } catch (const Json::exception& error) {
@@ -41,8 +43,6 @@ bool ReadDeletion(const std::string& body) {
     return false;
   }
 }
-
-}  // namespace
 
 void ProgressServer::Get(const Owner& owner, const std::string& userId,
                          std::function<void(const ProgressAnswer&)> onAnswer) {

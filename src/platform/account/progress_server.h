@@ -22,6 +22,11 @@ class ProgressServer {
   // Nobody waits for the answer: after a failure the next level end uploads again.
   static void Set(const Owner& owner, const std::string& userId, const DataBaseUser& record);
   static void Delete(const Owner& owner, const std::string& userId, std::function<void(bool deleted)> onAnswer);
+
+  // The body of an answer to `Get`: a status, and a message or the record as text.
+  static ProgressAnswer ReadProgress(const std::string& body);
+  // The body of an answer to `Delete`: whether its status is no error.
+  static bool ReadDeletion(const std::string& body);
 };
 
 }  // namespace loramel

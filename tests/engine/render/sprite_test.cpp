@@ -42,12 +42,40 @@ TEST_F(SpriteTest, BadBytesFromOutsideAreReported) {
   }
   EXPECT_THAT(recovered, testing::AllOf(testing::SizeIs(5), testing::Each(HasSubstr("portrait"))));
 
-  for (const std::string& bodiless : {png.substr(0, 33), jpegHeader}) {
+  const std::string endless = png.substr(0, png.size() - 12);
+  for (const std::string& bodiless : {png.substr(0, 33), endless, jpegHeader}) {
     const SpritePtr sprite = DecodeSprite(bodiless);
     EXPECT_THAT(sprite->size, IsNear(30, 20));
     EXPECT_EQ(sprite->texture->Pixels().ColorAt(0, 0), Color::CLEAR);
   }
-  EXPECT_EQ(recovered.size(), 7u);
+  EXPECT_EQ(recovered.size(), 8u);
+}
+
+// The size that the header gives is the one that the decoder will make room for, so the two must read the markers
+// alike: a frame that the header skipped over could be vast.
+TEST_F(SpriteTest, AJpegIsMeasuredByTheFrameThatTheDecoderReads) {
+  using namespace std::string_literals;
+  const auto frame = [](char code, int height, int width) {
+    return "\xFF"s + code + "\0\x11\x08"s + char(height >> 8) + char(height) + char(width >> 8) + char(width);
+  };
+  const std::string vast = frame('\xC0', 60'000, 60'000);
+  const std::string small = frame('\xC0', 20, 30);
+  const struct {
+    std::string bytes;
+    bool isTaken;
+  } cases[] = {
+      {"\xFF\xD8\0\0\0\x0C\xFF\xE1\0\x1B"s + std::string(6, '\0') + small + std::string(10, '\0') + vast, false},
+      {"\xFF\xD8"s + frame('\xC9', 60'000, 60'000) + small, false},
+      {"\xFF\xD8\xFF\xDA\0\2"s + small, false},
+      {"\xFF\xD8\xFF\xC4\0\2"s + small, true},
+      {"\xFF\xD8\xFF\xFF\xFF"s + small.substr(1), true},
+      {"\xFF\xD8\xFF\xD0\xFF\0"s + small, true},
+  };
+  for (const auto& [bytes, isTaken] : cases) {
+    const SpritePtr sprite = DecodeSprite(bytes);
+    EXPECT_EQ(sprite != nullptr, isTaken) << testing::PrintToString(bytes);
+    if (sprite) EXPECT_THAT(sprite->size, IsNear(30, 20));
+  }
 }
 
 TEST_F(SpriteTest, ALargeTextureDecodesAgainOnlyForDetailThatItForgot) {
