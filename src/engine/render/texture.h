@@ -17,7 +17,7 @@ class Texture : public Owner {
   // May be called again later, because a texture forgets detail that is finer than what is being drawn.
   using Source = std::function<Bitmap()>;
 
-  explicit Texture(Source source) : _source(std::move(source)) {}
+  explicit Texture(Source source) : _source(std::make_shared<const Source>(std::move(source))) {}
   explicit Texture(Bitmap bitmap);
 
   // A blank single-channel sheet for glyphs, where 128 is the outline and greater values lie inside it. The values
@@ -31,6 +31,9 @@ class Texture : public Owner {
   Vec2Int Size() const;
   // The picture halved `level` times. The reference holds until the next call.
   const Bitmap& Pixels(int level = 0) const;
+  // Called once a renderer holds its own copy. A texture that can decode again lets go of its larger levels, which
+  // would otherwise stay in memory twice for as long as the picture is in use.
+  void ReleasePixels() const;
 
   bool IsDistanceField() const { return _spread > 0; }
   float Spread() const { return _spread; }
@@ -51,7 +54,8 @@ class Texture : public Owner {
 
   void Decode() const;
 
-  Source _source;
+  // Shared with a decoding under way, which may outlive the texture. A source often holds a whole encoded file.
+  std::shared_ptr<const Source> _source;
   mutable std::shared_ptr<Decoding> _prefetched;
   mutable Vec2Int _size{0};
   // By level; the finer ones may be empty.

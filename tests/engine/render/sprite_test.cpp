@@ -61,5 +61,27 @@ TEST_F(SpriteTest, ALargeTextureDecodesAgainOnlyForDetailThatItForgot) {
   EXPECT_EQ(decodes, 2);
 }
 
+// Once the renderer has its own copy, the decoded pixels of a large picture would only be memory held twice.
+TEST_F(SpriteTest, ALargeTextureLetsGoOfItsPixelsOnceUploadedAndCanDecodeThemAgain) {
+  struct Case {
+    Vec2Int size;
+    int decodesToDrawAgain;
+  };
+  for (const auto& [size, decodesToDrawAgain] : {Case{{1001, 1000}, 2}, Case{{100, 100}, 1}}) {
+    int decodes = 0;
+    const Texture texture([&] { return ++decodes, Bitmap::Blank(size); });
+    EXPECT_EQ(texture.Pixels(0).size, size);
+    texture.ReleasePixels();
+    EXPECT_EQ(texture.Size(), size);
+    EXPECT_EQ(decodes, 1) << "the size is remembered";
+    EXPECT_EQ(texture.Pixels(0).size, size);
+    EXPECT_EQ(decodes, decodesToDrawAgain) << size.x;
+  }
+
+  const Texture made(Bitmap::Blank({1001, 1000}));
+  made.ReleasePixels();
+  EXPECT_EQ(made.Pixels().bytes.size(), 1001u * 1000 * Bitmap::RGBA) << "with nothing to decode from, it keeps them";
+}
+
 }  // namespace
 }  // namespace loramel
