@@ -72,7 +72,7 @@ void Texture::ReleasePixels() const {
 
 void Texture::Prefetch() const {
   DecodeThread* thread = DecodeThread::TryGet();
-  if (!thread || !_source || !_levels.empty() || _prefetched) return;
+  if (!thread || !_source || _decoder == Decoder::THIS_THREAD || !_levels.empty() || _prefetched) return;
   _prefetched = std::make_shared<Decoding>(_source, Scene::Get().PixelsPerUnit() < HALVED_BELOW_PIXELS_PER_UNIT);
   thread->Add([wanted = std::weak_ptr(_prefetched)] {
     if (const auto decoding = wanted.lock()) decoding->Finish();
