@@ -1,6 +1,7 @@
 #include "engine/render/image.h"
 
 #include "engine/render/painter.h"
+#include "engine/render/texture.h"
 
 namespace loramel {
 namespace {
@@ -27,11 +28,18 @@ Vec2 SquareEdgeAt(float degrees) {
 
 }  // namespace
 
+Image::Image(Node& node, SpritePtr sprite) : Graphic(node), _sprite(std::move(sprite)) { Prefetch(); }
+
 void Image::SetSprite(SpritePtr sprite) {
   if (sprite == _sprite) return;
   if (!sprite || !_sprite || sprite->size != _sprite->size) MarkLayoutDirty();
   _sprite = std::move(sprite);
+  Prefetch();
   MarkDirty();
+}
+
+void Image::Prefetch() const {
+  if (_sprite && _sprite->texture) _sprite->texture->Prefetch();
 }
 
 void Image::SetNativeSize() {

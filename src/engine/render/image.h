@@ -23,7 +23,7 @@ class Image final : public Graphic {
  public:
   static constexpr float TOP_OF_RING = 90;
 
-  explicit Image(Node& node, SpritePtr sprite = nullptr) : Graphic(node), _sprite(std::move(sprite)) {}
+  explicit Image(Node& node, SpritePtr sprite = nullptr);
   Image(Node& node, const char* spriteName) : Image(node, LoadSprite(spriteName)) {}
 
   const SpritePtr& GetSprite() const { return _sprite; }
@@ -57,6 +57,8 @@ class Image final : public Graphic {
   LayoutSize Measure(Axis axis) const override;
 
  private:
+  // A picture is decoded on the side from the moment it is put here, so that it is ready when first drawn.
+  void Prefetch() const;
   // A rectangle of the node, and the part of the sprite that lies on it (0..1, y up).
   struct Patch {
     Rect area;

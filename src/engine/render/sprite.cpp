@@ -17,8 +17,8 @@ SpritePtr TryLoadSprite(std::string_view name) { return SpriteLibrary::Get().Fin
 SpritePtr DecodeSprite(std::string encoded, std::string name) {
   try {
     const Vec2 size = PictureHeader::Read(encoded).size;
+    // Decoded once it is shown, since a bundle brings pictures that may never be.
     auto texture = std::make_shared<Texture>([encoded = std::move(encoded)] { return Bitmap::Decode(encoded); });
-    texture->Prefetch();
     return std::make_shared<Sprite>(Sprite{.name = std::move(name), .size = size, .texture = std::move(texture)});
   } catch (const Error& error) {
     ReportRecovered(fmt::format("Picture \"{}\"", name), error.what());

@@ -64,7 +64,8 @@ SpritePtr SpriteLibrary::MakeEmoji(std::string_view name) {
   return std::make_shared<Sprite>(
       Sprite{.name = std::string(name),
              .size = Vec2(_emojiFont->Side()),
-             .texture = std::make_shared<Texture>([font = _emojiFont, glyph] { return font->Render(*glyph); })});
+             .texture = std::make_shared<Texture>([font = _emojiFont, glyph] { return font->Render(*glyph); },
+                                                  Texture::Decoder::THIS_THREAD)});
 }
 
 }  // namespace loramel

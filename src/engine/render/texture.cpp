@@ -1,5 +1,6 @@
 #include "engine/render/texture.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/render/decode_thread.h"
@@ -18,7 +19,7 @@ constexpr float HALVED_BELOW_PIXELS_PER_UNIT = 0.55f;
 
 // Whichever thread comes first does the work, and the other waits for it.
 struct Texture::Decoding {
-  Source source;
+  std::shared_ptr<const Source> source;
   bool halved;
   std::once_flag once;
   Vec2Int size{0};
@@ -28,7 +29,7 @@ struct Texture::Decoding {
   void Finish() {
     std::call_once(once, [this] {
       try {
-        levels.push_back(source());
+        levels.push_back((*source)());
       } catch (const Error& error) {
         fault = error.what();
         levels.push_back(Bitmap::Blank({1, 1}));
@@ -50,7 +51,7 @@ std::shared_ptr<Texture> Texture::DistanceField(Vec2Int size, float spread) {
 }
 
 Vec2Int Texture::Size() const {
-  if (_levels.empty()) Decode();
+  if (_size == Vec2Int(0)) Decode();
   return _size;
 }
 
@@ -61,9 +62,17 @@ const Bitmap& Texture::Pixels(int level) const {
   return _levels[level];
 }
 
+void Texture::ReleasePixels() const {
+  if (!_source) return;
+  for (Bitmap& level : _levels) {
+    if (level.bytes.size() > KEPT_DETAIL_BYTES) level = {};
+  }
+  if (std::ranges::all_of(_levels, [](const Bitmap& level) { return level.bytes.empty(); })) _levels.clear();
+}
+
 void Texture::Prefetch() const {
   DecodeThread* thread = DecodeThread::TryGet();
-  if (!thread || !_source || !_levels.empty() || _prefetched) return;
+  if (!thread || !_source || _decoder == Decoder::THIS_THREAD || !_levels.empty() || _prefetched) return;
   _prefetched = std::make_shared<Decoding>(_source, Scene::Get().PixelsPerUnit() < HALVED_BELOW_PIXELS_PER_UNIT);
   thread->Add([wanted = std::weak_ptr(_prefetched)] {
     if (const auto decoding = wanted.lock()) decoding->Finish();

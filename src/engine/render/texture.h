@@ -17,20 +17,27 @@ class Texture : public Owner {
   // May be called again later, because a texture forgets detail that is finer than what is being drawn.
   using Source = std::function<Bitmap()>;
 
-  explicit Texture(Source source) : _source(std::move(source)) {}
+  // Where the source may be called. One that uses what belongs to this thread, such as a font, says so.
+  enum class Decoder { ANY_THREAD, THIS_THREAD };
+
+  explicit Texture(Source source, Decoder decoder = Decoder::ANY_THREAD)
+      : _source(std::make_shared<const Source>(std::move(source))), _decoder(decoder) {}
   explicit Texture(Bitmap bitmap);
 
   // A blank single-channel sheet for glyphs, where 128 is the outline and greater values lie inside it. The values
   // reach 0 and 255 at `spread` texels from the outline.
   static std::shared_ptr<Texture> DistanceField(Vec2Int size, float spread);
 
-  // Starts decoding on the `DecodeThread`, if there is one. The source must be safe to call from there.
+  // Starts decoding on the `DecodeThread`, if there is one and the source may be called from there.
   void Prefetch() const;
 
   // The full size in texels.
   Vec2Int Size() const;
   // The picture halved `level` times. The reference holds until the next call.
   const Bitmap& Pixels(int level = 0) const;
+  // Called once a renderer holds its own copy. A texture that can decode again lets go of its larger levels, which
+  // would otherwise stay in memory twice for as long as the picture is in use.
+  void ReleasePixels() const;
 
   bool IsDistanceField() const { return _spread > 0; }
   float Spread() const { return _spread; }
@@ -51,7 +58,9 @@ class Texture : public Owner {
 
   void Decode() const;
 
-  Source _source;
+  // Shared with a decoding under way, which may outlive the texture. A source often holds a whole encoded file.
+  std::shared_ptr<const Source> _source;
+  Decoder _decoder = Decoder::ANY_THREAD;
   mutable std::shared_ptr<Decoding> _prefetched;
   mutable Vec2Int _size{0};
   // By level; the finer ones may be empty.

@@ -1,5 +1,10 @@
 #include "engine/render/sprite.h"
 
+#include <atomic>
+#include <thread>
+
+#include "engine/render/decode_thread.h"
+#include "engine/render/image.h"
 #include "engine/render/texture.h"
 #include "support/engine_fixture.h"
 
@@ -87,6 +92,56 @@ TEST_F(SpriteTest, ALargeTextureDecodesAgainOnlyForDetailThatItForgot) {
   EXPECT_EQ(decodes, 1);
   EXPECT_EQ(texture.Pixels(0).size, Vec2Int(1001, 1000));
   EXPECT_EQ(decodes, 2);
+}
+
+// Once the renderer has its own copy, the decoded pixels of a large picture would only be memory held twice.
+TEST_F(SpriteTest, ALargeTextureLetsGoOfItsPixelsOnceUploadedAndCanDecodeThemAgain) {
+  struct Case {
+    Vec2Int size;
+    int decodesToDrawAgain;
+  };
+  for (const auto& [size, decodesToDrawAgain] : {Case{{1001, 1000}, 2}, Case{{100, 100}, 1}}) {
+    int decodes = 0;
+    const Texture texture([&] { return ++decodes, Bitmap::Blank(size); });
+    EXPECT_EQ(texture.Pixels(0).size, size);
+    texture.ReleasePixels();
+    EXPECT_EQ(texture.Size(), size);
+    EXPECT_EQ(decodes, 1) << "the size is remembered";
+    EXPECT_EQ(texture.Pixels(0).size, size);
+    EXPECT_EQ(decodes, decodesToDrawAgain) << size.x;
+  }
+
+  const Texture made(Bitmap::Blank({1001, 1000}));
+  made.ReleasePixels();
+  EXPECT_EQ(made.Pixels().bytes.size(), 1001u * 1000 * Bitmap::RGBA) << "with nothing to decode from, it keeps them";
+}
+
+// A bundle brings pictures that may never be shown, so they wait to be put on an image. A source that needs this
+// thread, as the emoji font does, is decoded here when it is drawn.
+TEST_F(SpriteTest, APictureIsDecodedOnTheSideOnceItIsShownAndOnlyWhereItsSourceMayRun) {
+  DecodeThread thread;
+  std::atomic<int> decodes = 0;
+  std::atomic<std::thread::id> decodedOn;
+  const auto sprite = [&](Texture::Decoder decoder) {
+    const auto source = [&] {
+      decodedOn = std::this_thread::get_id();
+      ++decodes;
+      return Bitmap::Blank({40, 40});
+    };
+    return std::make_shared<Sprite>(Sprite{.size = {40, 40}, .texture = std::make_shared<Texture>(source, decoder)});
+  };
+
+  const SpritePtr fromBundle = sprite(Texture::Decoder::ANY_THREAD);
+  Image& image = Stage().AddChild("picture").Add<Image>();
+  EXPECT_EQ(decodes, 0);
+  image.SetSprite(fromBundle);
+  for (int wait = 0; wait < 500 && decodes == 0; ++wait) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(decodes, 1);
+  EXPECT_NE(decodedOn.load(), std::this_thread::get_id());
+
+  Stage().AddChild("emoji").Add<Image>(sprite(Texture::Decoder::THIS_THREAD)).GetSprite()->texture->Pixels();
+  EXPECT_EQ(decodes, 2);
+  EXPECT_EQ(decodedOn.load(), std::this_thread::get_id());
 }
 
 }  // namespace

@@ -58,6 +58,7 @@ void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level
       Upload(*corner, bitmap.Extruded());
       _packedArea += bitmap.size.x * bitmap.size.y;
       entry.placement = {_atlas.Id(), Vec2(*corner + 1) / Vec2(ATLAS_SIZE), extent / Vec2(ATLAS_SIZE)};
+      texture.ReleasePixels();
       return;
     }
     _atlasIsFull = true;
@@ -65,6 +66,7 @@ void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level
   entry.own = MakeGlTexture(bitmap.size);
   Upload({0, 0}, bitmap);
   entry.placement = {entry.own.Id(), Vec2(0), extent / Vec2(bitmap.size)};
+  texture.ReleasePixels();
 }
 
 void TextureCache::UpdateDistanceField(Entry& entry, const Texture& texture) {
