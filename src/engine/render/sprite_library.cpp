@@ -39,9 +39,10 @@ SpriteLibrary::Index SpriteLibrary::ReadIndex() {
   const Json entries = Json::parse(Resources::Get().TryRead("pictures/index.json").value_or("{}"));
   for (const auto& [name, entry] : entries.items()) {
     const auto slice = entry.value("slice", std::array<float, 4>{});
-    index[name] = {.name = name,
-                   .size = {entry.at("width").get<float>(), entry.at("height").get<float>()},
-                   .slice = {slice[0], slice[1], slice[2], slice[3]}};
+    index[name] = {.sprite = {.name = name,
+                              .size = {entry.at("width").get<float>(), entry.at("height").get<float>()},
+                              .slice = {slice[0], slice[1], slice[2], slice[3]}},
+                   .file = entry.value("file", name + ".png")};
   }
   return index;
 }
@@ -50,9 +51,9 @@ SpritePtr SpriteLibrary::MakePicture(std::string_view name) {
   if (!_index) _index = ReadIndex();
   const auto entry = _index->find(name);
   if (entry == _index->end()) return nullptr;
-  auto sprite = std::make_shared<Sprite>(entry->second);
+  auto sprite = std::make_shared<Sprite>(entry->second.sprite);
   sprite->texture = std::make_shared<Texture>(
-      [path = fmt::format("pictures/{}.png", name)] { return Bitmap::Decode(Resources::Get().Read(path)); });
+      [path = "pictures/" + entry->second.file] { return Bitmap::Decode(Resources::Get().Read(path)); });
   sprite->texture->Prefetch();
   return sprite;
 }

@@ -21,7 +21,12 @@ class SpriteLibrary : public Current<SpriteLibrary> {
   void Preload(std::string_view prefix);
 
  private:
-  using Index = std::map<std::string, Sprite, std::less<>>;
+  struct Entry {
+    Sprite sprite;
+    // Under pictures/.
+    std::string file;
+  };
+  using Index = std::map<std::string, Entry, std::less<>>;
 
   static Index ReadIndex();
   SpritePtr MakePicture(std::string_view name);

@@ -19,6 +19,15 @@ TEST_F(SpriteTest, IsSharedWhileInUseAndSceneryIsFreedAfterwards) {
   EXPECT_TRUE(texture.expired());
 }
 
+// The loading screen's scenery is stored as a JPEG, and is drawn at the size the build made it.
+TEST_F(SpriteTest, AnOpaquePictureIsReadFromItsOwnFile) {
+  const SpritePtr sprite = LoadSprite("brand/loading_background");
+  EXPECT_EQ(sprite->size, Vec2(1320, 2868));
+  const Bitmap& pixels = sprite->texture->Pixels();
+  EXPECT_EQ(pixels.size, Vec2Int(990, 2151));
+  EXPECT_EQ(pixels.ColorAt(495, 1075).a, 1);
+}
+
 TEST_F(SpriteTest, AMissingOneIsNamed) {
   EXPECT_THAT([] { LoadSprite("ui/nothing"); }, ThrowsMessage<Error>(HasSubstr("ui/nothing")));
   EXPECT_THAT([&] { Build("image: ui/nothing"); }, ThrowsMessage<Error>(HasSubstr("ui/nothing")));
