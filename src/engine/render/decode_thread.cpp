@@ -1,6 +1,26 @@
 #include "engine/render/decode_thread.h"
 
+#include <SDL_image.h>
+
+#include <algorithm>
+
 namespace loramel {
+namespace {
+
+// Beyond this the workers only take turns on the game's cores.
+constexpr unsigned MAX_WORKERS = 4;
+
+}  // namespace
+
+DecodeThread::DecodeThread() {
+  // The decoders' libraries are loaded on first use without a lock, so that first use happens here, before any worker.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // One core stays with the game's own frame.
+  const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MAX_WORKERS + 1) - 1;
+  for (unsigned worker = 0; worker < count; ++worker) {
+    _workers.emplace_back([this](const std::stop_token& stop) { Work(stop); });
+  }
+}
 
 void DecodeThread::Add(std::function<void()> job) {
   const std::lock_guard lock(_mutex);
