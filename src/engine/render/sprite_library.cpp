@@ -29,8 +29,10 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
 
 void SpriteLibrary::Preload(std::string_view prefix) {
   if (!_index) _index = ReadIndex();
-  for (const auto& [name, sprite] : *_index) {
-    if (name.starts_with(prefix)) Find(name);
+  for (const auto& [name, entry] : *_index) {
+    if (!name.starts_with(prefix)) continue;
+    const SpritePtr sprite = Find(name);
+    if (sprite && std::ranges::find(_kept, sprite) == _kept.end()) _kept.push_back(sprite);
   }
 }
 

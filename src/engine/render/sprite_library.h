@@ -17,7 +17,8 @@ class EmojiFont;
 class SpriteLibrary : public Current<SpriteLibrary> {
  public:
   SpritePtr Find(std::string_view name);
-  // Loads every picture whose name begins so, ahead of its first use.
+  // Loads every picture whose name begins so, ahead of its first use, and keeps it decoded from then on, however
+  // large it is.
   void Preload(std::string_view prefix);
 
  private:

@@ -1,5 +1,6 @@
 #include "engine/render/sprite.h"
 
+#include "engine/render/sprite_library.h"
 #include "engine/render/texture.h"
 #include "support/engine_fixture.h"
 
@@ -17,6 +18,15 @@ TEST_F(SpriteTest, IsSharedWhileInUseAndSceneryIsFreedAfterwards) {
   const std::weak_ptr texture = sprite->texture;
   sprite.reset();
   EXPECT_TRUE(texture.expired());
+}
+
+// A popup's large pictures, loaded ahead, are still decoded when it opens for the second time.
+TEST_F(SpriteTest, APreloadedPictureIsKeptHoweverLarge) {
+  SpriteLibrary::Get().Preload("spin_wheel/fr");
+  const std::weak_ptr kept = LoadSprite("spin_wheel/frame")->texture;
+  const std::weak_ptr freed = LoadSprite("spin_wheel/face")->texture;
+  EXPECT_FALSE(kept.expired());
+  EXPECT_TRUE(freed.expired());
 }
 
 // The loading screen's scenery is stored as a JPEG, and is drawn at the size the build made it.
