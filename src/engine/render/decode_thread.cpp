@@ -28,6 +28,12 @@ void DecodeThread::Add(std::function<void()> job) {
   _wake.notify_one();
 }
 
+void DecodeThread::AddWhenIdle(std::function<void()> job) {
+  const std::lock_guard lock(_mutex);
+  _jobs.push_front(std::move(job));
+  _wake.notify_one();
+}
+
 void DecodeThread::Work(const std::stop_token& stop) {
   std::unique_lock lock(_mutex);
   while (_wake.wait(lock, stop, [this] { return !_jobs.empty(); }) && !stop.stop_requested()) {

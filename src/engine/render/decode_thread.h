@@ -22,6 +22,8 @@ class DecodeThread : public Current<DecodeThread> {
 
   // The newest job runs first: it belongs to the screen that is opening now.
   void Add(std::function<void()> job);
+  // Runs after every job that is waiting now or comes later, so that work ahead of time never holds up a screen.
+  void AddWhenIdle(std::function<void()> job);
 
  private:
   void Work(const std::stop_token& stop);

@@ -30,7 +30,8 @@ class SpriteLibrary : public Current<SpriteLibrary> {
   using Index = std::map<std::string, Entry, std::less<>>;
 
   static Index ReadIndex();
-  SpritePtr MakePicture(std::string_view name);
+  SpritePtr Find(std::string_view name, bool isAhead);
+  SpritePtr MakePicture(std::string_view name, bool isAhead);
   SpritePtr MakeEmoji(std::string_view name);
 
   std::optional<Index> _index;
