@@ -1,6 +1,7 @@
 #include "engine/render/decode_thread.h"
 
 #include <SDL_image.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -9,12 +10,17 @@ namespace {
 
 // Beyond this the workers only take turns on the game's cores.
 constexpr unsigned MAX_WORKERS = 4;
+// The C library's own starting point. Left to itself it raises the bar to the largest block freed so far.
+constexpr int MAPPED_FROM_BYTES = 128 * 1024;
 
 }  // namespace
 
 DecodeThread::DecodeThread() {
   // The decoders' libraries are loaded on first use without a lock, so that first use happens here, before any worker.
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // Each worker allocates from a heap of its own, and a decoded picture that was placed there stayed as the heap's
+  // high water after it was freed. Pictures are mapped on their own instead, and go back to the system when freed.
+  mallopt(M_MMAP_THRESHOLD, MAPPED_FROM_BYTES);
   // One core stays with the game's own frame.
   const unsigned count = std::clamp(std::thread::hardware_concurrency(), 2u, MAX_WORKERS + 1) - 1;
   for (unsigned worker = 0; worker < count; ++worker) {
