@@ -8,8 +8,8 @@
 namespace loramel {
 namespace {
 
-// Beyond this the workers only take turns on the game's cores.
-constexpr unsigned MAX_WORKERS = 4;
+// More workers took the cores that the game's own frames and the graphics driver need while the menu first loads.
+constexpr unsigned MAX_WORKERS = 2;
 // The C library's own starting point. Left to itself it raises the bar to the largest block freed so far.
 constexpr int MAPPED_FROM_BYTES = 128 * 1024;
 
