@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <span>
+
 #include "engine/render/image.h"
 #include "stage.h"
 
@@ -50,22 +52,19 @@ BENCHMARK_CAPTURE(Screen, leaderboard, "leaderboard", "tap leaderboardButton\nwa
                   LEADERBOARD_ON_THE_BAR)
     ->Iterations(1);
 
-// The longest frame while each of these screens opens for the first time, after the lines that lead there.
-void Openings(benchmark::State& state) {
-  struct Opening {
-    const char* name;
-    std::string_view leadIn;
-    std::string_view lines;
-  };
-  constexpr Opening OPENINGS[] = {
-      {"contest_panel", "", "tap weeklyContestButton\nwait 1"},
-      {"level", "await tap WeeklyContestPanel/closeButton\nwait 2", "tap playButton\nwait 1"},
-      {"shop", "", "settle\ntap shopButton\nwait 1"},
-  };
+struct Opening {
+  const char* name;
+  std::string_view leadIn;
+  std::string_view lines;
+};
+
+// The longest frame while each of these screens opens, after the lines that lead there. Most open for the first time.
+void MeasureOpenings(benchmark::State& state, std::string_view setUp, std::span<const Opening> openings) {
   for (auto _ : state) {
     Stage stage;
+    stage.Play(setUp);
     stage.Play(MID_GAME);
-    for (const auto& [name, leadIn, lines] : OPENINGS) {
+    for (const auto& [name, leadIn, lines] : openings) {
       stage.Play(leadIn);
       const Stage::Frames frames = stage.Measure(lines);
       state.counters[fmt::format("opening_{}_longest_frame_ms", name)] = Percentile(frames.whole, 1);
@@ -73,7 +72,30 @@ void Openings(benchmark::State& state) {
     }
   }
 }
+
+void Openings(benchmark::State& state) {
+  constexpr Opening OPENINGS[] = {
+      {"contest_panel", "", "tap weeklyContestButton\nwait 1"},
+      {"level", "await tap WeeklyContestPanel/closeButton\nwait 2", "tap playButton\nwait 1"},
+      {"shop", "", "settle\ntap shopButton\nwait 1"},
+  };
+  MeasureOpenings(state, "", OPENINGS);
+}
 BENCHMARK(Openings)->Iterations(1);
+
+// The events whose popups carry the largest pictures, which the pushes at the start may already have shown once.
+constexpr std::string_view EVENTS_RUNNING =
+    "tune spinwheel_parameter {\"isActive\":1}\n"
+    "tune daily_task_parameter_v3 {\"isActive\":1}\n";
+
+void EventOpenings(benchmark::State& state) {
+  constexpr Opening OPENINGS[] = {
+      {"spin_wheel", "settle", "tap spinWheelButton\nwait 1"},
+      {"daily_tasks", "await tap SpinWheelPopup/closeButton\nsettle", "tap dailyTaskButton\nwait 1"},
+  };
+  MeasureOpenings(state, EVENTS_RUNNING, OPENINGS);
+}
+BENCHMARK(EventOpenings)->Iterations(1);
 
 void StartUp(benchmark::State& state) {
   for (auto _ : state) {

@@ -37,7 +37,9 @@ App::App(Host& host, const AppOptions& options)
 App::~App() { _engine.Clear(); }
 
 void App::Step(float seconds) {
-  Guarded("host", [&] { _host.Update(seconds); });
+  // The first frame shows the loading screen and nothing more. Whatever the outside services answer, such as the
+  // first section's bundle, is taken from the next frame on, behind it.
+  if (Time::Frame() > 0) Guarded("host", [&] { _host.Update(seconds); });
   _engine.Step(seconds);
   _store.CommitFrame();
   if (!_startFailure.empty()) Fail("The game cannot start. {}", _startFailure);

@@ -3,6 +3,8 @@
 #include "core/popups/popup_manager.h"
 #include "engine/render/sprite_library.h"
 #include "engine/text/font_library.h"
+#include "events/daily_tasks/daily_task_manager.h"
+#include "events/spin_wheel/spin_wheel_manager.h"
 #include "events/weekend/weekend_event_manager.h"
 #include "events/weekend/weekend_event_popup.h"
 #include "popups/rewards/box_claim_panel.h"
@@ -30,10 +32,13 @@ Routine Prewarm() {
   Service<PopupManager>().Prewarm<BoxClaimPanel>();
 }
 
+// The wheel and the tasks' meadow are too large to stay decoded by themselves, and their popups open again and again.
 void PrewarmLiveEvents() {
   if (Service<WeekendEventManager>().IsWeekendEventActiveAndInTime()) {
     Service<PopupManager>().Prewarm<WeekendEventPopup>();
   }
+  if (Service<SpinWheelManager>().IsSpinWheelAvailable()) SpriteLibrary::Get().Preload("spin_wheel/");
+  if (Service<DailyTaskManager>().IsDailyTaskAvailable()) SpriteLibrary::Get().Preload("daily_tasks/");
 }
 
 }  // namespace loramel

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/bundles/asset_bundle_manager.h"
 #include "scenario/scenario.h"
 #include "support/economy_fixture.h"
 
@@ -29,6 +30,16 @@ TEST(LoadingTest, GoesOnTwoSecondsAfterTheBarWithNoAnswerAndNoBundle) {
                "expect pref HINT 3\n"
                "expect pref SECOND_HINT 3");
   EXPECT_TRUE(bundles.requested.contains("section1"));
+}
+
+// The first frame is the loading screen alone. The stand-in section's bundle, which is asked for at once, is read
+// behind it.
+TEST(LoadingTest, TheFirstFrameLeavesTheOutsideServicesForLater) {
+  Scenario computer(true);
+  computer.Run("launch", "launch");
+  EXPECT_FALSE(DevadAssetBundleManager::IsCached("section0"));
+  computer.Run("next frame", "wait 0.02");
+  EXPECT_TRUE(DevadAssetBundleManager::IsCached("section0"));
 }
 
 }  // namespace

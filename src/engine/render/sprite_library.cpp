@@ -16,11 +16,13 @@ constexpr std::string_view EMOJI_FONT = "fonts/NotoColorEmoji.ttf";
 
 }  // namespace
 
-SpritePtr SpriteLibrary::Find(std::string_view name) {
+SpritePtr SpriteLibrary::Find(std::string_view name) { return Find(name, false); }
+
+SpritePtr SpriteLibrary::Find(std::string_view name, bool isAhead) {
   if (const auto known = _inUse.find(name); known != _inUse.end()) {
     if (SpritePtr sprite = known->second.lock()) return sprite;
   }
-  SpritePtr sprite = name.starts_with(EMOJI_PREFIX) ? MakeEmoji(name) : MakePicture(name);
+  SpritePtr sprite = name.starts_with(EMOJI_PREFIX) ? MakeEmoji(name) : MakePicture(name, isAhead);
   if (!sprite) return nullptr;
   _inUse[std::string(name)] = sprite;
   if (sprite->size.x * sprite->size.y <= MAX_KEPT_AREA) _kept.push_back(sprite);
@@ -29,8 +31,10 @@ SpritePtr SpriteLibrary::Find(std::string_view name) {
 
 void SpriteLibrary::Preload(std::string_view prefix) {
   if (!_index) _index = ReadIndex();
-  for (const auto& [name, sprite] : *_index) {
-    if (name.starts_with(prefix)) Find(name);
+  for (const auto& [name, entry] : *_index) {
+    if (!name.starts_with(prefix)) continue;
+    const SpritePtr sprite = Find(name, true);
+    if (sprite && std::ranges::find(_kept, sprite) == _kept.end()) _kept.push_back(sprite);
   }
 }
 
@@ -39,21 +43,22 @@ SpriteLibrary::Index SpriteLibrary::ReadIndex() {
   const Json entries = Json::parse(Resources::Get().TryRead("pictures/index.json").value_or("{}"));
   for (const auto& [name, entry] : entries.items()) {
     const auto slice = entry.value("slice", std::array<float, 4>{});
-    index[name] = {.name = name,
-                   .size = {entry.at("width").get<float>(), entry.at("height").get<float>()},
-                   .slice = {slice[0], slice[1], slice[2], slice[3]}};
+    index[name] = {.sprite = {.name = name,
+                              .size = {entry.at("width").get<float>(), entry.at("height").get<float>()},
+                              .slice = {slice[0], slice[1], slice[2], slice[3]}},
+                   .file = entry.value("file", name + ".png")};
   }
   return index;
 }
 
-SpritePtr SpriteLibrary::MakePicture(std::string_view name) {
+SpritePtr SpriteLibrary::MakePicture(std::string_view name, bool isAhead) {
   if (!_index) _index = ReadIndex();
   const auto entry = _index->find(name);
   if (entry == _index->end()) return nullptr;
-  auto sprite = std::make_shared<Sprite>(entry->second);
+  auto sprite = std::make_shared<Sprite>(entry->second.sprite);
   sprite->texture = std::make_shared<Texture>(
-      [path = fmt::format("pictures/{}.png", name)] { return Bitmap::Decode(Resources::Get().Read(path)); });
-  sprite->texture->Prefetch();
+      [path = "pictures/" + entry->second.file] { return Bitmap::Decode(Resources::Get().Read(path)); });
+  sprite->texture->Prefetch(isAhead);
   return sprite;
 }
 

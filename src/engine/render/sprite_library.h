@@ -17,14 +17,21 @@ class EmojiFont;
 class SpriteLibrary : public Current<SpriteLibrary> {
  public:
   SpritePtr Find(std::string_view name);
-  // Loads every picture whose name begins so, ahead of its first use.
+  // Loads every picture whose name begins so, ahead of its first use, and keeps it decoded from then on, however
+  // large it is.
   void Preload(std::string_view prefix);
 
  private:
-  using Index = std::map<std::string, Sprite, std::less<>>;
+  struct Entry {
+    Sprite sprite;
+    // Under pictures/.
+    std::string file;
+  };
+  using Index = std::map<std::string, Entry, std::less<>>;
 
   static Index ReadIndex();
-  SpritePtr MakePicture(std::string_view name);
+  SpritePtr Find(std::string_view name, bool isAhead);
+  SpritePtr MakePicture(std::string_view name, bool isAhead);
   SpritePtr MakeEmoji(std::string_view name);
 
   std::optional<Index> _index;

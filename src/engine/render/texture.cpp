@@ -70,13 +70,14 @@ void Texture::ReleasePixels() const {
   if (std::ranges::all_of(_levels, [](const Bitmap& level) { return level.bytes.empty(); })) _levels.clear();
 }
 
-void Texture::Prefetch() const {
+void Texture::Prefetch(bool whenIdle) const {
   DecodeThread* thread = DecodeThread::TryGet();
   if (!thread || !_source || _decoder == Decoder::THIS_THREAD || !_levels.empty() || _prefetched) return;
   _prefetched = std::make_shared<Decoding>(_source, Scene::Get().PixelsPerUnit() < HALVED_BELOW_PIXELS_PER_UNIT);
-  thread->Add([wanted = std::weak_ptr(_prefetched)] {
+  auto job = [wanted = std::weak_ptr(_prefetched)] {
     if (const auto decoding = wanted.lock()) decoding->Finish();
-  });
+  };
+  whenIdle ? thread->AddWhenIdle(std::move(job)) : thread->Add(std::move(job));
 }
 
 void Texture::Decode() const {

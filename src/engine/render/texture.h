@@ -28,8 +28,9 @@ class Texture : public Owner {
   // reach 0 and 255 at `spread` texels from the outline.
   static std::shared_ptr<Texture> DistanceField(Vec2Int size, float spread);
 
-  // Starts decoding on the `DecodeThread`, if there is one and the source may be called from there.
-  void Prefetch() const;
+  // Starts decoding on the `DecodeThread`, if there is one and the source may be called from there. A picture
+  // that is loaded ahead of its screen waits until nothing else is left to decode.
+  void Prefetch(bool whenIdle = false) const;
 
   // The full size in texels.
   Vec2Int Size() const;

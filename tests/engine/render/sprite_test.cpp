@@ -5,6 +5,7 @@
 
 #include "engine/render/decode_thread.h"
 #include "engine/render/image.h"
+#include "engine/render/sprite_library.h"
 #include "engine/render/texture.h"
 #include "support/engine_fixture.h"
 
@@ -22,6 +23,24 @@ TEST_F(SpriteTest, IsSharedWhileInUseAndSceneryIsFreedAfterwards) {
   const std::weak_ptr texture = sprite->texture;
   sprite.reset();
   EXPECT_TRUE(texture.expired());
+}
+
+// A popup's large pictures, loaded ahead, are still decoded when it opens for the second time.
+TEST_F(SpriteTest, APreloadedPictureIsKeptHoweverLarge) {
+  SpriteLibrary::Get().Preload("spin_wheel/fr");
+  const std::weak_ptr kept = LoadSprite("spin_wheel/frame")->texture;
+  const std::weak_ptr freed = LoadSprite("spin_wheel/face")->texture;
+  EXPECT_FALSE(kept.expired());
+  EXPECT_TRUE(freed.expired());
+}
+
+// The loading screen's scenery is stored as a JPEG, and is drawn at the size the build made it.
+TEST_F(SpriteTest, AnOpaquePictureIsReadFromItsOwnFile) {
+  const SpritePtr sprite = LoadSprite("brand/loading_background");
+  EXPECT_EQ(sprite->size, Vec2(1320, 2868));
+  const Bitmap& pixels = sprite->texture->Pixels();
+  EXPECT_EQ(pixels.size, Vec2Int(990, 2151));
+  EXPECT_EQ(pixels.ColorAt(495, 1075).a, 1);
 }
 
 TEST_F(SpriteTest, AMissingOneIsNamed) {

@@ -100,8 +100,10 @@ void BuildPictures(Build& build) {
                  });
     }
   }
-  for (const auto& [sprite, size] : BuildSketchedSprites(build))
-    index[sprite] = {{"width", size.x}, {"height", size.y}};
+  for (const auto& [name, sprite] : BuildSketchedSprites(build)) {
+    index[name] = {{"width", sprite.size.x}, {"height", sprite.size.y}};
+    if (!sprite.file.empty()) index[name]["file"] = sprite.file;
+  }
   build.Write("pictures/index.json", index.dump());
 }
 

@@ -2,6 +2,7 @@
 
 #include "content/drawing/drawing_files.h"
 #include "content/drawing/sketch.h"
+#include "content/sections/packing.h"
 #include "content/steps/pictures.h"
 
 namespace loramel {
@@ -12,9 +13,9 @@ Vec2 ReadVector(const YAML::Node& node) { return {node[0].as<float>(), node[1].a
 
 }  // namespace
 
-std::map<std::string, Vec2> BuildSketchedSprites(Build& build) {
+std::map<std::string, SketchedSprite> BuildSketchedSprites(Build& build) {
   const SourceFile list = build.Source("drawings/sprites.yaml");
-  std::map<std::string, Vec2> sizes;
+  std::map<std::string, SketchedSprite> sizes;
   if (!std::filesystem::exists(list.path)) return sizes;
 
   for (const YAML::Node& sheet : list.ReadYaml()) {
@@ -22,14 +23,19 @@ std::map<std::string, Vec2> BuildSketchedSprites(Build& build) {
     const Vec2 size = ReadVector(sheet["size"]);
     const Vec2 origin = sheet["origin"] ? ReadVector(sheet["origin"]) : size * 0.5f;
     const float scale = sheet["scale"].as<float>(1);
-    const Recipe recipe = files.RecipeFor(fmt::format("{} {} {} {} {}", size.x, size.y, origin.x, origin.y, scale));
+    // The loading screen's scenery is the first picture a player waits for.
+    const bool opaque = sheet["opaque"].as<bool>(false);
+    const Recipe recipe =
+        files.RecipeFor(fmt::format("{} {} {} {} {} {}", size.x, size.y, origin.x, origin.y, scale, opaque));
 
     for (const auto& sprite : sheet["sprites"]) {
       const std::string shape = sprite.second.Scalar();
-      sizes[sprite.first.Scalar()] = size;
-      build.Make("pictures/" + sprite.first.Scalar() + ".png", list.At(sprite.first), Recipe(recipe).Add(shape), [=] {
+      const std::string file = sprite.first.Scalar() + (opaque ? ".jpg" : ".png");
+      sizes[sprite.first.Scalar()] = {size, opaque ? file : ""};
+      build.Make("pictures/" + file, list.At(sprite.first), Recipe(recipe).Add(shape), [=] {
         const Sketchbook book(files.Sources());
-        return RasterizeSvg(Sketch(book, size, origin).Draw(shape).ToSvg(), scale);
+        const std::string png = RasterizeSvg(Sketch(book, size, origin).Draw(shape).ToSvg(), scale);
+        return opaque ? PngToJpeg(png) : png;
       });
     }
   }
