@@ -87,8 +87,15 @@ void Player::Settle() {
 }
 
 void Player::PlayUntil(std::string_view goal, const std::function<bool()>& reached) {
-  const double deadline = Time::UnscaledNow() + STUCK_AFTER_SECONDS;
+  double deadline = Time::UnscaledNow() + STUCK_AFTER_SECONDS;
   for (_idleSeconds = 0; !reached();) {
+    // A game that asks to quit, as after deleting the account, is one that a player starts again.
+    if (_game.GetApp().IsQuitRequested()) {
+      _game.Quit();
+      _game.Start();
+      deadline = Time::UnscaledNow() + STUCK_AFTER_SECONDS;
+      continue;
+    }
     if (Time::UnscaledNow() > deadline) Fail("stuck {}: {}", goal, DescribeSituation());
     _idleSeconds = Act() ? 0 : _idleSeconds + GLANCE_SECONDS;
     _game.Wait(GLANCE_SECONDS);
