@@ -44,7 +44,12 @@ void Screen(benchmark::State& state, const std::string& name, std::string_view a
     state.counters[name + "_frames_drawn_in_5_still_seconds"] = std::ssize(stage.Measure("wait 5").whole);
   }
 }
-BENCHMARK_CAPTURE(Screen, level, "level", "tap playButton\nsettle", "repeat 4 swipe next; wait 1.5")->Iterations(1);
+// The video offer that a level may open with fills its ring for as long as it lasts, so the still level is one without
+// it.
+constexpr std::string_view NO_VIDEO_OFFER = "tune ingame_rewarded_parameters_v2 {\"level_start_chance\":0}\n";
+
+BENCHMARK_CAPTURE(Screen, level, "level", "tap playButton\nsettle", "repeat 4 swipe next; wait 1.5", NO_VIDEO_OFFER)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Screen, home, "home", "", "repeat 5 hold 0 0 -150 0 0.5; release; wait 1")->Iterations(1);
 // Scrolls the rows up and down again.
 BENCHMARK_CAPTURE(Screen, leaderboard, "leaderboard", "tap leaderboardButton\nwait 2",
