@@ -102,8 +102,12 @@ TEST_F(BundlesTest, RetriesEveryMinuteUntilItHasTheBundle) {
   Publish("poem", "roses");
   Wait(60);
   Settle();
-  EXPECT_TRUE(Bundles::IsCached("poem"));
+  // Nobody holds what the retry brought, so it waits on disk rather than in memory.
+  EXPECT_FALSE(Bundles::IsCached("poem"));
   Wait(120);
+  EXPECT_THAT(bucket.Requests(), SizeIs(3));
+  EXPECT_EQ(Read("poem"), "roses");
+  EXPECT_FALSE(Bundles::IsCached("poem"));
   EXPECT_THAT(bucket.Requests(), SizeIs(3));
 }
 

@@ -83,7 +83,8 @@ class DevadAssetBundleManager::Loader : public Owner {
     if (_retries.insert(load.name).second) Delay(*this, RETRY_SECONDS, [this, load] { Retry(load); });
   }
 
-  // Nobody waits for a retry: the next request finds its asset in memory.
+  // Nobody waits for a retry, so it only fills the store's cache: the next request reads the bundle from there. Kept in
+  // memory, it would have no holder to let it go.
   void Retry(const Load& load) {
     if (Find(load.name) || _waiters.contains(load.name)) {
       _retries.erase(load.name);
@@ -93,7 +94,8 @@ class DevadAssetBundleManager::Loader : public Owner {
       _retries.erase(load.name);
       if (result.isBroken) ReportBroken(load.name);
       if (!result.bundle) return RetryLater(load);
-      if (AssetPtr asset = Extract(load, *result.bundle, "Retry: ")) _cache.emplace(load.name, Cached{asset});
+      // Read all the same, so that a bundle without its asset is still reported.
+      Extract(load, *result.bundle, "Retry: ");
     };
     Host::Get().bundles->Download(*this, _bucket.folderUrl, _bucket.IdOf(load.name), 0, onAnswer);
   }
