@@ -7,11 +7,7 @@
 #include "daily/quote/daily_word_display_submodule.h"
 #include "daily/tutorial/daily_tutorial_submodule.h"
 #include "level/board/board_submodule.h"
-#include "level/hints/hint_controller_submodule.h"
 #include "level/hints/hint_reminder_submodule.h"
-#include "level/hints/second_hint_submodule.h"
-#include "level/preview/preview_submodule.h"
-#include "level/rewarded_offer/in_game_rewarded_submodule.h"
 #include "level/rules/level_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
@@ -55,10 +51,7 @@ void DailyModule::AnimateGameSceneOut(Action onComplete) {
 
 // They are reset and destroyed in this order too.
 void DailyModule::CreateSubmodules() {
-  submoduleHolder.AddSubmodule<SwipeSubmodule>(_swipeCallbacks.PropertiesFor(*_components.board));
-  submoduleHolder.AddSubmodule<PreviewSubmodule>(*_components.wordPreview);
-  submoduleHolder.AddSubmodule<HintControllerSubmodule>(_hintCallbacks.HintProperties());
-  submoduleHolder.AddSubmodule<WordControllerSubmodule>(_wordCallbacks.Properties());
+  AddInputSubmodules(_components, _swipeCallbacks, _hintCallbacks, _wordCallbacks);
   AddBoard();
   AddLevelController();
   AddLevelSave();
@@ -68,26 +61,17 @@ void DailyModule::CreateSubmodules() {
   submoduleHolder.AddSubmodule<DailyUISubmodule>(_ui, _uiCallbacks);
   AddLevelEnd();
   AddTutorials();
-  submoduleHolder.AddSubmodule<SecondHintSubmodule>(_hintCallbacks.SecondHintProperties(_components));
-  submoduleHolder.AddSubmodule<ExtraWordControllerSubmodule>(_extraWordCallbacks.Properties());
-  submoduleHolder.AddSubmodule<InGameRewardedSubmodule>(_ui, _stateHandler);
+  AddAssistSubmodules(_components, _ui, _stateHandler, _hintCallbacks, _extraWordCallbacks);
   submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();
   submoduleHolder.AddSubmodule<HintReminderSubmodule>(_hintCallbacks.ReminderProperties(_ui.hintButton->GetNode()));
 }
 
 void DailyModule::AddBoard() {
-  submoduleHolder.AddSubmodule<BoardSubmodule>(BoardSubmoduleProperties{
-      .board = _components.board,
-      .boardGroupHolder = _components.boardGroupHolderRectTransform,
-      .safeArea = _components.safeAreaRectTransform,
-      .wordDisplayBg = _components.wordDisplayBgRectTransform,
-      .boardLayoutElement = _components.boardLayoutElement,
-      .ribbonHolder = _components.authorPlate,
-      .hintButton = _ui.hintButton->GetNode(),
-      .extraWordsButton = _ui.extraWordsButton->GetNode(),
-      .OnLettersCreated = CallTo(_boardCallbacks, &DailyBoardSubmoduleCallbacks::OnLettersCreated),
-      .OnExtraWordHit = CallTo(_boardCallbacks, &DailyBoardSubmoduleCallbacks::OnExtraWordHit),
-  });
+  BoardSubmoduleProperties properties = BoardProperties(_components, _ui);
+  properties.ribbonHolder = _components.authorPlate;
+  properties.OnLettersCreated = CallTo(_boardCallbacks, &DailyBoardSubmoduleCallbacks::OnLettersCreated);
+  properties.OnExtraWordHit = CallTo(_boardCallbacks, &DailyBoardSubmoduleCallbacks::OnExtraWordHit);
+  submoduleHolder.AddSubmodule<BoardSubmodule>(std::move(properties));
 }
 
 void DailyModule::AddLevelController() {

@@ -1,18 +1,18 @@
 #pragma once
 
-#include "core/modules/module.h"
 #include "daily/callbacks/daily_part_callbacks.h"
 #include "daily/callbacks/daily_play_callbacks.h"
 #include "daily/daily_holders.h"
 #include "daily/daily_state_handler.h"
 #include "level/header/base_ui_submodule_callbacks.h"
+#include "level/screen/play_module.h"
 #include "level/transitions/game_transition_animations.h"
 
 namespace loramel {
 
 // The logic of the daily screen: a level's board, swipe, hints and buttons, with a quote in place of the word list. One
 // module serves both parts of the puzzle, day after day, with a reset between them.
-class DailyModule final : public Module {
+class DailyModule final : public PlayModule {
  public:
   explicit DailyModule(Node& screen);
 
@@ -29,11 +29,6 @@ class DailyModule final : public Module {
   void AddLevelSave();
   void AddLevelEnd();
   void AddTutorials();
-
-  template <class T>
-  T& Get() const {
-    return submoduleHolder.GetSubmodule<T>();
-  }
 
   DailyComponentHolder _components;
   DailyUIHolder _ui;

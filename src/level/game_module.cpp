@@ -6,9 +6,7 @@
 #include "events/weekend/weekend_event_manager.h"
 #include "level/board/board_submodule.h"
 #include "level/creation/level_creator_submodule.h"
-#include "level/extra_words/extra_word_controller_submodule.h"
 #include "level/header/game_ui_submodule.h"
-#include "level/hints/hint_controller_submodule.h"
 #include "level/hints/hint_reminder_submodule.h"
 #include "level/hints/second_hint_submodule.h"
 #include "level/intro/game_level_intro_submodule.h"
@@ -16,15 +14,11 @@
 #include "level/level_types/hint_attack_level_submodule.h"
 #include "level/level_types/key_word_level_submodule.h"
 #include "level/level_types/windy_level_submodule.h"
-#include "level/preview/preview_submodule.h"
-#include "level/rewarded_offer/in_game_rewarded_submodule.h"
 #include "level/rules/level_controller_submodule.h"
-#include "level/rules/word_controller_submodule.h"
 #include "level/save/level_save_submodule.h"
 #include "level/start_queue/game_popup_controller_submodule.h"
 #include "level/statistics/level_statistic_submodule.h"
 #include "level/statistics/level_streak_submodule.h"
-#include "level/swipe/swipe_submodule.h"
 #include "level/tutorial/game_tutorial_submodule.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/level.h"
@@ -79,10 +73,7 @@ void GameModule::AnimateGameSceneOut(Action onComplete) {
 
 // They are reset and destroyed in this order too.
 void GameModule::CreateSubmodules() {
-  submoduleHolder.AddSubmodule<SwipeSubmodule>(_swipeCallbacks.PropertiesFor(*_components.board));
-  submoduleHolder.AddSubmodule<PreviewSubmodule>(*_components.wordPreview);
-  submoduleHolder.AddSubmodule<HintControllerSubmodule>(_hintCallbacks.HintProperties());
-  submoduleHolder.AddSubmodule<WordControllerSubmodule>(_wordCallbacks.Properties());
+  AddInputSubmodules(_components, _swipeCallbacks, _hintCallbacks, _wordCallbacks);
   AddBoard();
   AddLevelController();
   AddLevelSave();
@@ -91,9 +82,7 @@ void GameModule::CreateSubmodules() {
   submoduleHolder.AddSubmodule<GameUISubmodule>(_ui, _components, _uiCallbacks);
   AddLevelEnd();
   submoduleHolder.AddSubmodule<GameTutorialSubmodule>(_components, _ui, _stateHandler, _tutorialCallbacks);
-  submoduleHolder.AddSubmodule<SecondHintSubmodule>(_hintCallbacks.SecondHintProperties(_components));
-  submoduleHolder.AddSubmodule<ExtraWordControllerSubmodule>(_extraWordCallbacks.Properties());
-  submoduleHolder.AddSubmodule<InGameRewardedSubmodule>(_ui, _stateHandler);
+  AddAssistSubmodules(_components, _ui, _stateHandler, _hintCallbacks, _extraWordCallbacks);
   AddLevelTypes();
   submoduleHolder.AddSubmodule<LevelStreakSubmodule>();
   submoduleHolder.AddSubmodule<LevelStatisticSubmodule>();
@@ -105,25 +94,18 @@ void GameModule::CreateSubmodules() {
 }
 
 void GameModule::AddBoard() {
-  submoduleHolder.AddSubmodule<BoardSubmodule>(BoardSubmoduleProperties{
-      .board = _components.board,
-      .boardGroupHolder = _components.boardGroupHolderRectTransform,
-      .safeArea = _components.safeAreaRectTransform,
-      .wordDisplayBg = _components.wordDisplayBgRectTransform,
-      .boardLayoutElement = _components.boardLayoutElement,
-      .levelEndHighlightMovementConfinement = _components.levelEndHighlightMovementConfinementRectTransform,
-      .ribbonHolder = _components.levelInfoHolderRectTransform,
-      .hintButton = _ui.hintButton->GetNode(),
-      .extraWordsButton = _ui.extraWordsButton->GetNode(),
-      .wordDisplayCanvasGroup = _components.wordDisplayCanvasGroup,
-      .levelInfoCanvasGroup = _components.levelInfoCanvasGroup,
-      .bottomButtonHolderCanvasGroup = _components.bottomButtonHolderCanvasGroup,
-      .OnLettersCreated = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnLettersCreated),
-      .OnWordDisplayLineHeightCalculated =
-          CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnWordDisplayLineHeightCalculated),
-      .OnExtraWordHit = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnExtraWordHit),
-      .GetWeekendCollectibleRange = GetWeekendCollectibleRange,
-  });
+  BoardSubmoduleProperties properties = BoardProperties(_components, _ui);
+  properties.levelEndHighlightMovementConfinement = _components.levelEndHighlightMovementConfinementRectTransform;
+  properties.ribbonHolder = _components.levelInfoHolderRectTransform;
+  properties.wordDisplayCanvasGroup = _components.wordDisplayCanvasGroup;
+  properties.levelInfoCanvasGroup = _components.levelInfoCanvasGroup;
+  properties.bottomButtonHolderCanvasGroup = _components.bottomButtonHolderCanvasGroup;
+  properties.OnLettersCreated = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnLettersCreated);
+  properties.OnWordDisplayLineHeightCalculated =
+      CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnWordDisplayLineHeightCalculated);
+  properties.OnExtraWordHit = CallTo(_boardCallbacks, &BoardSubmoduleCallbacks::OnExtraWordHit);
+  properties.GetWeekendCollectibleRange = GetWeekendCollectibleRange;
+  submoduleHolder.AddSubmodule<BoardSubmodule>(std::move(properties));
 }
 
 void GameModule::AddLevelController() {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "core/modules/module.h"
 #include "core/ui/global_component_holder.h"
 #include "level/callbacks/board_submodule_callbacks.h"
 #include "level/callbacks/extra_word_controller_callbacks.h"
@@ -16,6 +15,7 @@
 #include "level/game_component_holder.h"
 #include "level/game_state_handler.h"
 #include "level/game_ui_holder.h"
+#include "level/screen/play_module.h"
 #include "level/start_queue/level_start_popups.h"
 #include "level/transitions/game_transition_animations.h"
 
@@ -23,7 +23,7 @@ namespace loramel {
 
 // The logic of the level screen: it makes the submodules and points each at its callbacks. One module serves level
 // after level, with a reset between them.
-class GameModule final : public Module {
+class GameModule final : public PlayModule {
  public:
   GameModule(Node& screen, const GlobalComponentHolder& globalComponentHolder);
 
@@ -45,11 +45,6 @@ class GameModule final : public Module {
   void AddLevelTypes();
   void AddPopupController();
   void AddLevelIntro();
-
-  template <class T>
-  T& Get() const {
-    return submoduleHolder.GetSubmodule<T>();
-  }
 
   GlobalComponentHolder _global;
   GameComponentHolder _components;
