@@ -1,5 +1,8 @@
 #include "events/competitive/versus/sequences/versus_effects.h"
 
+#include "core/services/event_bus.h"
+#include "payloads/feedback.h"
+
 namespace loramel {
 
 void VersusBarShineHelper::Flash(Image& image, float upDuration, float downDuration, float peakAlpha,
@@ -16,6 +19,22 @@ void VersusBarShineHelper::Hide(Image& image) { SetAlpha(image, 0); }
 void VersusBarShineHelper::SetAlpha(Image& image, float alpha) {
   image.KillTweens();
   image.SetAlpha(alpha);
+}
+
+void VersusPenStrike::Prepare(const Node& redPen, const Node& bluePen) {
+  _redRest = redPen.Position();
+  _blueRest = bluePen.Position();
+}
+
+void VersusPenStrike::Play(const Owner& owner, Node& redPen, Node& bluePen, Ease outEase, Ease backEase) const {
+  const auto stroke = [&](Node& pen, Vec2 rest, Vec2 offset) {
+    return Sequence(owner)
+        .Append(pen.Move(rest + offset, OUT_SECONDS).With(outEase))
+        .Append(pen.Move(rest, BACK_SECONDS).With(backEase));
+  };
+  Fire(VersusSoundEvent{SoundType::PVP_PENCIL_CLASH});
+  stroke(redPen, _redRest, RED_OFFSET);
+  stroke(bluePen, _blueRest, BLUE_OFFSET).After(STAGGER);
 }
 
 void VersusSeamParticleHelper::Play(ParticleSystem& particle, const Node& leftBar, const Node& rightBar) {

@@ -20,6 +20,25 @@ class VersusBarShineHelper {
   static void SetAlpha(Image& image, float alpha);
 };
 
+// The two pens that open both duel shows: each strikes out along its own offset and comes back, the blue one a little
+// after the red, to the clash of pencils. The shows differ only in how the strokes ease.
+class VersusPenStrike {
+ public:
+  static constexpr float OUT_SECONDS = 0.2f;
+  static constexpr float BACK_SECONDS = 0.35f;
+  static constexpr float STAGGER = 0.15f;
+  static constexpr Vec2 RED_OFFSET{220, 240};
+  static constexpr Vec2 BLUE_OFFSET{-220, 240};
+
+  // Every stroke comes back to where the pens stand now.
+  void Prepare(const Node& redPen, const Node& bluePen);
+  void Play(const Owner& owner, Node& redPen, Node& bluePen, Ease outEase, Ease backEase) const;
+
+ private:
+  Vec2 _redRest{0};
+  Vec2 _blueRest{0};
+};
+
 // The sparks where the player's bar meets the opponent's. They follow the seam while the bars grow.
 class VersusSeamParticleHelper {
  public:

@@ -32,16 +32,8 @@ Tween WidthTo(Node& node, float width, float seconds) {
       node, [&node] { return node.Width(); }, [&node](float w) { node.SetWidth(w); }, width, seconds);
 }
 
-Sequence PenStroke(const Owner& owner, Node& pen, Vec2 rest, Vec2 offset, float outSeconds, Ease outEase,
-                   float backSeconds, Ease backEase) {
-  return Sequence(owner)
-      .Append(pen.Move(rest + offset, outSeconds).With(outEase))
-      .Append(pen.Move(rest, backSeconds).With(backEase));
-}
-
 VersusJoinSequence& VersusJoinSequence::Prepare() {
-  _redRest = _p.redPenRect->Position();
-  _blueRest = _p.bluePenRect->Position();
+  _pens.Prepare(*_p.redPenRect, *_p.bluePenRect);
   _p.userScoreText->SetText("0");
   _p.botScoreText->SetText("0");
   VersusBarShineHelper::Hide(*_p.playerBarShine);
@@ -78,7 +70,7 @@ void VersusJoinSequence::PlayPhaseB() {
   // A name is shown as it was typed, whatever it holds.
   _p.botNameText->SetMarkup(false);
   _p.botNameText->SetText(_p.botName);
-  StrikePens();
+  _pens.Play(*this, *_p.redPenRect, *_p.bluePenRect, Ease::IN_BACK, Ease::IN_OUT_BACK);
   Sequence(*this)
       .CallAt(OPPONENT_FOUND_SFX_DELAY, [] { PlaySound(SoundType::PVP_OPPONENT_FOUND); })
       .Insert(0, _p.bottomInfoText->Fade(0, BOTTOM_OUT))
@@ -91,13 +83,6 @@ void VersusJoinSequence::PlayPhaseB() {
       .Insert(FOUND_HOLD, _p.opponentFoundText->Fade(1, OPPONENT_FOUND_FADE))
       .Insert(FOUND_HOLD, HeightTo(*_p.mainBgRect, _p.bgMinHeight, BG_SHRINK).With(Ease::IN_OUT_CUBIC))
       .CallAt(FOUND_HOLD + BG_SHRINK, [this] { PlayMatchupReveal(); });
-}
-
-void VersusJoinSequence::StrikePens() {
-  PlaySound(SoundType::PVP_PENCIL_CLASH);
-  PenStroke(*this, *_p.redPenRect, _redRest, RED_PEN_OFFSET, PEN_OUT, Ease::IN_BACK, PEN_BACK, Ease::IN_OUT_BACK);
-  PenStroke(*this, *_p.bluePenRect, _blueRest, BLUE_PEN_OFFSET, PEN_OUT, Ease::IN_BACK, PEN_BACK, Ease::IN_OUT_BACK)
-      .After(PEN_STAGGER);
 }
 
 void VersusJoinSequence::PlayMatchupReveal() {

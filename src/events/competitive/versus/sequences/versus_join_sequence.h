@@ -63,9 +63,6 @@ class VersusJoinSequence final : public Owner {
   static constexpr float OPPONENT_FOUND_FADE = 0.3f;
   static constexpr float OPPONENT_FOUND_SFX_DELAY = 0.15f;
   static constexpr float BOTTOM_OUT = 0.25f;
-  static constexpr float PEN_OUT = 0.2f;
-  static constexpr float PEN_BACK = 0.35f;
-  static constexpr float PEN_STAGGER = 0.15f;
   static constexpr float PROGRESS_FADE = 0.3f;
   static constexpr float PROGRESS_CLASH = 0.45f;
   static constexpr float CLASH_IMPACT_DELAY = 0.1f;
@@ -77,8 +74,6 @@ class VersusJoinSequence final : public Owner {
   static constexpr float TIMER_BACK_FADE = 0.3f;
   static constexpr float HEADLINE_FADE = 0.3f;
   static constexpr float END_HOLD = 1.4f;
-  static constexpr Vec2 RED_PEN_OFFSET{220, 240};
-  static constexpr Vec2 BLUE_PEN_OFFSET{-220, 240};
 
   explicit VersusJoinSequence(VersusJoinSequenceProperties properties) : _p(std::move(properties)) {}
 
@@ -98,19 +93,14 @@ class VersusJoinSequence final : public Owner {
   void PlayMatchupReveal();
   void PlayProgressClash();
   void PlayClashImpact();
-  void StrikePens();
 
   VersusJoinSequenceProperties _p;
   Action _onComplete;
-  Vec2 _redRest{0};
-  Vec2 _blueRest{0};
+  VersusPenStrike _pens;
 };
 
 // Moves a node's height, whatever its anchors.
 Tween HeightTo(Node& node, float height, float seconds);
 Tween WidthTo(Node& node, float width, float seconds);
-// Out along `offset` and back to `rest`: one stroke of a pen.
-Sequence PenStroke(const Owner& owner, Node& pen, Vec2 rest, Vec2 offset, float outSeconds, Ease outEase,
-                   float backSeconds, Ease backEase);
 
 }  // namespace loramel

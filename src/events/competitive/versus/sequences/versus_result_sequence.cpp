@@ -2,7 +2,6 @@
 
 #include "core/services/event_bus.h"
 #include "engine/scene/canvas_group.h"
-#include "events/competitive/versus/sequences/versus_join_sequence.h"
 #include "payloads/feedback.h"
 
 namespace loramel {
@@ -15,18 +14,12 @@ constexpr float HEADLINE_SCALE_SECONDS = 0.3f;
 }  // namespace
 
 VersusResultSequence& VersusResultSequence::Prepare() {
-  _redRest = _p.redPenImage->GetNode().Position();
-  _blueRest = _p.bluePenImage->GetNode().Position();
+  _pens.Prepare(_p.redPenImage->GetNode(), _p.bluePenImage->GetNode());
   return *this;
 }
 
 void VersusResultSequence::PlayPhasePens() {
-  Fire(VersusSoundEvent{SoundType::PVP_PENCIL_CLASH});
-  PenStroke(*this, _p.redPenImage->GetNode(), _redRest, RED_PEN_OFFSET, PEN_OUT, Ease::OUT_QUAD, PEN_BACK,
-            Ease::OUT_BACK);
-  PenStroke(*this, _p.bluePenImage->GetNode(), _blueRest, BLUE_PEN_OFFSET, PEN_OUT, Ease::OUT_QUAD, PEN_BACK,
-            Ease::OUT_BACK)
-      .After(PEN_STAGGER);
+  _pens.Play(*this, _p.redPenImage->GetNode(), _p.bluePenImage->GetNode(), Ease::OUT_QUAD, Ease::OUT_BACK);
   Delay(*this, PENS_SETTLE, [this] {
     if (_p.userWon) PlayCenterSwap();
     PlayScalePhase();

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/particles/particle_system.h"
-#include "engine/render/image.h"
 #include "engine/text/text.h"
+#include "events/competitive/versus/sequences/versus_effects.h"
 
 namespace loramel {
 
@@ -30,9 +29,6 @@ struct VersusResultSequenceProperties {
 // Dropping the object ends the show where it stands.
 class VersusResultSequence final : public Owner {
  public:
-  static constexpr float PEN_OUT = 0.2f;
-  static constexpr float PEN_BACK = 0.35f;
-  static constexpr float PEN_STAGGER = 0.15f;
   static constexpr float PEN_FADE = 0.25f;
   static constexpr float GIFTBOX_POP = 0.4f;
   static constexpr float PENS_SETTLE = 0.7f;
@@ -47,8 +43,6 @@ class VersusResultSequence final : public Owner {
   static constexpr float BUTTON_FADE = 0.25f;
   static constexpr float BUTTON_SCALE = 0.3f;
   static constexpr float BUTTON_FROM = 0.4f;
-  static constexpr Vec2 RED_PEN_OFFSET{220, 240};
-  static constexpr Vec2 BLUE_PEN_OFFSET{-220, 240};
 
   explicit VersusResultSequence(VersusResultSequenceProperties properties) : _p(std::move(properties)) {}
 
@@ -68,8 +62,7 @@ class VersusResultSequence final : public Owner {
 
   VersusResultSequenceProperties _p;
   Action _onComplete;
-  Vec2 _redRest{0};
-  Vec2 _blueRest{0};
+  VersusPenStrike _pens;
 };
 
 }  // namespace loramel
