@@ -96,19 +96,13 @@ void VersusNotificationSubmodule::Show(const VersusNotificationConfig& config) {
   view.GetNode().SetParent(*_parent);
   view.GetNode().SetScale(1);
   view.Configure(config);
-  const VersusNotificationAnimationProperties slide{view.GetNode(), view.Root(), view.SettlePosition(),
-                                                    view.HiddenPosition()};
-  VersusNotificationSlideInAnimation(slide).Animate(
-      WhileAlive([this] { _autoDismissSequence = Delay(UntilReset(), DISPLAY_SECONDS, [this] { Hide(); }); }));
+  view.SlideIn(WhileAlive([this] { _autoDismissSequence = Delay(UntilReset(), DISPLAY_SECONDS, [this] { Hide(); }); }));
 }
 
 void VersusNotificationSubmodule::Hide() {
   _autoDismissSequence.Kill();
   if (!_activeView) return;
-  VersusNotificationView& view = *_activeView;
-  const VersusNotificationAnimationProperties slide{view.GetNode(), view.Root(), view.SettlePosition(),
-                                                    view.HiddenPosition()};
-  VersusNotificationSlideOutAnimation(slide).Animate(WhileAlive([this, shown = _activeView] {
+  _activeView->SlideOut(WhileAlive([this, shown = _activeView] {
     if (shown != _activeView) return;
     PutAway();
   }));

@@ -23,20 +23,20 @@ void VersusNotificationView::Configure(const VersusNotificationConfig& config) {
   _parts.rightStatusRoot->SetActive(config.showRightIcon);
 }
 
-Tween VersusNotificationSlideInAnimation::Animate(Action onComplete) const {
-  Node& root = *_properties.rootRect;
-  root.SetPosition(_properties.hiddenPosition);
-  _properties.rootObject->SetActive(true);
-  return root.Move(_properties.settlePosition, SECONDS).With(Ease::OUT_BACK).OnComplete(std::move(onComplete));
+Tween VersusNotificationView::SlideIn(Action onComplete) {
+  Node& root = Root();
+  root.SetPosition(HiddenPosition());
+  GetNode().SetActive(true);
+  return root.Move(SettlePosition(), SLIDE_SECONDS).With(Ease::OUT_BACK).OnComplete(std::move(onComplete));
 }
 
-Tween VersusNotificationSlideOutAnimation::Animate(Action onComplete) const {
-  Node& root = *_properties.rootRect;
-  root.SetPosition(_properties.settlePosition);
-  return root.Move(_properties.hiddenPosition, SECONDS)
+Tween VersusNotificationView::SlideOut(Action onComplete) {
+  Node& root = Root();
+  root.SetPosition(SettlePosition());
+  return root.Move(HiddenPosition(), SLIDE_SECONDS)
       .With(Ease::IN_BACK)
-      .OnComplete([rootObject = _properties.rootObject, onComplete = std::move(onComplete)] {
-        if (rootObject) rootObject->SetActive(false);
+      .OnComplete([node = Handle(GetNode()), onComplete = std::move(onComplete)] {
+        if (node) node->SetActive(false);
         Invoke(onComplete);
       });
 }

@@ -22,10 +22,15 @@ class VersusNotificationView final : public IPoolable {
  public:
   static constexpr float TITLE_FONT_SIZE_SINGLE = 55;
   static constexpr float TITLE_FONT_SIZE_WITH_SUBTITLE = 50;
+  static constexpr float SLIDE_SECONDS = 0.35f;
 
   explicit VersusNotificationView(Node& node);
 
   void Configure(const VersusNotificationConfig& config);
+  // Drops the notice in from above, with a little overshoot.
+  Tween SlideIn(Action onComplete);
+  // Lifts it away again and switches it off.
+  Tween SlideOut(Action onComplete);
 
   Node& Root() const { return *_parts.rootRectTransform; }
   Vec2 SettlePosition() const { return _settlePosition; }
@@ -47,39 +52,6 @@ class VersusNotificationView final : public IPoolable {
 
   Parts _parts;
   Vec2 _settlePosition;
-};
-
-struct VersusNotificationAnimationProperties {
-  Handle<Node> rootObject;
-  Handle<Node> rootRect;
-  Vec2 settlePosition;
-  Vec2 hiddenPosition;
-};
-
-// Drops the notice in from above, with a little overshoot.
-class VersusNotificationSlideInAnimation {
- public:
-  static constexpr float SECONDS = 0.35f;
-
-  explicit VersusNotificationSlideInAnimation(VersusNotificationAnimationProperties properties)
-      : _properties(std::move(properties)) {}
-  Tween Animate(Action onComplete) const;
-
- private:
-  VersusNotificationAnimationProperties _properties;
-};
-
-// Lifts it away again and switches it off.
-class VersusNotificationSlideOutAnimation {
- public:
-  static constexpr float SECONDS = 0.35f;
-
-  explicit VersusNotificationSlideOutAnimation(VersusNotificationAnimationProperties properties)
-      : _properties(std::move(properties)) {}
-  Tween Animate(Action onComplete) const;
-
- private:
-  VersusNotificationAnimationProperties _properties;
 };
 
 }  // namespace loramel
