@@ -2,16 +2,12 @@
 
 #include "core/popups/popup.h"
 #include "engine/text/text.h"
+#include "widgets/coins/coin_paying_popup_properties.h"
 #include "widgets/coins/raised_shop_button.h"
 
 namespace loramel {
 
-struct WelcomeGiftPopupProperties : PopupProperties {
-  // The level's coin counter, and its coin icon.
-  Handle<DevadButton> shopButton;
-  Handle<Node> shopButtonCoinTarget;
-  Handle<Node> claimCanvasRectTransform;
-};
+using WelcomeGiftPopupProperties = CoinPayingPopupProperties;
 
 struct WelcomeGiftPopupView : IPopupView {
   using IPopupView::IPopupView;

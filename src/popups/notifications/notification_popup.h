@@ -4,16 +4,12 @@
 #include "engine/text/text.h"
 #include "popups/notifications/notification_permission_request.h"
 #include "widgets/buttons/devad_toggle_button.h"
+#include "widgets/coins/coin_paying_popup_properties.h"
 #include "widgets/coins/raised_shop_button.h"
 
 namespace loramel {
 
-struct NotificationPopupProperties : PopupProperties {
-  // The opener's coin counter, and its coin icon.
-  Handle<DevadButton> shopButton;
-  Handle<Node> shopButtonCoinTarget;
-  Handle<Node> claimCanvasRectTransform;
-};
+using NotificationPopupProperties = CoinPayingPopupProperties;
 
 struct NotificationPopupView : IPopupView {
   using IPopupView::IPopupView;

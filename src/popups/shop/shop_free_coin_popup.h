@@ -2,16 +2,12 @@
 
 #include "core/popups/popup.h"
 #include "engine/text/text.h"
+#include "widgets/coins/coin_paying_popup_properties.h"
 #include "widgets/coins/raised_shop_button.h"
 
 namespace loramel {
 
-struct ShopFreeCoinPopupProperties : PopupProperties {
-  // The opener's coin counter, and its coin icon.
-  Handle<DevadButton> shopButton;
-  Handle<Node> shopButtonCoinTarget;
-  Handle<Node> claimCanvasRectTransform;
-};
+using ShopFreeCoinPopupProperties = CoinPayingPopupProperties;
 
 struct ShopFreeCoinPopupView : IPopupView {
   using IPopupView::IPopupView;
