@@ -26,3 +26,17 @@ function(loramel_program name folder)
   target_link_libraries(${name} PRIVATE loramel_game ${ARGN})
   target_precompile_headers(${name} PRIVATE ${LORAMEL_PRECOMPILED_HEADERS})
 endfunction()
+
+# loramel_tool(NAME LIBRARY): a program in the calling folder. All of its sources but main.cpp make the library, so that
+# tests and other programs can use its parts too.
+function(loramel_tool name library)
+  loramel_sources(sources .)
+  list(FILTER sources EXCLUDE REGEX /main\\.cpp$)
+  add_library(${library} STATIC ${sources})
+  target_include_directories(${library} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR}/..)
+  target_link_libraries(${library} PUBLIC loramel_game)
+  target_precompile_headers(${library} PRIVATE ${LORAMEL_PRECOMPILED_HEADERS})
+
+  add_executable(${name} main.cpp)
+  target_link_libraries(${name} PRIVATE ${library} CLI11::CLI11)
+endfunction()
