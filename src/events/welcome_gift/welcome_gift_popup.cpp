@@ -16,12 +16,7 @@ constexpr float CLOSE_DELAY = 0.3f;
 void WelcomeGiftPopup::Open() {
   _rewardAmount = WelcomeGiftManager::GetWelcomeGiftCoinRewardAmount();
   _view.rewardAmountText->SetText(fmt::format("+{}", _rewardAmount));
-  _raisedShopButton.Raise(_properties.shopButton);
-}
-
-void WelcomeGiftPopup::OnClosingAnimationComplete() {
-  _raisedShopButton.Lower();
-  Popup::OnClosingAnimationComplete();
+  RaiseShopButton();
 }
 
 void WelcomeGiftPopup::OnClaimButtonClicked() {

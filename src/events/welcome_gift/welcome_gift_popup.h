@@ -2,8 +2,7 @@
 
 #include "core/popups/popup.h"
 #include "engine/text/text.h"
-#include "widgets/coins/coin_paying_popup_properties.h"
-#include "widgets/coins/raised_shop_button.h"
+#include "widgets/coins/coin_paying_popup.h"
 
 namespace loramel {
 
@@ -17,20 +16,18 @@ struct WelcomeGiftPopupView : IPopupView {
 };
 
 // Hands over the welcome gift. Claiming it is the only way out.
-class WelcomeGiftPopup final : public Popup<WelcomeGiftPopupView, WelcomeGiftPopupProperties> {
+class WelcomeGiftPopup final : public CoinPayingPopup<WelcomeGiftPopupView, WelcomeGiftPopupProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "WelcomeGiftPopup"};
-  using Popup::Popup;
+  using CoinPayingPopup::CoinPayingPopup;
 
  private:
   void Initialize() override { _view.claimButton->AddListener(*this, &WelcomeGiftPopup::OnClaimButtonClicked); }
   void Open() override;
-  void OnClosingAnimationComplete() override;
 
   void OnClaimButtonClicked();
 
   int _rewardAmount = 0;
-  RaisedShopButton _raisedShopButton;
 };
 
 }  // namespace loramel

@@ -41,7 +41,7 @@ void ExtraWordPopup::Initialize() {
 }
 
 void ExtraWordPopup::Open() {
-  _raisedShopButton.Raise(_properties.shopButton);
+  RaiseShopButton();
   _jar = _properties.GetRewardInfoFunc();
   _view.giftHolder->SetScale(1);
   ShowRewardButtons();
@@ -49,11 +49,6 @@ void ExtraWordPopup::Open() {
   const std::vector<std::string> words = FOUND_WORDS.GetItems();
   _view.progressBar->SetProgress(std::min(static_cast<int>(words.size()), _jar.progress), _jar.progress);
   ShowWords(words);
-}
-
-void ExtraWordPopup::OnClosingAnimationComplete() {
-  _raisedShopButton.Lower();
-  Popup::OnClosingAnimationComplete();
 }
 
 void ExtraWordPopup::ShowRewardButtons() {

@@ -6,7 +6,7 @@
 #include "payloads/extra_words.h"
 #include "widgets/bars/progress_bar_controller.h"
 #include "widgets/buttons/video_button_look.h"
-#include "widgets/coins/raised_shop_button.h"
+#include "widgets/coins/coin_paying_popup.h"
 
 namespace loramel {
 
@@ -38,15 +38,14 @@ struct ExtraWordPopupView : IPopupView {
 
 // The jar of extra words: the words in it, how far it is from full and what it pays. A full jar is collected here, or
 // doubled for a video, and the popup stays open on the next one.
-class ExtraWordPopup final : public Popup<ExtraWordPopupView, ExtraWordPopupProperties> {
+class ExtraWordPopup final : public CoinPayingPopup<ExtraWordPopupView, ExtraWordPopupProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "ExtraWordPopup", .closeOnFadePanelClick = true};
-  using Popup::Popup;
+  using CoinPayingPopup::CoinPayingPopup;
 
  private:
   void Initialize() override;
   void Open() override;
-  void OnClosingAnimationComplete() override;
 
   void ShowRewardButtons();
   void ShowWords(const std::vector<std::string>& words);
@@ -59,7 +58,6 @@ class ExtraWordPopup final : public Popup<ExtraWordPopupView, ExtraWordPopupProp
   ProgressAndRewardInfo _jar;
   // The video is the only way to collect, and does not double.
   bool _forceRewarded = false;
-  RaisedShopButton _raisedShopButton;
 };
 
 }  // namespace loramel

@@ -43,12 +43,7 @@ void NotificationPopup::Open() {
   _view.rewardAmountText->SetText(fmt::format("x{}", _rewardAmount));
   _view.sliderButton->Initialize(AreNotificationsOn(), [this] { OpenNotificationButtonClicked(); });
   SetPopupUIProperties();
-  _raisedShopButton.Raise(_properties.shopButton);
-}
-
-void NotificationPopup::OnClosingAnimationComplete() {
-  _raisedShopButton.Lower();
-  Popup::OnClosingAnimationComplete();
+  RaiseShopButton();
 }
 
 void NotificationPopup::SetPopupUIProperties() {

@@ -4,8 +4,7 @@
 #include "engine/text/text.h"
 #include "popups/notifications/notification_permission_request.h"
 #include "widgets/buttons/devad_toggle_button.h"
-#include "widgets/coins/coin_paying_popup_properties.h"
-#include "widgets/coins/raised_shop_button.h"
+#include "widgets/coins/coin_paying_popup.h"
 
 namespace loramel {
 
@@ -22,10 +21,10 @@ struct NotificationPopupView : IPopupView {
 };
 
 // Offers coins for switching notifications on, and closes once they have flown in.
-class NotificationPopup final : public Popup<NotificationPopupView, NotificationPopupProperties> {
+class NotificationPopup final : public CoinPayingPopup<NotificationPopupView, NotificationPopupProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "NotificationPopup"};
-  using Popup::Popup;
+  using CoinPayingPopup::CoinPayingPopup;
 
   // While notifications cannot reach the player and the coins have never been paid.
   static bool IsAvailable();
@@ -33,7 +32,6 @@ class NotificationPopup final : public Popup<NotificationPopupView, Notification
  private:
   void Initialize() override;
   void Open() override;
-  void OnClosingAnimationComplete() override;
 
   void SetPopupUIProperties();
   void OpenNotificationButtonClicked();
@@ -41,7 +39,6 @@ class NotificationPopup final : public Popup<NotificationPopupView, Notification
   void PlayClaimAnimation();
 
   int _rewardAmount = 0;
-  RaisedShopButton _raisedShopButton;
   NotificationPermissionRequest _permissionRequest;
 };
 

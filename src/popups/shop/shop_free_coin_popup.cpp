@@ -19,12 +19,7 @@ void ShopFreeCoinPopup::Open() {
   Fire<RewardBoxEarnedEvent>();
   _rewardAmount = ShopFreeCoinPopupRemoteConfigParameters::GetShopFreeCoinPopupRewardAmount();
   _view.rewardAmountText->SetText(GetRewardAmountString({ItemType::COIN, _rewardAmount}));
-  _raisedShopButton.Raise(_properties.shopButton);
-}
-
-void ShopFreeCoinPopup::OnClosingAnimationComplete() {
-  _raisedShopButton.Lower();
-  Popup::OnClosingAnimationComplete();
+  RaiseShopButton();
 }
 
 void ShopFreeCoinPopup::OnRewardedVideoButtonClicked() {

@@ -2,8 +2,7 @@
 
 #include "core/popups/popup.h"
 #include "engine/text/text.h"
-#include "widgets/coins/coin_paying_popup_properties.h"
-#include "widgets/coins/raised_shop_button.h"
+#include "widgets/coins/coin_paying_popup.h"
 
 namespace loramel {
 
@@ -17,21 +16,19 @@ struct ShopFreeCoinPopupView : IPopupView {
 };
 
 // Offers coins for a video, and closes once they have flown in. Ask `IsShopFreeCoinPopupAvailable` before opening it.
-class ShopFreeCoinPopup final : public Popup<ShopFreeCoinPopupView, ShopFreeCoinPopupProperties> {
+class ShopFreeCoinPopup final : public CoinPayingPopup<ShopFreeCoinPopupView, ShopFreeCoinPopupProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "ShopFreeCoinPopup"};
-  using Popup::Popup;
+  using CoinPayingPopup::CoinPayingPopup;
 
  private:
   void Initialize() override;
   void Open() override;
-  void OnClosingAnimationComplete() override;
 
   void OnRewardedVideoButtonClicked();
   void PlayClaimAnimation(int coins);
 
   int _rewardAmount = 0;
-  RaisedShopButton _raisedShopButton;
 };
 
 }  // namespace loramel
