@@ -210,6 +210,28 @@ TEST_F(VersusSequencesTest, TheSeamLiesWhereTheTwoBarsMeet) {
   EXPECT_NEAR(point.y, player.WorldCenter().y, 0.01);
 }
 
+TEST_F(VersusSequencesTest, EachPenStrikesAlongItsOwnOffsetAndComesBackToWhereItStood) {
+  using Pens = VersusPenStrike;
+  Node& red = view.NodeAt("redPen");
+  Node& blue = view.NodeAt("bluePen");
+  const Vec2 redRest = red.Position();
+  const Vec2 blueRest = blue.Position();
+  const Owner show;
+  Pens pens;
+  pens.Prepare(red, blue);
+  pens.Play(show, red, blue, Ease::IN_BACK, Ease::IN_OUT_BACK);
+  EXPECT_THAT(Sounds(), ElementsAre(SoundType::PVP_PENCIL_CLASH));
+
+  WaitUntil(Pens::OUT_SECONDS);
+  EXPECT_NEAR(glm::distance(red.Position(), redRest + Pens::RED_OFFSET), 0, 0.5f);
+  WaitUntil(Pens::STAGGER + Pens::OUT_SECONDS);
+  EXPECT_NEAR(glm::distance(blue.Position(), blueRest + Pens::BLUE_OFFSET), 0, 0.5f);
+  WaitUntil(Pens::STAGGER + Pens::OUT_SECONDS + Pens::BACK_SECONDS);
+  EXPECT_EQ(red.Position(), redRest);
+  EXPECT_EQ(blue.Position(), blueRest);
+  EXPECT_THAT(Sounds(), SizeIs(1));
+}
+
 TEST_F(VersusSequencesTest, AWinTurnsThePensIntoThePrizeAndALossShadesThePlayer) {
   for (const bool won : {true, false}) {
     sounds.clear();
