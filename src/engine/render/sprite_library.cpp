@@ -2,6 +2,7 @@
 
 #include "engine/base/json.h"
 #include "engine/render/emoji_font.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -56,9 +57,17 @@ SpritePtr SpriteLibrary::MakePicture(std::string_view name, bool isAhead) {
   const auto entry = _index->find(name);
   if (entry == _index->end()) return nullptr;
   auto sprite = std::make_shared<Sprite>(entry->second.sprite);
-  sprite->texture = std::make_shared<Texture>(
-      [path = "pictures/" + entry->second.file] { return Bitmap::Decode(Resources::Get().Read(path)); });
-  sprite->texture->Prefetch(isAhead);
+  const std::string path = "pictures/" + entry->second.file;
+  auto texture = std::make_shared<Texture>([path] { return Bitmap::Decode(Resources::Get().Read(path)); });
+  texture->MeasureBy([path]() -> std::optional<Vec2Int> {
+    try {
+      return PictureHeader::Read(Resources::Get().Read(path)).size;
+    } catch (const Error&) {
+      return std::nullopt;
+    }
+  });
+  texture->Prefetch(isAhead);
+  sprite->texture = std::move(texture);
   return sprite;
 }
 
