@@ -1,5 +1,7 @@
 #include "engine/render/sprite_library.h"
 
+#include <fstream>
+
 #include "engine/base/json.h"
 #include "engine/render/emoji_font.h"
 #include "engine/render/picture_header.h"
@@ -14,6 +16,20 @@ constexpr float MAX_KEPT_AREA = 800 * 800;
 
 constexpr std::string_view EMOJI_PREFIX = "emoji:";
 constexpr std::string_view EMOJI_FONT = "fonts/NotoColorEmoji.ttf";
+// Room for the header of any picture that the build makes; the size comes first, before the pixels.
+constexpr std::streamsize HEADER_BYTES = 4096;
+
+std::optional<Vec2Int> MeasureFile(const std::filesystem::path& file) {
+  std::string start(HEADER_BYTES, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  stream.read(start.data(), HEADER_BYTES);
+  start.resize(static_cast<size_t>(stream.gcount()));
+  try {
+    return PictureHeader::Read(start).size;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -59,13 +75,7 @@ SpritePtr SpriteLibrary::MakePicture(std::string_view name, bool isAhead) {
   auto sprite = std::make_shared<Sprite>(entry->second.sprite);
   const std::string path = "pictures/" + entry->second.file;
   auto texture = std::make_shared<Texture>([path] { return Bitmap::Decode(Resources::Get().Read(path)); });
-  texture->MeasureBy([path]() -> std::optional<Vec2Int> {
-    try {
-      return PictureHeader::Read(Resources::Get().Read(path)).size;
-    } catch (const Error&) {
-      return std::nullopt;
-    }
-  });
+  texture->MeasureBy([path] { return MeasureFile(Resources::Get().PathOf(path)); });
   texture->Prefetch(isAhead);
   sprite->texture = std::move(texture);
   return sprite;
