@@ -38,10 +38,12 @@ App::~App() { _engine.Clear(); }
 
 void App::Step(float seconds) {
   // The first frame shows the loading screen and nothing more. Whatever the outside services answer, such as the
-  // first section's bundle, is taken from the next frame on, behind it.
-  if (Time::Frame() > 0) Guarded("host", [&] { _host.Update(seconds); });
+  // first section's bundle, is taken from the next frame on, behind it. So is the first commit, the costliest one:
+  // what the start writes is only its own bookkeeping, which a kill before the second frame leaves to the next start.
+  const bool isFirstFrame = Time::Frame() == 0;
+  if (!isFirstFrame) Guarded("host", [&] { _host.Update(seconds); });
   _engine.Step(seconds);
-  _store.CommitFrame();
+  if (!isFirstFrame) _store.CommitFrame();
   if (!_startFailure.empty()) Fail("The game cannot start. {}", _startFailure);
 }
 

@@ -42,5 +42,24 @@ TEST(LoadingTest, TheFirstFrameLeavesTheOutsideServicesForLater) {
   EXPECT_TRUE(DevadAssetBundleManager::IsCached("section0"));
 }
 
+// The first commit waits for the second frame. A kill in between loses only what the start itself wrote, which the
+// next start writes again; what was saved before is kept.
+TEST(LoadingTest, TheFirstFrameLeavesItsCommitToTheNextAndLosesNothingSavedBefore) {
+  Scenario computer(true);
+  computer.Run("kill after one frame",
+               "pref COIN 30\n"
+               "launch\n"
+               "kill\n"
+               "expect pref COIN 30\n"
+               "expect pref APP_OPEN_COUNT 0");
+  computer.Run("kill after two frames",
+               "launch\n"
+               "wait 0.02\n"
+               "kill\n"
+               "expect pref COIN 30\n"
+               "expect pref APP_OPEN_COUNT 1");
+  computer.Run("start again", "start\nexpect pref APP_OPEN_COUNT 2\nexpect pref COIN 30");
+}
+
 }  // namespace
 }  // namespace loramel

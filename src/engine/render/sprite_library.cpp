@@ -1,7 +1,10 @@
 #include "engine/render/sprite_library.h"
 
+#include <fstream>
+
 #include "engine/base/json.h"
 #include "engine/render/emoji_font.h"
+#include "engine/render/picture_header.h"
 #include "engine/render/texture.h"
 #include "engine/resources/resources.h"
 
@@ -13,6 +16,20 @@ constexpr float MAX_KEPT_AREA = 800 * 800;
 
 constexpr std::string_view EMOJI_PREFIX = "emoji:";
 constexpr std::string_view EMOJI_FONT = "fonts/NotoColorEmoji.ttf";
+// Room for the header of any picture that the build makes; the size comes first, before the pixels.
+constexpr std::streamsize HEADER_BYTES = 4096;
+
+std::optional<Vec2Int> MeasureFile(const std::filesystem::path& file) {
+  std::string start(HEADER_BYTES, '\0');
+  std::ifstream stream(file, std::ios::binary);
+  stream.read(start.data(), HEADER_BYTES);
+  start.resize(static_cast<size_t>(stream.gcount()));
+  try {
+    return PictureHeader::Read(start).size;
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
 
 }  // namespace
 
@@ -56,9 +73,11 @@ SpritePtr SpriteLibrary::MakePicture(std::string_view name, bool isAhead) {
   const auto entry = _index->find(name);
   if (entry == _index->end()) return nullptr;
   auto sprite = std::make_shared<Sprite>(entry->second.sprite);
-  sprite->texture = std::make_shared<Texture>(
-      [path = "pictures/" + entry->second.file] { return Bitmap::Decode(Resources::Get().Read(path)); });
-  sprite->texture->Prefetch(isAhead);
+  const std::string path = "pictures/" + entry->second.file;
+  auto texture = std::make_shared<Texture>([path] { return Bitmap::Decode(Resources::Get().Read(path)); });
+  texture->MeasureBy([path] { return MeasureFile(Resources::Get().PathOf(path)); });
+  texture->Prefetch(isAhead);
+  sprite->texture = std::move(texture);
   return sprite;
 }
 

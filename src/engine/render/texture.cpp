@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #include "engine/render/decode_thread.h"
@@ -25,6 +26,7 @@ struct Texture::Decoding {
   Vec2Int size{0};
   std::vector<Bitmap> levels;
   std::string fault;
+  std::atomic<bool> isFinished = false;
 
   void Finish() {
     std::call_once(once, [this] {
@@ -38,6 +40,7 @@ struct Texture::Decoding {
       if (halved && levels.front().bytes.size() > KEPT_DETAIL_BYTES) {
         levels.push_back(std::exchange(levels.front(), {}).Halved());
       }
+      isFinished = true;
     });
   }
 };
@@ -51,6 +54,8 @@ std::shared_ptr<Texture> Texture::DistanceField(Vec2Int size, float spread) {
 }
 
 Vec2Int Texture::Size() const {
+  // The decoded size replaces the measured one, so the two can only disagree when the picture turns out damaged.
+  if (_size == Vec2Int(0) && _prefetched && !_prefetched->isFinished && _measure) _size = _measure().value_or(_size);
   if (_size == Vec2Int(0)) Decode();
   return _size;
 }

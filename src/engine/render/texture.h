@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -19,6 +20,8 @@ class Texture : public Owner {
 
   // Where the source may be called. One that uses what belongs to this thread, such as a font, says so.
   enum class Decoder { ANY_THREAD, THIS_THREAD };
+  // The full size in texels without decoding, such as from a file's header, or nothing when it cannot tell.
+  using Measure = std::function<std::optional<Vec2Int>()>;
 
   explicit Texture(Source source, Decoder decoder = Decoder::ANY_THREAD)
       : _source(std::make_shared<const Source>(std::move(source))), _decoder(decoder) {}
@@ -31,6 +34,8 @@ class Texture : public Owner {
   // Starts decoding on the `DecodeThread`, if there is one and the source may be called from there. A picture
   // that is loaded ahead of its screen waits until nothing else is left to decode.
   void Prefetch(bool whenIdle = false) const;
+  // Lets a painter that meets the picture while it is still being decoded beside us go on without waiting for it.
+  void MeasureBy(Measure measure) { _measure = std::move(measure); }
 
   // The full size in texels.
   Vec2Int Size() const;
@@ -62,6 +67,7 @@ class Texture : public Owner {
   // Shared with a decoding under way, which may outlive the texture. A source often holds a whole encoded file.
   std::shared_ptr<const Source> _source;
   Decoder _decoder = Decoder::ANY_THREAD;
+  Measure _measure;
   mutable std::shared_ptr<Decoding> _prefetched;
   mutable Vec2Int _size{0};
   // By level; the finer ones may be empty.

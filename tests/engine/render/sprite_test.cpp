@@ -1,6 +1,7 @@
 #include "engine/render/sprite.h"
 
 #include <atomic>
+#include <future>
 #include <thread>
 
 #include "engine/render/decode_thread.h"
@@ -133,6 +134,36 @@ TEST_F(SpriteTest, ALargeTextureLetsGoOfItsPixelsOnceUploadedAndCanDecodeThemAga
   const Texture made(Bitmap::Blank({1001, 1000}));
   made.ReleasePixels();
   EXPECT_EQ(made.Pixels().bytes.size(), 1001u * 1000 * Bitmap::RGBA) << "with nothing to decode from, it keeps them";
+}
+
+// The first screen's painter meets its pictures while they are still being decoded beside it, and need not wait to
+// learn their size. The decoded size is the one that counts, should the two differ.
+TEST_F(SpriteTest, APictureThatIsStillBeingDecodedIsMeasuredWithoutWaiting) {
+  using namespace std::chrono_literals;
+  const struct {
+    std::optional<Vec2Int> measured;
+    bool waits;
+  } cases[] = {{Vec2Int(40, 30), false}, {std::nullopt, true}};
+  for (const auto& [measured, waits] : cases) {
+    DecodeThread thread;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::atomic<bool> isDecoded = false;
+    Texture texture([&, released] {
+      released.wait_for(waits ? 0s : 10s);
+      isDecoded = true;
+      return Bitmap::Blank({20, 10});
+    });
+    texture.MeasureBy([&] { return measured; });
+    texture.Prefetch();
+    EXPECT_EQ(texture.Size(), measured.value_or(Vec2Int(20, 10)));
+    EXPECT_EQ(isDecoded, waits);
+    release.set_value();
+    EXPECT_EQ(texture.Pixels().size, Vec2Int(20, 10));
+    EXPECT_EQ(texture.Size(), Vec2Int(20, 10));
+  }
+  const DecodeThread thread;
+  EXPECT_EQ(LoadSprite("brand/loading_background")->texture->Size(), Vec2Int(990, 2151));
 }
 
 // A bundle brings pictures that may never be shown, so they wait to be put on an image. A source that needs this

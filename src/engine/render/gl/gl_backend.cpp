@@ -20,6 +20,11 @@ void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
+bool FillsAsSolid(const Drawing::Stroke& stroke) {
+  return !stroke.texture && stroke.state.shading == Shading::PICTURE &&
+         stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_SOLID_AREA;
+}
+
 template <class T>
 void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
@@ -44,16 +49,27 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
   _textures.BeginFrame();
   _batcher.Clear();
   const bool drawsMasks = _maskLayers.Prepare(drawing, pixels);
-  for (Drawing::Stroke& stroke : drawing.strokes) {
-    if (drawsMasks || stroke.state.target == Drawing::NO_LAYER) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
-  }
-  const auto batches = _batcher.Finish();
-  Upload(drawing, batches);
+  const auto isDrawn = [&](const Drawing::Stroke& stroke) {
+    return drawsMasks || stroke.state.target == Drawing::NO_LAYER;
+  };
 
+  // Placing a picture waits for it when it is still being decoded beside us, as the first screen's are. What the
+  // driver does by itself is done in the meantime: clearing the window, which costs most the first time, and
+  // compiling the programs that this frame is the first to need.
   glViewport(0, 0, pixels.x, pixels.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  for (const Drawing::Stroke& stroke : drawing.strokes) {
+    const Shading shading = FillsAsSolid(stroke) ? Shading::SOLID : stroke.state.shading;
+    if (isDrawn(stroke)) _shaders.Prepare(shading, stroke.state.mask != Drawing::NO_LAYER);
+  }
+
+  for (Drawing::Stroke& stroke : drawing.strokes) {
+    if (isDrawn(stroke)) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
+  }
+  const auto batches = _batcher.Finish();
+  Upload(drawing, batches);
   size_t firstIndex = 0;
   for (const Batcher::Batch& batch : batches) {
     GLsizei count = 0;
@@ -80,8 +96,7 @@ GLuint GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
   TextureCache::Placement placement;
   if (stroke.texture) {
     placement = _textures.Place(*stroke.texture, stroke.level);
-  } else if (stroke.state.shading == Shading::PICTURE &&
-             stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_SOLID_AREA) {
+  } else if (FillsAsSolid(stroke)) {
     stroke.state.shading = Shading::SOLID;
   } else {
     placement = _textures.White();

@@ -97,10 +97,14 @@ Shaders::~Shaders() {
   for (const auto& [key, program] : _programs) glDeleteProgram(program);
 }
 
-void Shaders::Use(Shading shading, bool masked) {
+void Shaders::Prepare(Shading shading, bool masked) {
   GLuint& program = _programs[{shading, masked}];
   if (!program) program = Compile(shading, masked);
-  glUseProgram(program);
+}
+
+void Shaders::Use(Shading shading, bool masked) {
+  Prepare(shading, masked);
+  glUseProgram(_programs.at({shading, masked}));
 }
 
 }  // namespace loramel

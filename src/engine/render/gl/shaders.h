@@ -17,6 +17,8 @@ class Shaders {
   Shaders(const Shaders&) = delete;
   ~Shaders();
 
+  // Compiles the program unless it already is.
+  void Prepare(Shading shading, bool masked);
   void Use(Shading shading, bool masked);
 
  private:
