@@ -53,6 +53,9 @@ struct Drawing {
     // How often the texture is halved to suit its size on screen.
     int level = 0;
     Rect bounds;
+    // Window pixels that the triangles cover completely at full alpha. With an opaque texture, whatever lies wholly
+    // beneath them cannot be seen. Empty when nothing is known to be covered.
+    Rect cover;
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;

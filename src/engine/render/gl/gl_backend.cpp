@@ -44,8 +44,23 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
   _textures.BeginFrame();
   _batcher.Clear();
   const bool drawsMasks = _maskLayers.Prepare(drawing, pixels);
-  for (Drawing::Stroke& stroke : drawing.strokes) {
-    if (drawsMasks || stroke.state.target == Drawing::NO_LAYER) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
+  const size_t count = drawing.strokes.size();
+  _strokeTextures.assign(count, 0);
+  _strokeIsOpaque.assign(count, false);
+  for (size_t i = 0; i < count; ++i) {
+    Drawing::Stroke& stroke = drawing.strokes[i];
+    if (!drawsMasks && stroke.state.target != Drawing::NO_LAYER) continue;
+    // Hidden strokes are placed all the same, so that their pictures stay ready for when they show again.
+    const TextureCache::Placement placement = PlaceStroke(drawing, stroke);
+    _strokeTextures[i] = placement.texture;
+    _strokeIsOpaque[i] = placement.opaque;
+  }
+  const std::vector<bool>& hidden = _occlusion.FindHidden(drawing.strokes, _strokeIsOpaque, pixels);
+  for (size_t i = 0; i < count; ++i) {
+    const Drawing::Stroke& stroke = drawing.strokes[i];
+    if ((drawsMasks || stroke.state.target == Drawing::NO_LAYER) && !hidden[i]) {
+      _batcher.Add(stroke, _strokeTextures[i]);
+    }
   }
   const auto batches = _batcher.Finish();
   Upload(drawing, batches);
@@ -76,13 +91,14 @@ Bitmap GlBackend::ReadPixels() const {
 }
 
 // Moves the stroke's vertices into OpenGL's coordinates and onto the place where its texture is kept.
-GLuint GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
+TextureCache::Placement GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
   TextureCache::Placement placement;
   if (stroke.texture) {
     placement = _textures.Place(*stroke.texture, stroke.level);
   } else if (stroke.state.shading == Shading::PICTURE &&
              stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_SOLID_AREA) {
     stroke.state.shading = Shading::SOLID;
+    placement.opaque = true;
   } else {
     placement = _textures.White();
   }
@@ -91,7 +107,7 @@ GLuint GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
     vertex.position = vertex.position * scale - 1.0f;
     vertex.uv = placement.uvOrigin + vertex.uv * placement.uvScale;
   }
-  return placement.texture;
+  return placement;
 }
 
 void GlBackend::Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches) {

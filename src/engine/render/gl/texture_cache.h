@@ -18,6 +18,8 @@ class TextureCache {
     GLuint texture = 0;
     Vec2 uvOrigin{0};
     Vec2 uvScale{1};
+    // Every texel has full alpha, so whatever is drawn with it at full alpha hides what lies beneath.
+    bool opaque = false;
   };
 
   TextureCache();
