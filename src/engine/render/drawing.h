@@ -41,6 +41,9 @@ struct Drawing {
     int mask = NO_LAYER;
     // Takes coverage away instead of adding to it.
     bool erases = false;
+    // Off where every pixel comes out opaque, so that it simply replaces what lies beneath; that spares a software
+    // rasteriser from reading the window back.
+    bool blends = true;
 
     bool operator==(const State&) const = default;
   };

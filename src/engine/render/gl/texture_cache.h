@@ -32,6 +32,8 @@ class TextureCache {
   Placement White() { return Place(_white, 0); }
 
   int Count() const { return static_cast<int>(_entries.size()); }
+  // Whether pictures share this texture.
+  bool IsShared(GLuint texture) const { return texture == _atlas.Id(); }
 
  private:
   struct Entry {
