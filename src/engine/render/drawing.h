@@ -41,6 +41,9 @@ struct Drawing {
     int mask = NO_LAYER;
     // Takes coverage away instead of adding to it.
     bool erases = false;
+    // Off where every pixel comes out opaque, so that it simply replaces what lies beneath; that spares a software
+    // rasteriser from reading the window back.
+    bool blends = true;
 
     bool operator==(const State&) const = default;
   };
@@ -53,6 +56,9 @@ struct Drawing {
     // How often the texture is halved to suit its size on screen.
     int level = 0;
     Rect bounds;
+    // Window pixels that the triangles cover completely at full alpha. With an opaque texture, whatever lies wholly
+    // beneath them cannot be seen. Empty when nothing is known to be covered.
+    Rect cover;
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
     uint32_t firstIndex = 0;

@@ -81,6 +81,20 @@ GridLines LinesOf(std::span<const Painter::Cut> cuts, float feather) {
   return lines;
 }
 
+// The upright rectangle inside a quad that is upright but for rounding: between the inner two of its corners on each
+// axis.
+Rect Inscribed(const std::array<Vec2, 4>& corners) {
+  std::array<float, 4> xs{};
+  std::array<float, 4> ys{};
+  for (size_t i = 0; i < corners.size(); ++i) {
+    xs[i] = corners[i].x;
+    ys[i] = corners[i].y;
+  }
+  std::ranges::sort(xs);
+  std::ranges::sort(ys);
+  return {{xs[1], ys[1]}, {xs[2], ys[2]}};
+}
+
 // The share of the sprite that one unit holds in the first piece with any size. For a sliced sprite that is a border,
 // which is where the detail is.
 float TexturesPerUnit(std::span<const Painter::Cut> cuts) {
@@ -147,6 +161,7 @@ void Painter::Grid(const Sprite* sprite, std::span<const Cut> columns, std::span
   const GridLines xs = LinesOf(columns, feather.x);
   const GridLines ys = LinesOf(rows, feather.y);
 
+  const size_t verticesBefore = _drawing.vertices.size();
   Vertex crossings[MAX_CUTS + 2][MAX_CUTS + 2];
   for (size_t y = 0; y < ys.count; ++y) {
     for (size_t x = 0; x < xs.count; ++x) {
@@ -159,6 +174,25 @@ void Painter::Grid(const Sprite* sprite, std::span<const Cut> columns, std::span
       Emit(std::array{crossings[y - 1][x - 1], crossings[y][x - 1], crossings[y][x], crossings[y - 1][x]});
     }
   }
+  // Cuts out of order leave gaps between the pieces.
+  const bool tiles =
+      std::ranges::is_sorted(columns, {}, &Cut::position) && std::ranges::is_sorted(rows, {}, &Cut::position);
+  if (upright && tiles && _drawing.vertices.size() > verticesBefore) {
+    const size_t right = xs.count - 1;
+    const size_t top = ys.count - 1;
+    NoteCover(Inscribed({crossings[0][0].position, crossings[0][right].position, crossings[top][0].position,
+                         crossings[top][right].position}),
+              crossings[0][0].color[3]);
+  }
+}
+
+// Only the window's own strokes hide anything: a masked one shows no more than its mask lets through.
+void Painter::NoteCover(const Rect& pixels, uint8_t alpha) {
+  if (alpha < 255 || _pen.state.target != Drawing::NO_LAYER || _pen.state.mask != Drawing::NO_LAYER) return;
+  const Rect cover = Intersection(pixels, _clip);
+  if (cover.Width() <= 0 || cover.Height() <= 0) return;
+  Rect& kept = _drawing.strokes.back().cover;
+  if (cover.Width() * cover.Height() > kept.Width() * kept.Height()) kept = cover;
 }
 
 void Painter::Polygon(const Sprite* sprite, std::span<const Corner> corners) {

@@ -92,6 +92,8 @@ class Painter {
   Vertex MakeVertex(Vec2 position, Vec2 uv, Color color) const;
   void Emit(std::span<const Vertex> polygon);
   void Append(std::span<const Vertex> polygon, const Rect& bounds);
+  // Tells the current stroke that it paints these pixels over with that alpha.
+  void NoteCover(const Rect& pixels, uint8_t alpha);
   int ClaimMaskLayer(const Rect& pixels, int above);
 
   Drawing& _drawing;

@@ -216,6 +216,54 @@ TEST_F(RendererTest, ALongListTakesFewCallsAndKeepsItsOrder) {
   EXPECT_LE(renderer.DrawCalls(), 6);
 }
 
+TEST_F(RendererTest, OpaqueLayersLeaveOutOnlyWhatTheyWhollyHide) {
+  struct Case {
+    const char* cover;
+    bool hides;
+    // What shows there.
+    Vec2 probe;
+    Color seen;
+    // A red spot instead of the red square.
+    const char* spot = nullptr;
+    // For the cover's image.
+    SpritePtr sprite = nullptr;
+  };
+  // Too large for the atlas, and clear on the left.
+  const SpritePtr halfClear = MakeSprite({600, 600}, [](int x, int) { return x < 300 ? Color::CLEAR : GREEN; });
+  const Case CASES[] = {
+      {"{size: 1000, image: {color: '#00FF00'}}", true, {0, 0}, GREEN},
+      {"{size: 3000, image: {color: '#00FF00'}}", true, {0, 0}, GREEN},
+      {"{size: [1000, 980], image: {color: '#00FF00'}}", false, {0, 495}, RED},
+      {"{size: 1000, group: 0.5, image: {color: '#00FF00'}}", false, {0, 0}, {0.5f, 0.5f, 0}},
+      {"{size: 1000, image: ui/circle}", false, {480, 480}, RED},
+      {"{size: 2400, image: {}}", false, {-250, 0}, RED, nullptr, halfClear},
+      {"{size: 1000, image: ui/circle, shapeMask: {}, children: [{size: 1000, image: {color: '#00FF00'}}]}",
+       false,
+       {480, 480},
+       RED},
+      // The spot lies within the upright rectangle between the bar's inner corners, yet beside the bar.
+      {"{size: [1000, 100], rotation: 10, image: {color: '#00FF00'}}",
+       false,
+       {470, -30},
+       RED,
+       "{pos: [470, -30], size: [20, 10], image: {color: '#FF0000'}}"},
+  };
+  // Too large for the atlas, so that it takes a draw call of its own.
+  Image& square = Show(Plain(RED, 500), {1000, 1000});
+  for (const auto& [cover, hides, probe, seen, spot, sprite] : CASES) {
+    square.SetEnabled(!spot);
+    Node* spotNode = spot ? &Build(spot) : nullptr;
+    Node& coverNode = Build(cover);
+    if (sprite) coverNode.Get<Image>()->SetSprite(sprite);
+    EXPECT_THAT(At(probe.x, probe.y), Looks(seen)) << cover;
+    if (hides) EXPECT_EQ(renderer.DrawCalls(), 1) << cover;
+    for (Node* node : {spotNode, &coverNode}) {
+      if (node) node->Destroy();
+    }
+    Step();
+  }
+}
+
 // Fills its node with the first block of a glyph sheet.
 struct GlyphBlock : Graphic {
   using Graphic::Graphic;

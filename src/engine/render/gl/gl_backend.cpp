@@ -7,8 +7,9 @@ namespace {
 
 using Vertex = Drawing::Vertex;
 
-// From this many pixels on, a solid colour saves more by not sampling the atlas than it loses by leaving its batch.
-constexpr float LARGE_SOLID_AREA = 200 * 200;
+// From this many pixels on, a stroke saves more by being drawn its own way than it loses by leaving its batch: a solid
+// colour without sampling the atlas, an opaque one without blending.
+constexpr float LARGE_STROKE_AREA = 200 * 200;
 
 // The vertex calls take an offset into the bound buffer in the guise of a pointer.
 const void* BufferOffset(size_t bytes) {
@@ -20,14 +21,28 @@ void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
-bool FillsAsSolid(const Drawing::Stroke& stroke) {
-  return !stroke.texture && stroke.state.shading == Shading::PICTURE &&
-         stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_SOLID_AREA;
-}
-
 template <class T>
 void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+bool IsLarge(const Drawing::Stroke& stroke) {
+  return stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_STROKE_AREA;
+}
+
+bool FillsAsSolid(const Drawing::Stroke& stroke) {
+  return !stroke.texture && stroke.state.shading == Shading::PICTURE && IsLarge(stroke);
+}
+
+// Of a stroke whose texture is opaque: whether every pixel that it draws is too. A mask or a glyph's edge may let
+// some of what lies beneath show.
+bool IsOpaqueThroughout(const Drawing& drawing, const Drawing::Stroke& stroke) {
+  const Drawing::State& state = stroke.state;
+  if (state.target != Drawing::NO_LAYER || state.mask != Drawing::NO_LAYER || state.shading == Shading::GLYPH) {
+    return false;
+  }
+  return std::ranges::all_of(std::span(drawing.vertices).subspan(stroke.firstVertex, stroke.vertexCount),
+                             [](const Vertex& vertex) { return vertex.color[3] == UINT8_MAX; });
 }
 
 }  // namespace
@@ -65,8 +80,26 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
     if (isDrawn(stroke)) _shaders.Prepare(shading, stroke.state.mask != Drawing::NO_LAYER);
   }
 
-  for (Drawing::Stroke& stroke : drawing.strokes) {
-    if (isDrawn(stroke)) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
+  const size_t strokeCount = drawing.strokes.size();
+  _strokeTextures.assign(strokeCount, 0);
+  _strokeIsOpaque.assign(strokeCount, false);
+  for (size_t i = 0; i < strokeCount; ++i) {
+    Drawing::Stroke& stroke = drawing.strokes[i];
+    if (!isDrawn(stroke)) continue;
+    // Hidden strokes are placed all the same, so that their pictures stay ready for when they show again.
+    const TextureCache::Placement placement = PlaceStroke(drawing, stroke);
+    _strokeTextures[i] = placement.texture;
+    _strokeIsOpaque[i] = placement.opaque;
+    // A picture on the atlas stays in the batch of its neighbours.
+    if (IsLarge(stroke) && placement.opaque && !_textures.IsShared(placement.texture) &&
+        IsOpaqueThroughout(drawing, stroke)) {
+      stroke.state.blends = false;
+    }
+  }
+  const std::vector<bool>& hidden = _occlusion.FindHidden(drawing.strokes, _strokeIsOpaque, pixels);
+  for (size_t i = 0; i < strokeCount; ++i) {
+    const Drawing::Stroke& stroke = drawing.strokes[i];
+    if (isDrawn(stroke) && !hidden[i]) _batcher.Add(stroke, _strokeTextures[i]);
   }
   const auto batches = _batcher.Finish();
   Upload(drawing, batches);
@@ -92,12 +125,13 @@ Bitmap GlBackend::ReadPixels() const {
 }
 
 // Moves the stroke's vertices into OpenGL's coordinates and onto the place where its texture is kept.
-GLuint GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
+TextureCache::Placement GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
   TextureCache::Placement placement;
   if (stroke.texture) {
     placement = _textures.Place(*stroke.texture, stroke.level);
   } else if (FillsAsSolid(stroke)) {
     stroke.state.shading = Shading::SOLID;
+    placement.opaque = true;
   } else {
     placement = _textures.White();
   }
@@ -106,7 +140,7 @@ GLuint GlBackend::PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke) {
     vertex.position = vertex.position * scale - 1.0f;
     vertex.uv = placement.uvOrigin + vertex.uv * placement.uvScale;
   }
-  return placement.texture;
+  return placement;
 }
 
 void GlBackend::Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches) {
@@ -124,6 +158,11 @@ void GlBackend::Upload(const Drawing& drawing, std::span<const Batcher::Batch> b
 void GlBackend::Apply(const Batcher::Batch& batch) {
   const Drawing::State& state = batch.state;
   glBindFramebuffer(GL_FRAMEBUFFER, _maskLayers.Framebuffer(state.target));
+  if (state.blends) {
+    glEnable(GL_BLEND);
+  } else {
+    glDisable(GL_BLEND);
+  }
   glBlendFunc(state.erases ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   _shaders.Use(state.shading, state.mask != Drawing::NO_LAYER);
   glActiveTexture(GL_TEXTURE0 + Shaders::MASK_UNIT);

@@ -7,6 +7,7 @@
 #include "engine/render/gl/mask_layers.h"
 #include "engine/render/gl/shaders.h"
 #include "engine/render/gl/texture_cache.h"
+#include "engine/render/occlusion.h"
 
 namespace loramel {
 
@@ -21,13 +22,17 @@ class GlBackend {
   int TextureCount() const { return _textures.Count(); }
 
  private:
-  GLuint PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke);
+  TextureCache::Placement PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke);
   void Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches);
   void Apply(const Batcher::Batch& batch);
 
   Shaders _shaders;
   TextureCache _textures;
   Batcher _batcher;
+  Occlusion _occlusion;
+  // By stroke, for the frame being submitted.
+  std::vector<GLuint> _strokeTextures;
+  std::vector<bool> _strokeIsOpaque;
   GlVertexArray _vertexArray = GlVertexArray::Make();
   GlBuffer _vertexBuffer = GlBuffer::Make();
   GlBuffer _indexBuffer = GlBuffer::Make();

@@ -13,6 +13,14 @@ void Upload(Vec2Int position, const Bitmap& bitmap) {
                   bitmap.bytes.data());
 }
 
+bool IsOpaque(const Bitmap& bitmap) {
+  if (bitmap.channels != Bitmap::RGBA) return false;
+  for (size_t alpha = Bitmap::RGBA - 1; alpha < bitmap.bytes.size(); alpha += Bitmap::RGBA) {
+    if (bitmap.bytes[alpha] != UINT8_MAX) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 TextureCache::TextureCache()
@@ -50,6 +58,7 @@ bool TextureCache::SuitsAtlas(Vec2Int size) {
 void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level) {
   const Bitmap& bitmap = texture.Pixels(level);
   entry.size = bitmap.size;
+  const bool opaque = IsOpaque(bitmap);
   // Halving rounds up, so the picture can end part of the way through the last texel.
   const Vec2 extent = Vec2(texture.Size()) / static_cast<float>(1 << level);
   if (SuitsAtlas(bitmap.size)) {
@@ -57,7 +66,7 @@ void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level
       glBindTexture(GL_TEXTURE_2D, _atlas.Id());
       Upload(*corner, bitmap.Extruded());
       _packedArea += bitmap.size.x * bitmap.size.y;
-      entry.placement = {_atlas.Id(), Vec2(*corner + 1) / Vec2(ATLAS_SIZE), extent / Vec2(ATLAS_SIZE)};
+      entry.placement = {_atlas.Id(), Vec2(*corner + 1) / Vec2(ATLAS_SIZE), extent / Vec2(ATLAS_SIZE), opaque};
       texture.ReleasePixels();
       return;
     }
@@ -65,7 +74,7 @@ void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level
   }
   entry.own = MakeGlTexture(bitmap.size);
   Upload({0, 0}, bitmap);
-  entry.placement = {entry.own.Id(), Vec2(0), extent / Vec2(bitmap.size)};
+  entry.placement = {entry.own.Id(), Vec2(0), extent / Vec2(bitmap.size), opaque};
   texture.ReleasePixels();
 }
 

@@ -18,6 +18,8 @@ class TextureCache {
     GLuint texture = 0;
     Vec2 uvOrigin{0};
     Vec2 uvScale{1};
+    // Every texel has full alpha, so whatever is drawn with it at full alpha hides what lies beneath.
+    bool opaque = false;
   };
 
   TextureCache();
@@ -30,6 +32,8 @@ class TextureCache {
   Placement White() { return Place(_white, 0); }
 
   int Count() const { return static_cast<int>(_entries.size()); }
+  // Whether pictures share this texture.
+  bool IsShared(GLuint texture) const { return texture == _atlas.Id(); }
 
  private:
   struct Entry {
