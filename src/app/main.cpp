@@ -6,6 +6,7 @@
 #include "core/version.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/bitmap.h"
+#include "engine/window/display_loss.h"
 #include "engine/window/event_pump.h"
 #include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
@@ -47,8 +48,16 @@ void Play(const Arguments& arguments) {
   EventPump events(window);
   events.onFocusChanged.Subscribe(app, [&](bool focused) { app.SetFocused(focused); });
   events.onMinimizedChanged.Subscribe(app, [&](bool minimized) { app.SetPaused(minimized); });
+  bool stepping = false;
+  WhenDisplayIsLost([&] {
+    // A frame cut off halfway would store only some of its changes, so only the frames before it count then.
+    if (!stepping) app.Quit();
+    fmt::print(stderr, "loramel: The display has gone away. The game has kept your progress and closed.\n");
+  });
   RunFrameLoop(window, events, [&](float seconds) {
+    stepping = true;
     app.Step(seconds);
+    stepping = false;
     if (app.IsQuitRequested()) events.RequestQuit();
   });
   app.Quit();
