@@ -49,7 +49,7 @@ void Play(const Arguments& arguments) {
   events.onFocusChanged.Subscribe(app, [&](bool focused) { app.SetFocused(focused); });
   events.onMinimizedChanged.Subscribe(app, [&](bool minimized) { app.SetPaused(minimized); });
   bool stepping = false;
-  WhenDisplayIsLost([&] {
+  const DisplayLossWatch displayLoss([&] {
     // A frame cut off halfway would store only some of its changes, so only the frames before it count then.
     if (!stepping) app.Quit();
     fmt::print(stderr, "loramel: The display has gone away. The game has kept your progress and closed.\n");

@@ -33,7 +33,7 @@ std::function<void()>& LastWords() {
 
 }  // namespace
 
-void WhenDisplayIsLost(std::function<void()> lastWords) {
+DisplayLossWatch::DisplayLossWatch(std::function<void()> lastWords) {
   const char* driver = SDL_GetCurrentVideoDriver();
   if (!driver || std::string_view(driver) != "x11") return;
   void* xlib = dlopen(XLIB, RTLD_LAZY | RTLD_NOLOAD);
@@ -45,5 +45,8 @@ void WhenDisplayIsLost(std::function<void()> lastWords) {
   LastWords() = std::move(lastWords);
   setHandler(OnConnectionBroken);
 }
+
+// What the last words refer to is going away.
+DisplayLossWatch::~DisplayLossWatch() { LastWords() = nullptr; }
 
 }  // namespace loramel
