@@ -29,7 +29,17 @@ void CollectionShelves::Refresh() {
   std::vector<CollectionFlower> flowers = ListCollectionFlowers(_type);
   if (flowers.size() != _items.size()) BuildRows(static_cast<int>(flowers.size()));
   for (size_t i = 0; i < flowers.size(); ++i) _items[i]->SetFlower(std::move(flowers[i]));
+  if (_isLoadingPictures) _bundleGate.Open({_items.begin(), _items.end()});
+}
+
+void CollectionShelves::LoadPictures() {
+  if (std::exchange(_isLoadingPictures, true)) return;
   _bundleGate.Open({_items.begin(), _items.end()});
+}
+
+void CollectionShelves::UnloadPictures() {
+  _isLoadingPictures = false;
+  _bundleGate.Close();
 }
 
 void CollectionShelves::SetShown(bool shown) {

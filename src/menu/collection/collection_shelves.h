@@ -16,9 +16,11 @@ class CollectionShelves final : public Component {
  public:
   CollectionShelves(Node& node, CollectionPageType type);
 
-  // Shows what the player has now, with the pictures of the flowers near the view.
+  // Shows what the player has now, with the pictures of the flowers near the view unless they are unloaded.
   void Refresh();
-  void UnloadPictures() { _bundleGate.Close(); }
+  void LoadPictures();
+  // Until `LoadPictures`.
+  void UnloadPictures();
   void SetShown(bool shown);
 
   bool HasNewFlower() const;
@@ -33,6 +35,7 @@ class CollectionShelves final : public Component {
   Handle<JumpButtons> _jumpButtons;
   BundleGate _bundleGate;
   std::vector<Handle<CollectionFlowerItem>> _items;
+  bool _isLoadingPictures = true;
 };
 
 }  // namespace loramel

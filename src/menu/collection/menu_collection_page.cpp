@@ -42,15 +42,26 @@ void MenuCollectionPage::OnMenuStart(bool, GameMode) {
 
 // A daily flower is claimed on another of its pages.
 void MenuCollectionPage::OnPageSelected() {
+  OnPageDraggedNear();
   if (Service<DailyFlowerService>().IsNewDailyFlowerClaimed()) _view.dailyTab->Refresh();
   RefreshTabButtons();
   _track->OnPageSelected();
 }
 
-void MenuCollectionPage::OnReset() {
+// The pictures are on their way while the finger brings the page in.
+void MenuCollectionPage::OnPageDraggedNear() {
+  _view.flowerTab->LoadPictures();
+  _view.dailyTab->LoadPictures();
+}
+
+// A flower's picture comes from the bundle of its section, which would otherwise stay in memory for every flower near
+// the view for as long as the menu is shown, however long the player stays away from this page.
+void MenuCollectionPage::OnPageHidden() {
   _view.flowerTab->UnloadPictures();
   _view.dailyTab->UnloadPictures();
 }
+
+void MenuCollectionPage::OnReset() { OnPageHidden(); }
 
 void MenuCollectionPage::OnDailyFlowerButtonClick() {
   if (!DailyGameMenuManager::IsDailyGameAvailable()) return ShowToast(Localize("dailyNotAvailableToastMessageKey"));

@@ -14,6 +14,8 @@ class MenuCollectionPage final : public IMenuPage {
   explicit MenuCollectionPage(Node& node) : IMenuPage(node), _view(node) {}
 
   void OnPageSelected() override;
+  void OnPageDraggedNear() override;
+  void OnPageHidden() override;
   void OnMenuStart(bool levelEnd, GameMode gameMode) override;
   void OnReset() override;
   void SetPagesButtonsStatus(bool status) override { _view.content->SetInteractable(status); }

@@ -45,6 +45,11 @@ class IMenuPage : public Component {
 
   // A move to this page has begun.
   virtual void OnPageSelected() {}
+  // The finger drags the pages, and may bring this one in.
+  virtual void OnPageDraggedNear() {}
+  // The player is on another page and no move is under way, as when the menu starts. A page that holds what only it
+  // shows can let go of it until it is selected again.
+  virtual void OnPageHidden() {}
   virtual void OnMenuStart(bool /*levelEnd*/, GameMode) {}
   // The menu is being left.
   virtual void OnReset() {}

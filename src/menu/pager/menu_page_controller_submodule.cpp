@@ -58,6 +58,10 @@ void MenuPageControllerSubmodule::ShowCurrentPage() {
   _components.pageHolder->SetX(HolderXOf(_currentPage));
   _components.pageSidesFill->SetAlpha(_currentPage == HOME ? 0 : 1);
   SetPagesVisible(_currentPage, _currentPage, /*hideOthers=*/true);
+  const IMenuPage* current = _slots[_currentPage]->Get<IMenuPage>();
+  for (IMenuPage* page : Pages()) {
+    if (page != current) page->OnPageHidden();
+  }
 }
 
 void MenuPageControllerSubmodule::SetScrollRectStatus(bool status) {
@@ -143,6 +147,10 @@ void MenuPageControllerSubmodule::FollowDrag(Vec2 touch) {
   _properties.stateHandler.ChangeMenuState(MenuState::PAGE_SCROLL);
   _isMoving = false;
   SetHolderX(_drag->HolderX(HolderXOf(0)));
+  for (const int side : {_currentPage - 1, _currentPage + 1}) {
+    if (side < 0 || side > LAST_PAGE) continue;
+    if (auto* page = _slots[side]->Get<IMenuPage>()) page->OnPageDraggedNear();
+  }
 }
 
 void MenuPageControllerSubmodule::EndDrag(int pageStep) {
