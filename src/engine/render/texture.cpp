@@ -55,10 +55,12 @@ std::shared_ptr<Texture> Texture::DistanceField(Vec2Int size, float spread) {
 
 Vec2Int Texture::Size() const {
   // The decoded size replaces the measured one, so the two can only disagree when the picture turns out damaged.
-  if (_size == Vec2Int(0) && _prefetched && !_prefetched->isFinished && _measure) _size = _measure().value_or(_size);
+  if (_size == Vec2Int(0) && IsDecoding() && _measure) _size = _measure().value_or(_size);
   if (_size == Vec2Int(0)) Decode();
   return _size;
 }
+
+bool Texture::IsDecoding() const { return _prefetched && !_prefetched->isFinished; }
 
 const Bitmap& Texture::Pixels(int level) const {
   while (_levels.empty() || (level < std::ssize(_levels) && _levels[level].bytes.empty())) Decode();

@@ -64,6 +64,7 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
     const Shading shading = FillsAsSolid(stroke) ? Shading::SOLID : stroke.state.shading;
     if (isDrawn(stroke)) _shaders.Prepare(shading, stroke.state.mask != Drawing::NO_LAYER);
   }
+  WarmUp(drawing, isDrawn);
 
   for (Drawing::Stroke& stroke : drawing.strokes) {
     if (isDrawn(stroke)) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
@@ -89,6 +90,34 @@ Bitmap GlBackend::ReadPixels() const {
     std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, _pixels.y - 1 - y));
   }
   return bitmap;
+}
+
+// A driver that draws in software builds its code for each state of the pipeline at the first draw in that state,
+// textures and all. While a picture of this frame is still being decoded beside us, a draw of nothing in each of the
+// frame's states has that done in the meantime rather than after the wait.
+void GlBackend::WarmUp(const Drawing& drawing, const std::function<bool(const Drawing::Stroke&)>& isDrawn) {
+  const auto waits = [](const Drawing::Stroke& stroke) { return stroke.texture && stroke.texture->IsDecoding(); };
+  if (std::ranges::none_of(drawing.strokes, waits)) return;
+  std::vector<std::pair<Drawing::State, GLuint>> states;
+  for (const Drawing::Stroke& stroke : drawing.strokes) {
+    if (!isDrawn(stroke)) continue;
+    Drawing::State state = stroke.state;
+    GLuint texture = 0;
+    if (FillsAsSolid(stroke)) {
+      state.shading = Shading::SOLID;
+    } else {
+      texture = stroke.texture ? _textures.Reserve(*stroke.texture, stroke.level) : _textures.White().texture;
+    }
+    if (std::ranges::find(states, std::pair(state, texture)) == states.end()) states.emplace_back(state, texture);
+  }
+  const Vertex NOTHING[3]{};
+  constexpr uint32_t INDICES[3]{};
+  glBufferData(GL_ARRAY_BUFFER, sizeof NOTHING, NOTHING, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof INDICES, INDICES, GL_STREAM_DRAW);
+  for (const auto& [state, texture] : states) {
+    Apply({.state = state, .texture = texture});
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  }
 }
 
 // Moves the stroke's vertices into OpenGL's coordinates and onto the place where its texture is kept.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -21,6 +22,7 @@ class GlBackend {
   int TextureCount() const { return _textures.Count(); }
 
  private:
+  void WarmUp(const Drawing& drawing, const std::function<bool(const Drawing::Stroke&)>& isDrawn);
   GLuint PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke);
   void Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches);
   void Apply(const Batcher::Batch& batch);
