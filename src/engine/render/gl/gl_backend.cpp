@@ -20,6 +20,8 @@ void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
+bool IsStillDecoding(const Drawing::Stroke& stroke) { return stroke.texture && stroke.texture->IsDecoding(); }
+
 bool FillsAsSolid(const Drawing::Stroke& stroke) {
   return !stroke.texture && stroke.state.shading == Shading::PICTURE &&
          stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_SOLID_AREA;
@@ -55,16 +57,19 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
 
   // Placing a picture waits for it when it is still being decoded beside us, as the first screen's are. What the
   // driver does by itself is done in the meantime: clearing the window, which costs most the first time, and
-  // compiling the programs that this frame is the first to need.
+  // compiling the programs that this frame is the first to need. A driver that draws in software holds the clearing
+  // back until it is flushed, and the first upload would wait for it there.
+  const bool waits = std::ranges::any_of(drawing.strokes, IsStillDecoding);
   glViewport(0, 0, pixels.x, pixels.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (waits) glFlush();
   for (const Drawing::Stroke& stroke : drawing.strokes) {
     const Shading shading = FillsAsSolid(stroke) ? Shading::SOLID : stroke.state.shading;
     if (isDrawn(stroke)) _shaders.Prepare(shading, stroke.state.mask != Drawing::NO_LAYER);
   }
-  WarmUp(drawing, isDrawn);
+  if (waits) WarmUp(drawing, isDrawn);
 
   for (Drawing::Stroke& stroke : drawing.strokes) {
     if (isDrawn(stroke)) _batcher.Add(stroke, PlaceStroke(drawing, stroke));
@@ -93,11 +98,9 @@ Bitmap GlBackend::ReadPixels() const {
 }
 
 // A driver that draws in software builds its code for each state of the pipeline at the first draw in that state,
-// textures and all. While a picture of this frame is still being decoded beside us, a draw of nothing in each of the
-// frame's states has that done in the meantime rather than after the wait.
+// textures and all. A draw of nothing in each of the frame's states has that done while its pictures are decoding,
+// rather than after the wait.
 void GlBackend::WarmUp(const Drawing& drawing, const std::function<bool(const Drawing::Stroke&)>& isDrawn) {
-  const auto waits = [](const Drawing::Stroke& stroke) { return stroke.texture && stroke.texture->IsDecoding(); };
-  if (std::ranges::none_of(drawing.strokes, waits)) return;
   std::vector<std::pair<Drawing::State, GLuint>> states;
   for (const Drawing::Stroke& stroke : drawing.strokes) {
     if (!isDrawn(stroke)) continue;
@@ -118,6 +121,8 @@ void GlBackend::WarmUp(const Drawing& drawing, const std::function<bool(const Dr
     Apply({.state = state, .texture = texture});
     glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
   }
+  // Otherwise the first upload to a texture that these draws name would wait for them.
+  glFlush();
 }
 
 // Moves the stroke's vertices into OpenGL's coordinates and onto the place where its texture is kept.
