@@ -291,6 +291,10 @@ TEST_F(RendererTest, APictureThatIsStillBeingDecodedIsDrawnAsDecoded) {
       release.set_value();
     });
     picture.SetSprite(std::make_shared<Sprite>(Sprite{.size = size, .texture = texture}));
+    // Drawn as at the start, before anything else has been.
+    Renderer starting;
+    starting.Draw(engine.scene);
+    frame = starting.ReadPixels();
     EXPECT_THAT(At(0, 500), Looks(RED)) << size.x << " measured " << measured.value_or(Vec2Int(0)).x;
     EXPECT_THAT(At(0, -500), Looks(BLUE)) << size.x << " measured " << measured.value_or(Vec2Int(0)).x;
     EXPECT_THAT(At(0, 900), Looks(GREEN)) << size.x << " measured " << measured.value_or(Vec2Int(0)).x;

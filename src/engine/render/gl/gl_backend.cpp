@@ -27,6 +27,12 @@ bool FillsAsSolid(const Drawing::Stroke& stroke) {
          stroke.bounds.Width() * stroke.bounds.Height() >= LARGE_SOLID_AREA;
 }
 
+Drawing::State DrawnState(const Drawing::Stroke& stroke) {
+  Drawing::State state = stroke.state;
+  if (FillsAsSolid(stroke)) state.shading = Shading::SOLID;
+  return state;
+}
+
 template <class T>
 void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
@@ -59,7 +65,11 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
   // driver does by itself is done in the meantime: clearing the window, which costs most the first time, and
   // compiling the programs that this frame is the first to need. A driver that draws in software holds the clearing
   // back until it is flushed, and the first upload would wait for it there.
-  const bool waits = std::ranges::any_of(drawing.strokes, IsStillDecoding);
+  const auto isNew = [&](const Drawing::Stroke& stroke) {
+    return isDrawn(stroke) && std::ranges::find(_drawnStates, DrawnState(stroke)) == _drawnStates.end();
+  };
+  const bool waits =
+      std::ranges::any_of(drawing.strokes, IsStillDecoding) && std::ranges::any_of(drawing.strokes, isNew);
   glViewport(0, 0, pixels.x, pixels.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
@@ -83,6 +93,7 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
     Apply(batch);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
     firstIndex += count;
+    if (std::ranges::find(_drawnStates, batch.state) == _drawnStates.end()) _drawnStates.push_back(batch.state);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return static_cast<int>(batches.size());
@@ -99,16 +110,14 @@ Bitmap GlBackend::ReadPixels() const {
 
 // A driver that draws in software builds its code for each state of the pipeline at the first draw in that state,
 // textures and all. A draw of nothing in each of the frame's states has that done while its pictures are decoding,
-// rather than after the wait.
+// rather than after the wait. Once every state has been drawn, the driver has what it needs and nothing is gained.
 void GlBackend::WarmUp(const Drawing& drawing, const std::function<bool(const Drawing::Stroke&)>& isDrawn) {
   std::vector<std::pair<Drawing::State, GLuint>> states;
   for (const Drawing::Stroke& stroke : drawing.strokes) {
     if (!isDrawn(stroke)) continue;
-    Drawing::State state = stroke.state;
+    const Drawing::State state = DrawnState(stroke);
     GLuint texture = 0;
-    if (FillsAsSolid(stroke)) {
-      state.shading = Shading::SOLID;
-    } else {
+    if (!FillsAsSolid(stroke)) {
       texture = stroke.texture ? _textures.Reserve(*stroke.texture, stroke.level) : _textures.White().texture;
     }
     if (std::ranges::find(states, std::pair(state, texture)) == states.end()) states.emplace_back(state, texture);

@@ -35,6 +35,8 @@ class GlBackend {
   GlBuffer _indexBuffer = GlBuffer::Make();
   std::vector<uint32_t> _sortedIndices;
   MaskLayers _maskLayers;
+  // Those drawn so far, which a driver builds its code for only once.
+  std::vector<Drawing::State> _drawnStates;
   Vec2Int _pixels{0};
 };
 
