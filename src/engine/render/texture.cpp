@@ -16,6 +16,13 @@ constexpr size_t KEPT_DETAIL_BYTES = 512 * 1024;
 // In a window this small, art is drawn from its halved form.
 constexpr float HALVED_BELOW_PIXELS_PER_UNIT = 0.55f;
 
+// Handing a large block of memory back to the system takes a while, which a frame need not wait for.
+void LetGo(Bitmap bitmap) {
+  if (DecodeThread* thread = DecodeThread::TryGet()) {
+    thread->Add([unused = std::make_shared<Bitmap>(std::move(bitmap))]() mutable { unused.reset(); });
+  }
+}
+
 }  // namespace
 
 // Whichever thread comes first does the work, and the other waits for it.
@@ -55,22 +62,26 @@ std::shared_ptr<Texture> Texture::DistanceField(Vec2Int size, float spread) {
 
 Vec2Int Texture::Size() const {
   // The decoded size replaces the measured one, so the two can only disagree when the picture turns out damaged.
-  if (_size == Vec2Int(0) && _prefetched && !_prefetched->isFinished && _measure) _size = _measure().value_or(_size);
+  if (_size == Vec2Int(0) && IsDecoding() && _measure) _size = _measure().value_or(_size);
   if (_size == Vec2Int(0)) Decode();
   return _size;
 }
 
+bool Texture::IsDecoding() const { return _prefetched && !_prefetched->isFinished; }
+
 const Bitmap& Texture::Pixels(int level) const {
   while (_levels.empty() || (level < std::ssize(_levels) && _levels[level].bytes.empty())) Decode();
   while (std::ssize(_levels) <= level) _levels.push_back(_levels.back().Halved());
-  if (_source && level > 0 && _levels.front().bytes.size() > KEPT_DETAIL_BYTES) _levels.front() = {};
+  if (_source && level > 0 && _levels.front().bytes.size() > KEPT_DETAIL_BYTES) {
+    LetGo(std::exchange(_levels.front(), {}));
+  }
   return _levels[level];
 }
 
 void Texture::ReleasePixels() const {
   if (!_source) return;
   for (Bitmap& level : _levels) {
-    if (level.bytes.size() > KEPT_DETAIL_BYTES) level = {};
+    if (level.bytes.size() > KEPT_DETAIL_BYTES) LetGo(std::exchange(level, {}));
   }
   if (std::ranges::all_of(_levels, [](const Bitmap& level) { return level.bytes.empty(); })) _levels.clear();
 }

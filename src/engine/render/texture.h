@@ -39,6 +39,8 @@ class Texture : public Owner {
 
   // The full size in texels.
   Vec2Int Size() const;
+  // Whether asking for the pixels now would wait for them to be decoded beside us.
+  bool IsDecoding() const;
   // The picture halved `level` times. The reference holds until the next call.
   const Bitmap& Pixels(int level = 0) const;
   // Called once a renderer holds its own copy. A texture that can decode again lets go of its larger levels, which

@@ -1,6 +1,10 @@
 #include "engine/render/renderer.h"
 
+#include <future>
+#include <thread>
+
 #include "engine/base/files.h"
+#include "engine/render/decode_thread.h"
 #include "engine/render/image.h"
 #include "engine/render/painter.h"
 #include "engine/render/texture.h"
@@ -300,6 +304,49 @@ TEST_F(RendererTest, PicturesComeAndGoWithoutUsingUpTheAtlas) {
   }
   EXPECT_EQ(renderer.TextureCount(), 2);
   EXPECT_EQ(renderer.DrawCalls(), 1);
+}
+
+// The first screen's frame meets pictures that are still being decoded beside it, and makes their textures ahead at
+// the size that their files give. Whether or not that turns out right, what is drawn is the decoded picture, and so is
+// what is drawn over it.
+TEST_F(RendererTest, APictureThatIsStillBeingDecodedIsDrawnAsDecoded) {
+  using namespace std::chrono_literals;
+  constexpr Vec2Int OWN{330, 600};
+  constexpr Vec2Int ON_THE_ATLAS{64, 64};
+  const struct {
+    Vec2Int size;
+    std::optional<Vec2Int> measured;
+  } cases[] = {
+      {OWN, OWN}, {OWN, Vec2Int(300, 560)}, {OWN, ON_THE_ATLAS}, {ON_THE_ATLAS, OWN}, {OWN, std::nullopt},
+  };
+  Image& picture = Show(nullptr, {1320, 2400});
+  Show(Plain(GREEN), {200, 200}, {0, 900});
+  for (const auto& [size, measured] : cases) {
+    const DecodeThread thread;
+    std::promise<void> started;
+    std::promise<void> release;
+    std::atomic<int> calls = 0;
+    auto texture = std::make_shared<Texture>([&, released = release.get_future().share(), side = size] {
+      if (calls++ == 0) started.set_value();
+      released.wait();
+      return MakeSprite(side, [&](int, int y) { return y < side.y / 2 ? RED : BLUE; })->texture->Pixels();
+    });
+    texture->MeasureBy([&] { return measured; });
+    texture->Prefetch();
+    started.get_future().wait();
+    const std::jthread releaser([&] {
+      std::this_thread::sleep_for(20ms);
+      release.set_value();
+    });
+    picture.SetSprite(std::make_shared<Sprite>(Sprite{.size = size, .texture = texture}));
+    // Drawn as at the start, before anything else has been.
+    Renderer starting;
+    starting.Draw(engine.scene);
+    frame = starting.ReadPixels();
+    EXPECT_THAT(At(0, 500), Looks(RED)) << size.x << " measured " << measured.value_or(Vec2Int(0)).x;
+    EXPECT_THAT(At(0, -500), Looks(BLUE)) << size.x << " measured " << measured.value_or(Vec2Int(0)).x;
+    EXPECT_THAT(At(0, 900), Looks(GREEN)) << size.x << " measured " << measured.value_or(Vec2Int(0)).x;
+  }
 }
 
 }  // namespace

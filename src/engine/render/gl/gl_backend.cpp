@@ -21,6 +21,8 @@ void DescribeAttribute(GLuint location, int count, GLenum type, size_t offset) {
   glVertexAttribPointer(location, count, type, type == GL_UNSIGNED_BYTE, sizeof(Vertex), BufferOffset(offset));
 }
 
+bool IsStillDecoding(const Drawing::Stroke& stroke) { return stroke.texture && stroke.texture->IsDecoding(); }
+
 template <class T>
 void FillBuffer(GLenum target, const std::vector<T>& items) {
   glBufferData(target, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
@@ -32,6 +34,12 @@ bool IsLarge(const Drawing::Stroke& stroke) {
 
 bool FillsAsSolid(const Drawing::Stroke& stroke) {
   return !stroke.texture && stroke.state.shading == Shading::PICTURE && IsLarge(stroke);
+}
+
+Drawing::State DrawnState(const Drawing::Stroke& stroke) {
+  Drawing::State state = stroke.state;
+  if (FillsAsSolid(stroke)) state.shading = Shading::SOLID;
+  return state;
 }
 
 // Of a stroke whose texture is opaque: whether every pixel that it draws is too. A mask or a glyph's edge may let
@@ -70,15 +78,23 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
 
   // Placing a picture waits for it when it is still being decoded beside us, as the first screen's are. What the
   // driver does by itself is done in the meantime: clearing the window, which costs most the first time, and
-  // compiling the programs that this frame is the first to need.
+  // compiling the programs that this frame is the first to need. A driver that draws in software holds the clearing
+  // back until it is flushed, and the first upload would wait for it there.
+  const auto isNew = [&](const Drawing::Stroke& stroke) {
+    return isDrawn(stroke) && std::ranges::find(_drawnStates, DrawnState(stroke)) == _drawnStates.end();
+  };
+  const bool waits =
+      std::ranges::any_of(drawing.strokes, IsStillDecoding) && std::ranges::any_of(drawing.strokes, isNew);
   glViewport(0, 0, pixels.x, pixels.y);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   glClearColor(0, 0, 0, 1);
   glClear(GL_COLOR_BUFFER_BIT);
+  if (waits) glFlush();
   for (const Drawing::Stroke& stroke : drawing.strokes) {
     const Shading shading = FillsAsSolid(stroke) ? Shading::SOLID : stroke.state.shading;
     if (isDrawn(stroke)) _shaders.Prepare(shading, stroke.state.mask != Drawing::NO_LAYER);
   }
+  if (waits) WarmUp(drawing, isDrawn);
 
   const size_t strokeCount = drawing.strokes.size();
   _strokeTextures.assign(strokeCount, 0);
@@ -110,6 +126,10 @@ int GlBackend::Submit(Drawing& drawing, Vec2Int pixels) {
     Apply(batch);
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, BufferOffset(firstIndex * sizeof(uint32_t)));
     firstIndex += count;
+    // Kept as the painter asks for it: whether a stroke may go without blending is only known once it is placed.
+    Drawing::State asked = batch.state;
+    asked.blends = true;
+    if (std::ranges::find(_drawnStates, asked) == _drawnStates.end()) _drawnStates.push_back(asked);
   }
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return static_cast<int>(batches.size());
@@ -122,6 +142,42 @@ Bitmap GlBackend::ReadPixels() const {
     std::swap_ranges(bitmap.At(0, y), bitmap.At(0, y + 1), bitmap.At(0, _pixels.y - 1 - y));
   }
   return bitmap;
+}
+
+// A driver that draws in software builds its code for each state of the pipeline at the first draw in that state,
+// textures and all. A draw of nothing in each of the frame's states has that done while its pictures are decoding,
+// rather than after the wait. Once every state has been drawn, the driver has what it needs and nothing is gained.
+void GlBackend::WarmUp(const Drawing& drawing, const std::function<bool(const Drawing::Stroke&)>& isDrawn) {
+  std::vector<std::pair<Drawing::State, GLuint>> states;
+  for (const Drawing::Stroke& stroke : drawing.strokes) {
+    if (!isDrawn(stroke)) continue;
+    const Drawing::State state = DrawnState(stroke);
+    GLuint texture = 0;
+    if (!FillsAsSolid(stroke)) {
+      texture = stroke.texture ? _textures.Reserve(*stroke.texture, stroke.level) : _textures.White().texture;
+    }
+    const auto add = [&](const Drawing::State& drawn) {
+      if (std::ranges::find(states, std::pair(drawn, texture)) == states.end()) states.emplace_back(drawn, texture);
+    };
+    add(state);
+    // Whether a large one may be drawn without blending is known only once its picture is decoded, so both are built.
+    if (IsLarge(stroke))
+      add({.shading = state.shading,
+           .target = state.target,
+           .mask = state.mask,
+           .erases = state.erases,
+           .blends = false});
+  }
+  const Vertex NOTHING[3]{};
+  constexpr uint32_t INDICES[3]{};
+  glBufferData(GL_ARRAY_BUFFER, sizeof NOTHING, NOTHING, GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, sizeof INDICES, INDICES, GL_STREAM_DRAW);
+  for (const auto& [state, texture] : states) {
+    Apply({.state = state, .texture = texture});
+    glDrawElements(GL_TRIANGLES, 3, GL_UNSIGNED_INT, nullptr);
+  }
+  // Otherwise the first upload to a texture that these draws name would wait for them.
+  glFlush();
 }
 
 // Moves the stroke's vertices into OpenGL's coordinates and onto the place where its texture is kept.

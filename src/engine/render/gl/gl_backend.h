@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/batcher.h"
@@ -22,6 +23,7 @@ class GlBackend {
   int TextureCount() const { return _textures.Count(); }
 
  private:
+  void WarmUp(const Drawing& drawing, const std::function<bool(const Drawing::Stroke&)>& isDrawn);
   TextureCache::Placement PlaceStroke(Drawing& drawing, Drawing::Stroke& stroke);
   void Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches);
   void Apply(const Batcher::Batch& batch);
@@ -38,6 +40,8 @@ class GlBackend {
   GlBuffer _indexBuffer = GlBuffer::Make();
   std::vector<uint32_t> _sortedIndices;
   MaskLayers _maskLayers;
+  // Those drawn so far, which a driver builds its code for only once.
+  std::vector<Drawing::State> _drawnStates;
   Vec2Int _pixels{0};
 };
 

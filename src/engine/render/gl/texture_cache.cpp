@@ -51,19 +51,33 @@ TextureCache::Placement TextureCache::Place(const Texture& texture, int level) {
   return entry.placement;
 }
 
+GLuint TextureCache::Reserve(const Texture& texture, int level) {
+  if (!texture.IsDecoding()) return Place(texture, level).texture;
+  // Halving rounds up.
+  const Vec2Int size = (texture.Size() + (1 << level) - 1) >> level;
+  if (SuitsAtlas(size) && !_atlasIsFull) return _atlas.Id();
+  Entry& entry = _entries[{&texture, level}];
+  if (!entry.own.Id()) {
+    entry.own = MakeGlTexture(size);
+    entry.size = size;
+  }
+  return entry.own.Id();
+}
+
 bool TextureCache::SuitsAtlas(Vec2Int size) {
   return size.x * size.y <= MAX_ATLAS_BLOCK_AREA && size.y <= MAX_ATLAS_BLOCK_HEIGHT && size.x < ATLAS_SIZE.x / 2;
 }
 
 void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level) {
   const Bitmap& bitmap = texture.Pixels(level);
-  entry.size = bitmap.size;
+  const Vec2Int reserved = std::exchange(entry.size, bitmap.size);
   const bool opaque = IsOpaque(bitmap);
   // Halving rounds up, so the picture can end part of the way through the last texel.
   const Vec2 extent = Vec2(texture.Size()) / static_cast<float>(1 << level);
   if (SuitsAtlas(bitmap.size)) {
     if (const auto corner = _packer.Add(bitmap.size + 2)) {
       glBindTexture(GL_TEXTURE_2D, _atlas.Id());
+      entry.own = {};
       Upload(*corner, bitmap.Extruded());
       _packedArea += bitmap.size.x * bitmap.size.y;
       entry.placement = {_atlas.Id(), Vec2(*corner + 1) / Vec2(ATLAS_SIZE), extent / Vec2(ATLAS_SIZE), opaque};
@@ -72,7 +86,9 @@ void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level
     }
     _atlasIsFull = true;
   }
-  entry.own = MakeGlTexture(bitmap.size);
+  // A texture made ahead at the measured size serves unless the decoded picture turned out otherwise.
+  if (!entry.own.Id() || reserved != bitmap.size) entry.own = MakeGlTexture(bitmap.size);
+  glBindTexture(GL_TEXTURE_2D, entry.own.Id());
   Upload({0, 0}, bitmap);
   entry.placement = {entry.own.Id(), Vec2(0), extent / Vec2(bitmap.size), opaque};
   texture.ReleasePixels();

@@ -28,6 +28,9 @@ class TextureCache {
   void BeginFrame();
   // Holds for the rest of the frame.
   Placement Place(const Texture& texture, int level);
+  // The texture that `Place` will answer with, made ahead without waiting for a picture that is still being decoded
+  // beside us. Its contents are undefined until then.
+  GLuint Reserve(const Texture& texture, int level);
   // A white spot on the atlas, with which a solid colour joins the pictures' batch.
   Placement White() { return Place(_white, 0); }
 
