@@ -83,6 +83,10 @@ void Openings(benchmark::State& state) {
       {"contest_panel", "", "tap weeklyContestButton\nwait 1"},
       {"level", "await tap WeeklyContestPanel/closeButton\nwait 2", "tap playButton\nwait 1"},
       {"shop", "", "settle\ntap shopButton\nwait 1"},
+      // A save with many flowers, whose pictures the collection holds only while the player is on it. Its reward track
+      // has nothing to give, so that no claim covers the page.
+      {"collection", "quit\npref PLAYER_LEVEL 200\npref COLLECTION_LAST_CLAIMED_PROGESS 100\nstart\nplay 1\nsettle",
+       "tap collectionButton\nwait 1"},
   };
   MeasureOpenings(state, "", OPENINGS);
 }

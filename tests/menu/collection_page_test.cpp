@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 
+#include "engine/render/decode_thread.h"
+#include "engine/render/image.h"
+#include "engine/render/texture.h"
 #include "platform/bundles/asset_bundle_manager.h"
 #include "platform/bundles/bundle_assets.h"
 #include "scenario/scenario.h"
+#include "scenario/screen_reader.h"
 
 namespace loramel {
 namespace {
@@ -38,6 +42,26 @@ TEST(CollectionPageTest, HoldsItsFlowersBundlesOnlyWhileItIsThePlayersPage) {
 
   scenario.Run("to a level and back", "tap homeButton\nplay 1\nsettle");
   EXPECT_EQ(SmallSectionBundlesHeld(), elsewhere);
+}
+
+// Drawing a picture that is still being decoded beside the game waits for it, so a flower is shown only once its
+// picture is ready, and the page still has every flower in view soon after it arrives.
+TEST(CollectionPageTest, ShowsAFlowerOnlyOnceItsPictureIsDecoded) {
+  Scenario scenario;
+  scenario.Run("menu", "quiet\npref PLAYER_LEVEL 300\npref COLLECTION_LAST_CLAIMED_PROGESS 100\nstart\nsettle");
+  const DecodeThread decoder;
+  int framesThatWouldWait = 0;
+  scenario.game.aroundFrame = [&](const Action& step) {
+    step();
+    for (const Node* node : FindActiveNodes("flowerTab/flowerImage")) {
+      const SpritePtr& sprite = node->Get<Image>()->GetSprite();
+      if (sprite && sprite->texture && sprite->texture->IsBeingDecodedBeside()) ++framesThatWouldWait;
+    }
+  };
+
+  scenario.Run("by the bar",
+               "tap collectionButton\nawait picture flowerTab/flower5/flowerImage section6_small/finalFlowerSprite");
+  EXPECT_EQ(framesThatWouldWait, 0);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "host/bundle_store.h"
 #include "platform/bundles/asset_bundle_manager.h"
+#include "platform/bundles/bundle_hold.h"
 #include "support/platform_fixture.h"
 #include "support/servers.h"
 
@@ -135,6 +136,23 @@ TEST_F(BundlesTest, QueuedLoadsTakeTurns) {
     Step();
     EXPECT_THAT(answers, SizeIs(frame));
   }
+}
+
+// A holder's bundle that is already on this computer is read at once, even while the queue waits for a download.
+TEST_F(BundlesTest, AHolderWaitsInTheQueueOnlyForADownload) {
+  EXPECT_EQ(Read("poem"), "roses");
+  bucket.SetAnswer({.body = Zip("verse.txt", "tulips"), .stallSeconds = 0.5f});
+  Bundles::GetAssetBundleQueued<TextAssetBundle>(*this, "verse", NoteText(), NoteFailure());
+  BundleHold inTheBucket;
+  BundleHold onDisk;
+  inTheBucket.Request<TextAssetBundle>("verse", NoteText(), NoteFailure());
+  onDisk.Request<TextAssetBundle>("poem", NoteText(), NoteFailure());
+  Step();
+  EXPECT_THAT(answers, ElementsAre("roses"));
+  Settle();
+  EXPECT_THAT(answers, ElementsAre("roses", "tulips", "tulips"));
+  EXPECT_TRUE(inTheBucket.IsLoaded());
+  EXPECT_THAT(bucket.Requests(), SizeIs(2));
 }
 
 TEST_F(BundlesTest, ANameCannotLeaveItsFolder) {

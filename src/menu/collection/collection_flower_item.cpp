@@ -25,13 +25,15 @@ void CollectionFlowerItem::SetFlower(CollectionFlower flower) {
 
 void CollectionFlowerItem::LoadPictures() {
   if (_flower.type == CollectionPageType::DAILY) {
-    Load<DailyFlowerAssetBundle>(DailyFlowerBundleName(_flower.number), [this](const DailyFlowerAssetBundle& bundle) {
-      _view.flowerImage->SetSprite(bundle.dailyFlowerSprite);
-    });
+    Load<DailyFlowerAssetBundle>(
+        DailyFlowerBundleName(_flower.number),
+        [](const DailyFlowerAssetBundle& bundle) -> std::vector<SpritePtr> { return {bundle.dailyFlowerSprite}; },
+        [this](const DailyFlowerAssetBundle& bundle) { _view.flowerImage->SetSprite(bundle.dailyFlowerSprite); });
   } else {
-    Load<SectionAssetBundle>(SmallSectionBundleName(_flower.sectionId), [this](const SectionAssetBundle& bundle) {
-      _view.flowerImage->SetSprite(bundle.finalFlowerSprite);
-    });
+    Load<SectionAssetBundle>(
+        SmallSectionBundleName(_flower.sectionId),
+        [](const SectionAssetBundle& bundle) -> std::vector<SpritePtr> { return {bundle.finalFlowerSprite}; },
+        [this](const SectionAssetBundle& bundle) { _view.flowerImage->SetSprite(bundle.finalFlowerSprite); });
   }
 }
 

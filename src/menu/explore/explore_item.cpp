@@ -37,11 +37,15 @@ void ExploreItem::SetSection(const SectionData& section, bool isOpen) {
 }
 
 void ExploreItem::LoadPictures() {
-  Load<SectionAssetBundle>(SmallSectionBundleName(_sectionId), [this](const SectionAssetBundle& bundle) {
-    const bool hasFlower = _sectionId.find("noflower") == std::string::npos;
-    ShowPictures(bundle.background, hasFlower ? bundle.finalFlowerSprite : nullptr);
-    _view.curtain->Fade(0, CURTAIN_SECONDS);
-  });
+  const bool hasFlower = _sectionId.find("noflower") == std::string::npos;
+  const auto shown = [hasFlower](const SectionAssetBundle& bundle) -> std::vector<SpritePtr> {
+    return {bundle.background, hasFlower ? bundle.finalFlowerSprite : nullptr};
+  };
+  Load<SectionAssetBundle>(SmallSectionBundleName(_sectionId), shown,
+                           [this, hasFlower](const SectionAssetBundle& bundle) {
+                             ShowPictures(bundle.background, hasFlower ? bundle.finalFlowerSprite : nullptr);
+                             _view.curtain->Fade(0, CURTAIN_SECONDS);
+                           });
 }
 
 void ExploreItem::ClearPictures() {

@@ -2,7 +2,9 @@
 
 #include "core/localization/devad_localization.h"
 #include "core/services/service_locator.h"
+#include "engine/render/texture.h"
 #include "engine/templates/view.h"
+#include "engine/tween/routine.h"
 #include "platform/connectivity_service.h"
 #include "widgets/messages/toast_message_service.h"
 
@@ -34,6 +36,17 @@ void GalleryItem::ReleaseBundle() {
 void GalleryItem::Refuse(std::string_view messageKey) const {
   const bool isCutOff = IsUnlocked() && !Service<ConnectivityService>().IsInternetReachable();
   ShowToast(isCutOff ? Localize("noConnectionText") : Localize(messageKey));
+}
+
+void GalleryItem::ShowWhenDecoded(std::vector<SpritePtr> pictures, Action show) {
+  std::erase_if(pictures, [](const SpritePtr& picture) { return !picture || !picture->texture; });
+  for (const SpritePtr& picture : pictures) picture->texture->Prefetch();
+  const auto isDecoded = [pictures] {
+    return std::ranges::none_of(pictures,
+                                [](const SpritePtr& picture) { return picture->texture->IsBeingDecodedBeside(); });
+  };
+  if (isDecoded()) return show();
+  WaitUntil(_waiting, isDecoded, std::move(show));
 }
 
 void GalleryItem::RetryLater() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include "engine/render/sprite.h"
 #include "engine/scene/node.h"
 #include "platform/bundles/bundle_hold.h"
 
@@ -22,11 +26,15 @@ class GalleryItem : public Component {
   virtual void LoadPictures() = 0;
   virtual void ClearPictures() = 0;
 
+  // `show` comes once the pictures that `shown` picks from the bundle are decoded, so that drawing them first holds up
+  // no frame.
   template <class T, class Show>
-  void Load(const std::string& bundleName, Show show) {
-    const auto onLoaded = [this, show](const std::shared_ptr<const T>& bundle) {
-      StopWaiting();
-      show(*bundle);
+  void Load(const std::string& bundleName, std::function<std::vector<SpritePtr>(const T&)> shown, Show show) {
+    const auto onLoaded = [this, shown, show](const std::shared_ptr<const T>& bundle) {
+      ShowWhenDecoded(shown(*bundle), [this, bundle, show] {
+        StopWaiting();
+        show(*bundle);
+      });
     };
     _hold.Request<T>(bundleName, onLoaded, [this] { RetryLater(); });
   }
@@ -35,6 +43,7 @@ class GalleryItem : public Component {
   void Refuse(std::string_view messageKey) const;
 
  private:
+  void ShowWhenDecoded(std::vector<SpritePtr> pictures, Action show);
   void RetryLater();
   void StopWaiting();
 

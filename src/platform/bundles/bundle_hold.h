@@ -13,7 +13,8 @@ class BundleHold {
   BundleHold& operator=(const BundleHold&) = delete;
   ~BundleHold() { Release(); }
 
-  // Through the queue, in place of what was held or asked for before.
+  // In place of what was held or asked for before. A bundle on this computer is read without waiting its turn, since
+  // that costs little; only one that must be downloaded joins the queue.
   template <class T>
   void Request(const std::string& name, DevadAssetBundleManager::Callback<T> onLoaded, Action onError = {}) {
     Release();
@@ -21,7 +22,10 @@ class BundleHold {
       _loadedBundleName = name;
       onLoaded(std::move(bundle));
     };
-    DevadAssetBundleManager::GetAssetBundleQueued<T>(_request, name, keep, std::move(onError));
+    const auto queue = [this, name, keep, onError] {
+      DevadAssetBundleManager::GetAssetBundleQueued<T>(_request, name, keep, onError);
+    };
+    DevadAssetBundleManager::GetLocalBundle<T>(_request, name, keep, queue);
   }
 
   void Release() {
