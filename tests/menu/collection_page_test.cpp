@@ -55,7 +55,7 @@ TEST(CollectionPageTest, ShowsAFlowerOnlyOnceItsPictureIsDecoded) {
     step();
     for (const Node* node : FindActiveNodes("flowerTab/flowerImage")) {
       const SpritePtr& sprite = node->Get<Image>()->GetSprite();
-      if (sprite && sprite->texture && sprite->texture->IsBeingDecodedBeside()) ++framesThatWouldWait;
+      if (sprite && sprite->texture && sprite->texture->IsDecoding()) ++framesThatWouldWait;
     }
   };
 

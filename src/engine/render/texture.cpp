@@ -96,8 +96,6 @@ void Texture::Prefetch(bool whenIdle) const {
   whenIdle ? thread->AddWhenIdle(std::move(job)) : thread->Add(std::move(job));
 }
 
-bool Texture::IsBeingDecodedBeside() const { return _prefetched && !_prefetched->isFinished; }
-
 void Texture::Decode() const {
   const auto decoding = _prefetched ? std::exchange(_prefetched, nullptr) : std::make_shared<Decoding>(_source, false);
   decoding->Finish();

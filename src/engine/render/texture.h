@@ -34,8 +34,6 @@ class Texture : public Owner {
   // Starts decoding on the `DecodeThread`, if there is one and the source may be called from there. A picture
   // that is loaded ahead of its screen waits until nothing else is left to decode.
   void Prefetch(bool whenIdle = false) const;
-  // While it is, the first drawing of the picture would wait for it.
-  bool IsBeingDecodedBeside() const;
   // Lets a painter that meets the picture while it is still being decoded beside us go on without waiting for it.
   void MeasureBy(Measure measure) { _measure = std::move(measure); }
 
