@@ -42,8 +42,7 @@ void GalleryItem::ShowWhenDecoded(std::vector<SpritePtr> pictures, Action show) 
   std::erase_if(pictures, [](const SpritePtr& picture) { return !picture || !picture->texture; });
   for (const SpritePtr& picture : pictures) picture->texture->Prefetch();
   const auto isDecoded = [pictures] {
-    return std::ranges::none_of(pictures,
-                                [](const SpritePtr& picture) { return picture->texture->IsDecoding(); });
+    return std::ranges::none_of(pictures, [](const SpritePtr& picture) { return picture->texture->IsDecoding(); });
   };
   if (isDecoded()) return show();
   WaitUntil(_waiting, isDecoded, std::move(show));
