@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "engine/render/decode_thread.h"
 #include "engine/render/image.h"
 #include "engine/render/texture.h"
@@ -12,6 +15,7 @@ namespace loramel {
 namespace {
 
 constexpr int SECTIONS_AT_MOST = 40;
+constexpr auto REAL_FRAME = std::chrono::microseconds(1'000'000 / 60);
 
 // The small section bundles that anything holds: the collection's flowers and the explore page's sections.
 int SmallSectionBundlesHeld() {
@@ -53,6 +57,8 @@ TEST(CollectionPageTest, ShowsAFlowerOnlyOnceItsPictureIsDecoded) {
   int framesThatWouldWait = 0;
   scenario.game.aroundFrame = [&](const Action& step) {
     step();
+    // The workers decode in real time, so the frames keep a real game's pace, whatever the machine's load.
+    std::this_thread::sleep_for(REAL_FRAME);
     for (const Node* node : FindActiveNodes("flowerTab/flowerImage")) {
       const SpritePtr& sprite = node->Get<Image>()->GetSprite();
       if (sprite && sprite->texture && sprite->texture->IsDecoding()) ++framesThatWouldWait;
