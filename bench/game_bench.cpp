@@ -108,11 +108,16 @@ BENCHMARK(EventOpenings)->Iterations(1);
 
 void StartUp(benchmark::State& state) {
   for (auto _ : state) {
+    // A bare GL window opens and shows one cleared frame. The game's start also builds the renderer and the decoding
+    // beside it, then the game, up to its first frame. Setting up the save belongs to neither.
     const double start = NowMs();
     Stage stage;
-    state.counters["start_floor_bare_window_ms"] = NowMs() - start;
-    stage.Play("pref PLAYER_LEVEL 43\nlaunch", 1);
-    state.counters["start_first_frame_ms"] = NowMs() - start;
+    state.counters["start_floor_bare_window_ms"] = stage.WindowShownAt() - start;
+    const double built = NowMs() - start;
+    stage.Play("pref PLAYER_LEVEL 43");
+    const double launched = NowMs();
+    stage.Play("launch", 1);
+    state.counters["start_first_frame_ms"] = built + NowMs() - launched;
 
     // The bars run by the clock, so only frames that overrun it make the wait longer.
     double overrun = 0;

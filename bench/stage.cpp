@@ -9,7 +9,18 @@
 
 namespace loramel {
 
-Stage::Stage() : _window({.offscreen = true, .verticalSync = false}) {}
+namespace {
+
+double ShowClearedFrame() {
+  glClearColor(0, 0, 0, 1);
+  glClear(GL_COLOR_BUFFER_BIT);
+  glFinish();
+  return NowMs();
+}
+
+}  // namespace
+
+Stage::Stage() : _window({.offscreen = true, .verticalSync = false}), _windowShownAt(ShowClearedFrame()) {}
 
 void Stage::Play(std::string_view lines, int drawEvery) {
   _scenario.game.aroundFrame = [&](const Action& step) {

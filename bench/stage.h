@@ -23,6 +23,9 @@ class Stage {
 
   Stage();
 
+  // When the window had shown its first frame, cleared and finished as a bare GL window's is, in `NowMs` time.
+  double WindowShownAt() const { return _windowShownAt; }
+
   // Draws one frame in every `drawEvery`, and keeps no times.
   void Play(std::string_view lines, int drawEvery = 20);
   Frames Measure(std::string_view lines);
@@ -31,6 +34,7 @@ class Stage {
 
  private:
   Window _window;
+  double _windowShownAt;
   Renderer _renderer;
   Scenario _scenario;
   DecodeThread _decodeThread;
