@@ -51,7 +51,10 @@ void EventPump::Handle(const SDL_Event& event) {
   // The first finger on a touch screen arrives as the mouse.
   switch (event.type) {
     case SDL_QUIT: _quitRequested = true; break;
-    case SDL_WINDOWEVENT: HandleWindow(event.window.event); break;
+    // The renderer may keep a hidden window of its own.
+    case SDL_WINDOWEVENT:
+      if (event.window.windowID == _window.Id()) HandleWindow(event.window.event);
+      break;
     case SDL_MOUSEMOTION: input.MoveTo(toWorld(event.motion.x, event.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) input.Press(toWorld(event.button.x, event.button.y));
@@ -68,6 +71,8 @@ void EventPump::Handle(const SDL_Event& event) {
 
 void EventPump::HandleWindow(int change) {
   switch (change) {
+    // SDL itself asks to quit only once the last of its windows is closed.
+    case SDL_WINDOWEVENT_CLOSE: _quitRequested = true; break;
     case SDL_WINDOWEVENT_SIZE_CHANGED: Scene::Get().SetViewport(_window.PixelSize()); break;
     case SDL_WINDOWEVENT_EXPOSED: Scene::Get().MarkDirty(); break;
     case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;

@@ -96,6 +96,8 @@ int Window::RefreshRate() const {
   return known && mode.refresh_rate > 0 ? mode.refresh_rate : USUAL_REFRESH_RATE;
 }
 
+uint32_t Window::Id() const { return SDL_GetWindowID(_window.get()); }
+
 void Window::SetIcon(const Bitmap& icon) {
   std::vector<uint8_t> bytes = icon.StraightBytes();
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), icon.size.x, icon.size.y, 32,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ class Window {
   Vec2Int Size() const;
   // In frames a second.
   int RefreshRate() const;
+  // What SDL's events for this window carry.
+  uint32_t Id() const;
 
   void SetIcon(const Bitmap& icon);
   // Shows what has been drawn.

@@ -154,7 +154,7 @@ void GlBackend::WarmUp(const Drawing& drawing, const std::function<bool(const Dr
     const Drawing::State state = DrawnState(stroke);
     GLuint texture = 0;
     if (!FillsAsSolid(stroke)) {
-      texture = stroke.texture ? _textures.Reserve(*stroke.texture, stroke.level) : _textures.White().texture;
+      texture = stroke.texture ? _textures.Reserve(*stroke.texture, stroke.level) : _textures.ReserveWhite();
     }
     const auto add = [&](const Drawing::State& drawn) {
       if (std::ranges::find(states, std::pair(drawn, texture)) == states.end()) states.emplace_back(drawn, texture);

@@ -28,8 +28,10 @@ class GlBackend {
   void Upload(const Drawing& drawing, std::span<const Batcher::Batch> batches);
   void Apply(const Batcher::Batch& batch);
 
-  Shaders _shaders;
-  TextureCache _textures;
+  // Outlives whatever it is still making.
+  GlHelper _helper;
+  Shaders _shaders{_helper};
+  TextureCache _textures{_helper};
   Batcher _batcher;
   Occlusion _occlusion;
   // By stroke, for the frame being submitted.

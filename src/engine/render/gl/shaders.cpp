@@ -93,13 +93,31 @@ GLuint Compile(Shading shading, bool masked) {
 
 }  // namespace
 
+Shaders::Shaders(GlHelper& helper) {
+  for (const bool masked : {false, true}) {
+    for (const Shading shading : {Shading::PICTURE, Shading::GLYPH, Shading::SOLID, Shading::EFFECTS}) {
+      _compiling.emplace(Key{shading, masked}, helper.Run([=] { return Compile(shading, masked); }));
+    }
+  }
+}
+
 Shaders::~Shaders() {
+  for (auto& [key, compiling] : _compiling) {
+    try {
+      glDeleteProgram(compiling.get());
+    } catch (const std::exception&) {
+      // Nothing was made.
+    }
+  }
   for (const auto& [key, program] : _programs) glDeleteProgram(program);
 }
 
 void Shaders::Prepare(Shading shading, bool masked) {
-  GLuint& program = _programs[{shading, masked}];
-  if (!program) program = Compile(shading, masked);
+  const Key key{shading, masked};
+  if (_programs.contains(key)) return;
+  // A program the driver refused is tried again, and refused again, each time it is asked for.
+  auto compiling = _compiling.extract(key);
+  _programs[key] = compiling ? compiling.mapped().get() : Compile(shading, masked);
 }
 
 void Shaders::Use(Shading shading, bool masked) {

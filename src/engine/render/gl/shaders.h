@@ -1,28 +1,33 @@
 #pragma once
 
+#include <future>
 #include <map>
 
 #include "engine/render/drawing.h"
+#include "engine/render/gl/gl_helper.h"
 #include "engine/render/gl/gl_object.h"
 
 namespace loramel {
 
-// The shader programs, each compiled when it is first needed.
+// The shader programs, all compiled by the helper from the start, those of a first screen first.
 class Shaders {
  public:
   static constexpr int PICTURE_UNIT = 0;
   static constexpr int MASK_UNIT = 1;
 
-  Shaders() = default;
+  explicit Shaders(GlHelper& helper);
   Shaders(const Shaders&) = delete;
   ~Shaders();
 
-  // Compiles the program unless it already is.
+  // Waits for the program's compiling, and throws when the driver refused it.
   void Prepare(Shading shading, bool masked);
   void Use(Shading shading, bool masked);
 
  private:
-  std::map<std::pair<Shading, bool>, GLuint> _programs;
+  using Key = std::pair<Shading, bool>;
+
+  std::map<Key, std::future<GLuint>> _compiling;
+  std::map<Key, GLuint> _programs;
 };
 
 }  // namespace loramel

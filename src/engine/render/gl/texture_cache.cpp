@@ -1,5 +1,8 @@
 #include "engine/render/gl/texture_cache.h"
 
+#include <bit>
+#include <chrono>
+
 namespace loramel {
 namespace {
 
@@ -21,11 +24,17 @@ bool IsOpaque(const Bitmap& bitmap) {
   return true;
 }
 
+// Halving rounds up.
+Vec2Int SizeAt(const Texture& texture, int level) { return (texture.Size() + (1 << level) - 1) >> level; }
+
+bool IsPowerOfTwo(int length) { return std::has_single_bit(static_cast<unsigned>(length)); }
+
 }  // namespace
 
-TextureCache::TextureCache()
-    : _white(Bitmap{.size = {1, 1}, .bytes = {255, 255, 255, 255}}),
-      _atlas(MakeGlTexture(ATLAS_SIZE)),
+TextureCache::TextureCache(GlHelper& helper)
+    : _helper(helper),
+      _white(Bitmap{.size = {1, 1}, .bytes = {255, 255, 255, 255}}),
+      _atlasMaking(helper.Run([] { return MakeGlTexture(ATLAS_SIZE); })),
       _packer(ATLAS_SIZE) {
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
 }
@@ -52,16 +61,37 @@ TextureCache::Placement TextureCache::Place(const Texture& texture, int level) {
 }
 
 GLuint TextureCache::Reserve(const Texture& texture, int level) {
+  if (texture.IsDistanceField()) return Place(texture, level).texture;
+  const Vec2Int size = SizeAt(texture, level);
+  const bool onAtlas = SuitsAtlas(size) && !_atlasIsFull;
+  if (onAtlas && !IsAtlasMade()) return StandIn(ATLAS_SIZE, GL_RGBA8);
   if (!texture.IsDecoding()) return Place(texture, level).texture;
-  // Halving rounds up.
-  const Vec2Int size = (texture.Size() + (1 << level) - 1) >> level;
-  if (SuitsAtlas(size) && !_atlasIsFull) return _atlas.Id();
+  if (onAtlas) return Atlas().Id();
   Entry& entry = _entries[{&texture, level}];
-  if (!entry.own.Id()) {
-    entry.own = MakeGlTexture(size);
+  if (!entry.own.Id() && !entry.making.valid()) {
+    entry.making = _helper.Run([size] { return MakeGlTexture(size); });
     entry.size = size;
   }
-  return entry.own.Id();
+  return StandIn(size, GL_RGBA8);
+}
+
+bool TextureCache::IsAtlasMade() {
+  if (_atlasMaking.valid() && _atlasMaking.wait_for(std::chrono::seconds(0)) == std::future_status::ready) Atlas();
+  return !_atlasMaking.valid();
+}
+
+const GlTexture& TextureCache::Atlas() {
+  if (_atlasMaking.valid()) _atlas = _atlasMaking.get();
+  return _atlas;
+}
+
+GLuint TextureCache::StandIn(Vec2Int size, GLenum format) {
+  // The least size with each side as much a power of two as the texture's.
+  constexpr int NOT_A_POWER_OF_TWO = 3;
+  const auto side = [](int length) { return IsPowerOfTwo(length) ? 1 : NOT_A_POWER_OF_TWO; };
+  GlTexture& standIn = _standIns[{format, IsPowerOfTwo(size.x), IsPowerOfTwo(size.y)}];
+  if (!standIn.Id()) standIn = MakeGlTexture({side(size.x), side(size.y)}, format);
+  return standIn.Id();
 }
 
 bool TextureCache::SuitsAtlas(Vec2Int size) {
@@ -76,8 +106,9 @@ void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level
   const Vec2 extent = Vec2(texture.Size()) / static_cast<float>(1 << level);
   if (SuitsAtlas(bitmap.size)) {
     if (const auto corner = _packer.Add(bitmap.size + 2)) {
-      glBindTexture(GL_TEXTURE_2D, _atlas.Id());
+      glBindTexture(GL_TEXTURE_2D, Atlas().Id());
       entry.own = {};
+      entry.making = {};
       Upload(*corner, bitmap.Extruded());
       _packedArea += bitmap.size.x * bitmap.size.y;
       entry.placement = {_atlas.Id(), Vec2(*corner + 1) / Vec2(ATLAS_SIZE), extent / Vec2(ATLAS_SIZE), opaque};
@@ -87,6 +118,7 @@ void TextureCache::UploadPicture(Entry& entry, const Texture& texture, int level
     _atlasIsFull = true;
   }
   // A texture made ahead at the measured size serves unless the decoded picture turned out otherwise.
+  if (entry.making.valid()) entry.own = entry.making.get();
   if (!entry.own.Id() || reserved != bitmap.size) entry.own = MakeGlTexture(bitmap.size);
   glBindTexture(GL_TEXTURE_2D, entry.own.Id());
   Upload({0, 0}, bitmap);
