@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <thread>
+
 #include "engine/render/gl/gl_object.h"
 #include "engine/window/window.h"
 
@@ -27,7 +29,7 @@ TEST(GlHelperTest, MakesBesideTheDrawingWhatTheDrawingThenUsesAndPassesOnFailure
   ASSERT_TRUE(helper.IsBeside());
   const std::thread::id drawing = std::this_thread::get_id();
   std::future<GlTexture> made = helper.Run([&] {
-    EXPECT_NE(std::this_thread::get_id(), drawing);
+    EXPECT_TRUE(std::this_thread::get_id() != drawing);
     GlTexture texture = MakeGlTexture(SIZE);
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, SIZE.x, SIZE.y, GL_RGBA, GL_UNSIGNED_BYTE, RED);
     return texture;
@@ -43,7 +45,7 @@ TEST(GlHelperTest, WithoutAContextToShareWithDoesEachJobInTheCall) {
   GlHelper helper;
   EXPECT_FALSE(helper.IsBeside());
   const std::thread::id caller = std::this_thread::get_id();
-  EXPECT_EQ(helper.Run([] { return std::this_thread::get_id(); }).get(), caller);
+  EXPECT_TRUE(helper.Run([] { return std::this_thread::get_id(); }).get() == caller);
 }
 
 }  // namespace

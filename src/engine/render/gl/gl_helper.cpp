@@ -28,11 +28,15 @@ GlHelper::GlHelper() {
   SDL_GL_MakeCurrent(drawingWindow, drawingContext);
 
   if (_context) {
-    std::promise<bool> bound;
-    std::future<bool> isBound = bound.get_future();
-    _thread = std::thread([this, bound = std::move(bound)]() mutable { Serve(bound); });
-    if (isBound.get()) return;
-    _thread.join();
+    std::future<bool> isBound = _bound.get_future();
+    const auto serve = [](void* helper) {
+      static_cast<GlHelper*>(helper)->Serve();
+      return 0;
+    };
+    _thread = SDL_CreateThread(serve, "gl helper", this);
+    if (_thread && isBound.get()) return;
+    if (_thread) SDL_WaitThread(_thread, nullptr);
+    _thread = nullptr;
     SDL_GL_DeleteContext(_context);
   }
   if (_window) SDL_DestroyWindow(_window);
@@ -41,13 +45,13 @@ GlHelper::GlHelper() {
 }
 
 GlHelper::~GlHelper() {
-  if (!_thread.joinable()) return;
+  if (!_thread) return;
   {
     const std::scoped_lock lock(_mutex);
     _stopping = true;
   }
   _wake.notify_one();
-  _thread.join();
+  SDL_WaitThread(_thread, nullptr);
   SDL_GL_DeleteContext(_context);
   SDL_DestroyWindow(_window);
 }
@@ -64,9 +68,9 @@ void GlHelper::Enqueue(std::function<void()> job) {
   _wake.notify_one();
 }
 
-void GlHelper::Serve(std::promise<bool>& bound) {
+void GlHelper::Serve() {
   const bool isBound = SDL_GL_MakeCurrent(_window, _context) == 0;
-  bound.set_value(isBound);
+  _bound.set_value(isBound);
   if (!isBound) return;
   while (true) {
     std::function<void()> job;

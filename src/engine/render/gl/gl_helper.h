@@ -6,8 +6,8 @@
 #include <future>
 #include <memory>
 #include <mutex>
-#include <thread>
 
+struct SDL_Thread;
 struct SDL_Window;
 
 namespace loramel {
@@ -35,11 +35,11 @@ class GlHelper {
   }
 
   // Whether jobs are done beside the caller rather than in its own call.
-  bool IsBeside() const { return _thread.joinable(); }
+  bool IsBeside() const { return _thread != nullptr; }
 
  private:
   void Enqueue(std::function<void()> job);
-  void Serve(std::promise<bool>& bound);
+  void Serve();
 
   SDL_Window* _window = nullptr;
   void* _context = nullptr;
@@ -47,7 +47,9 @@ class GlHelper {
   std::condition_variable _wake;
   std::deque<std::function<void()>> _jobs;
   bool _stopping = false;
-  std::thread _thread;
+  std::promise<bool> _bound;
+  // Of SDL's making, since SDL frees what it keeps for a thread only when the thread is its own.
+  SDL_Thread* _thread = nullptr;
 };
 
 }  // namespace loramel
