@@ -12,6 +12,29 @@ namespace {
 // Every feature is open, and what the game pushes at such a player has been answered.
 constexpr std::string_view MID_GAME = "pref PLAYER_LEVEL 43\nstart\nplay 2\n";
 
+// Registered first, so that it meets the graphics driver as a player's start does: not yet loaded, its compiler and
+// code generator not yet readied by an earlier window in the same process.
+void StartUp(benchmark::State& state) {
+  for (auto _ : state) {
+    // A bare GL window opens and shows one cleared frame. The game's start also builds the renderer and the decoding
+    // beside it, then the game, up to its first frame. Setting up the save belongs to neither.
+    const double start = NowMs();
+    Stage stage;
+    state.counters["start_floor_bare_window_ms"] = stage.WindowShownAt() - start;
+    const double built = NowMs() - start;
+    stage.Play("pref PLAYER_LEVEL 43");
+    const double launched = NowMs();
+    stage.Play("launch", 1);
+    state.counters["start_first_frame_ms"] = built + NowMs() - launched;
+
+    // The bars run by the clock, so only frames that overrun it make the wait longer.
+    double overrun = 0;
+    for (const double frame : stage.Measure("start").whole) overrun += std::max(frame - 1000 / 60.0, 0.0);
+    state.counters["start_first_screen_overrun_ms"] = overrun;
+  }
+}
+BENCHMARK(StartUp)->Iterations(1);
+
 // What the frames are held against: one picture over the whole window.
 double OneQuadMs(Stage& stage) {
   Engine engine(0);
@@ -105,27 +128,6 @@ void EventOpenings(benchmark::State& state) {
   MeasureOpenings(state, EVENTS_RUNNING, OPENINGS);
 }
 BENCHMARK(EventOpenings)->Iterations(1);
-
-void StartUp(benchmark::State& state) {
-  for (auto _ : state) {
-    // A bare GL window opens and shows one cleared frame. The game's start also builds the renderer and the decoding
-    // beside it, then the game, up to its first frame. Setting up the save belongs to neither.
-    const double start = NowMs();
-    Stage stage;
-    state.counters["start_floor_bare_window_ms"] = stage.WindowShownAt() - start;
-    const double built = NowMs() - start;
-    stage.Play("pref PLAYER_LEVEL 43");
-    const double launched = NowMs();
-    stage.Play("launch", 1);
-    state.counters["start_first_frame_ms"] = built + NowMs() - launched;
-
-    // The bars run by the clock, so only frames that overrun it make the wait longer.
-    double overrun = 0;
-    for (const double frame : stage.Measure("start").whole) overrun += std::max(frame - 1000 / 60.0, 0.0);
-    state.counters["start_first_screen_overrun_ms"] = overrun;
-  }
-}
-BENCHMARK(StartUp)->Iterations(1);
 
 void Memory(benchmark::State& state) {
   const auto resident = [] {
