@@ -19,6 +19,7 @@ App::App(Host& host, const AppOptions& options)
       _store(host.folders.data),
       _engine(options.randomSeed) {
   SetUpPresentation(_engine);
+  if (options.viewport) _engine.scene.SetViewport(*options.viewport);
   try {
     auto& mainScene = RegisterService<MainScene>();
     ServiceLocatorInitializer::InitializeInstant();

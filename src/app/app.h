@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/services/service_locator.h"
 #include "engine/engine.h"
 #include "engine/store/preference_store.h"
@@ -14,6 +16,8 @@ struct AppOptions {
   bool debug = false;
   // Hears what the crash reporter hears.
   ErrorReporter::Sink onError;
+  // The window's, in pixels, so that the loading screen is laid out and its pictures decoded for it from the start.
+  std::optional<Vec2Int> viewport;
 };
 
 // One run of the game, from the loading screen until it is destroyed.

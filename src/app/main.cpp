@@ -4,8 +4,11 @@
 
 #include "app/app.h"
 #include "core/version.h"
+#include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/bitmap.h"
+#include "engine/render/decode_thread.h"
+#include "engine/render/renderer.h"
 #include "engine/window/display_loss.h"
 #include "engine/window/event_pump.h"
 #include "engine/window/frame_loop.h"
@@ -35,15 +38,25 @@ void PrintError(Severity, std::string_view context, std::string_view message) {
   fmt::print(stderr, "loramel: {}: {}\n", context, message);
 }
 
+void SetIcon(Window& window) {
+  if (const auto icon = Resources::Get().TryRead("pictures/brand/icon.png")) window.SetIcon(Bitmap::Decode(*icon));
+}
+
 void Play(const Arguments& arguments) {
   const SystemWallClock clock;
   HostOptions hostOptions = MakeHostOptions(arguments);
   // Before anything is written, so that a start without a display leaves no trace.
   Window window({.title = TITLE});
+  // Before the game, so that the loading screen's pictures decode beside it and the renderer's helper compiles the
+  // programs while it is being built.
+  const DecodeThread decodeThread;
+  Renderer renderer;
   Host host(std::move(hostOptions));
 
-  App app(host, {.randomSeed = std::random_device()(), .debug = arguments.debug, .onError = PrintError});
-  if (const auto icon = Resources::Get().TryRead("pictures/brand/icon.png")) window.SetIcon(Bitmap::Decode(*icon));
+  App app(host, {.randomSeed = std::random_device()(),
+                 .debug = arguments.debug,
+                 .onError = PrintError,
+                 .viewport = window.PixelSize()});
 
   EventPump events(window);
   events.onFocusChanged.Subscribe(app, [&](bool focused) { app.SetFocused(focused); });
@@ -54,7 +67,13 @@ void Play(const Arguments& arguments) {
     if (!stepping) app.Quit();
     fmt::print(stderr, "loramel: The display has gone away. The game has kept your progress and closed.\n");
   });
-  RunFrameLoop(window, events, [&](float seconds) {
+  // The icon comes once the first frame has been drawn, which decoding it would hold back.
+  bool hasIcon = false;
+  RunFrameLoop(window, renderer, events, [&](float seconds) {
+    if (!hasIcon && Time::Frame() > 0) {
+      SetIcon(window);
+      hasIcon = true;
+    }
     stepping = true;
     app.Step(seconds);
     stepping = false;

@@ -7,6 +7,8 @@
 #include "core/remote/remote_config_manager.h"
 #include "core/ui/core_components.h"
 #include "engine/engine.h"
+#include "engine/render/decode_thread.h"
+#include "engine/render/renderer.h"
 #include "engine/store/preference_store.h"
 #include "engine/window/clipboard.h"
 #include "engine/window/event_pump.h"
@@ -41,6 +43,8 @@ struct Workshop {
 
 void Run(bool logs) {
   Window window({.title = "Loramel boards", .size = WINDOW_SIZE});
+  const DecodeThread decodeThread;
+  Renderer renderer;
   Workshop workshop;
 
   LevelGeneratorOutputs outputs{.copyToClipboard = SetClipboardText};
@@ -57,7 +61,7 @@ void Run(bool logs) {
   Instantiate<LevelGeneratorScript>(LevelGeneratorScript::TEMPLATE, workshop.engine.scene.Stage(), outputs);
 
   EventPump events(window);
-  RunFrameLoop(window, events, [&](float seconds) { workshop.engine.Step(seconds); });
+  RunFrameLoop(window, renderer, events, [&](float seconds) { workshop.engine.Step(seconds); });
 }
 
 }  // namespace

@@ -23,7 +23,9 @@ void GameDriver::Launch() {
   const auto note = [this](Severity severity, std::string_view context, std::string_view message) {
     (severity == Severity::UNCAUGHT ? _uncaught : recovered).push_back(fmt::format("{}: {}", context, message));
   };
-  _app = std::make_unique<App>(*_host, AppOptions{.randomSeed = ++_launchCount, .debug = world.debug, .onError = note});
+  _app = std::make_unique<App>(
+      *_host,
+      AppOptions{.randomSeed = ++_launchCount, .debug = world.debug, .onError = note, .viewport = world.windowSize});
   ApplyWorld();
   Step();
 }

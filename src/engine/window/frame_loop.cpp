@@ -4,7 +4,6 @@
 #include <thread>
 
 #include "engine/input/input.h"
-#include "engine/render/decode_thread.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/scene.h"
 #include "engine/window/event_pump.h"
@@ -25,9 +24,8 @@ constexpr float PACING_SHARE = 0.9f;
 
 }  // namespace
 
-void RunFrameLoop(Window& window, EventPump& events, const std::function<void(float seconds)>& step) {
-  const DecodeThread decodeThread;
-  Renderer renderer;
+void RunFrameLoop(Window& window, Renderer& renderer, EventPump& events,
+                  const std::function<void(float seconds)>& step) {
   Scene& scene = Scene::Get();
   Clock::time_point lastFrame = Clock::now();
   float patience = 0;
