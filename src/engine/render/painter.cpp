@@ -277,6 +277,7 @@ void Painter::UseSprite(const Sprite* sprite, float texturesPerUnitX, float text
   // A picture that is stretched along one axis still has to be halved for the sake of the other.
   float density = std::max(densities.x, densities.y);
   for (; density > HALVING_DENSITY && _pen.level < COARSEST_LEVEL; density /= 2) ++_pen.level;
+  if (_pen.level == 0) _pen.texture->KeepFullDetail();
 }
 
 Vertex Painter::MakeVertex(Vec2 position, Vec2 uv, Color color) const {

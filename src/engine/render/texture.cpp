@@ -33,6 +33,7 @@ struct Texture::Decoding {
   Vec2Int size{0};
   std::vector<Bitmap> levels;
   std::string fault;
+  std::atomic<bool> keepsFullDetail = false;
   std::atomic<bool> isFinished = false;
 
   void Finish() {
@@ -44,7 +45,7 @@ struct Texture::Decoding {
         levels.push_back(Bitmap::Blank({1, 1}));
       }
       size = levels.front().size;
-      if (halved && levels.front().bytes.size() > KEPT_DETAIL_BYTES) {
+      if (halved && !keepsFullDetail && levels.front().bytes.size() > KEPT_DETAIL_BYTES) {
         levels.push_back(std::exchange(levels.front(), {}).Halved());
       }
       isFinished = true;
@@ -65,6 +66,10 @@ Vec2Int Texture::Size() const {
   if (_size == Vec2Int(0) && IsDecoding() && _measure) _size = _measure().value_or(_size);
   if (_size == Vec2Int(0)) Decode();
   return _size;
+}
+
+void Texture::KeepFullDetail() const {
+  if (_prefetched) _prefetched->keepsFullDetail = true;
 }
 
 bool Texture::IsDecoding() const { return _prefetched && !_prefetched->isFinished; }

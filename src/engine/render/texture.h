@@ -36,6 +36,9 @@ class Texture : public Owner {
   void Prefetch(bool whenIdle = false) const;
   // Lets a painter that meets the picture while it is still being decoded beside us go on without waiting for it.
   void MeasureBy(Measure measure) { _measure = std::move(measure); }
+  // Said by a painter that draws the picture at full detail. A decoding under way for a small window would otherwise
+  // keep only the halved picture, and the full one would be decoded again, on this thread.
+  void KeepFullDetail() const;
 
   // The full size in texels.
   Vec2Int Size() const;

@@ -194,5 +194,24 @@ TEST_F(SpriteTest, APictureIsDecodedOnTheSideOnceItIsShownAndOnlyWhereItsSourceM
   EXPECT_EQ(decodedOn.load(), std::this_thread::get_id());
 }
 
+// The side expects a small window to draw a large picture halved, and keeps only that, unless a painter wants it whole.
+TEST_F(SpriteTest, APictureDrawnWholeInASmallWindowIsDecodedOnce) {
+  Scene::Get().SetViewport({400, 700});
+  const DecodeThread thread;
+  for (const bool drawnWhole : {false, true}) {
+    std::atomic<int> decodes = 0;
+    std::promise<void> release;
+    const Texture texture([&, released = release.get_future().share()] {
+      if (decodes++ == 0) released.wait();
+      return Bitmap::Blank({1000, 1000});
+    });
+    texture.Prefetch();
+    if (drawnWhole) texture.KeepFullDetail();
+    release.set_value();
+    EXPECT_EQ(texture.Pixels(0).size, Vec2Int(1000, 1000));
+    EXPECT_EQ(decodes, drawnWhole ? 1 : 2);
+  }
+}
+
 }  // namespace
 }  // namespace loramel
