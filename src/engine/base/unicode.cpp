@@ -2,6 +2,7 @@
 
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -49,6 +50,12 @@ std::string EncodeUtf8(std::u32string_view characters) {
 }
 
 int CharacterCount(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }
+
+int Utf16Length(std::string_view text) {
+  int length = 0;
+  for (const char32_t character : DecodeUtf8(text)) length += U16_LENGTH(character);
+  return length;
+}
 
 std::string Characters(std::string_view text, size_t first, size_t count) {
   const std::u32string characters = DecodeUtf8(text);

@@ -12,6 +12,8 @@ std::string EncodeUtf8(std::u32string_view characters);
 std::string EncodeUtf8(char32_t character);
 
 int CharacterCount(std::string_view text);
+// What a text takes in UTF-16, where a character beyond the first 65536, such as an emoji, counts twice.
+int Utf16Length(std::string_view text);
 // `count` characters from the one at `first`, or as many as there are.
 std::string Characters(std::string_view text, size_t first, size_t count = std::u32string::npos);
 std::string Reverse(std::string_view text);

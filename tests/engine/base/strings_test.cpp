@@ -26,6 +26,7 @@ TEST(Unicode, WorksByCharacterAndByLanguage) {
   EXPECT_EQ(DecodeUtf8("a\xFFz"), U"a\uFFFDz");
   EXPECT_EQ(ToUpper("ılık çiçek", "tr"), "ILIK ÇİÇEK");
   EXPECT_EQ(ToUpper("iris", "en"), "IRIS");
+  EXPECT_EQ(Utf16Length("Жу🌷🌼"), 6);
 }
 
 }  // namespace
