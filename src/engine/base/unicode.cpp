@@ -2,6 +2,8 @@
 
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
 #include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
@@ -74,6 +76,20 @@ std::string ToUpper(std::string_view text, std::string_view languageCode) {
 
 std::string ToLower(std::string_view text, std::string_view languageCode) {
   return MapCase(text, languageCode, icu::CaseMap::utf8ToLower);
+}
+
+std::string LanguageName(std::string_view tag) {
+  constexpr std::string_view UNKNOWN = "Unknown";
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+  if (U_FAILURE(status) || !*locale.getLanguage()) return std::string(UNKNOWN);
+  icu::UnicodeString name;
+  locale.getDisplayLanguage(icu::Locale::getEnglish(), name);
+  std::string text;
+  name.toUTF8String(text);
+  // For a language that it has no name for, ICU gives back the code.
+  return text.empty() || text == locale.getLanguage() ? std::string(UNKNOWN) : text;
 }
 
 }  // namespace loramel

@@ -22,4 +22,8 @@ std::string Reverse(std::string_view text);
 std::string ToUpper(std::string_view text, std::string_view languageCode);
 std::string ToLower(std::string_view text, std::string_view languageCode);
 
+// The English name of the language of a tag, as operating systems list it: "tr-TR" gives "Turkish" and "pt-BR"
+// "Portuguese". "Unknown" when the tag names no language that is known.
+std::string LanguageName(std::string_view tag);
+
 }  // namespace loramel
