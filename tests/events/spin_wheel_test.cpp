@@ -100,6 +100,8 @@ TEST_F(SpinWheelTest, ADayOfManySpinsKeepsTheWheelOpenWithItsDotsOnTheButton) {
     EXPECT_EQ(Prefs::GetInt(FREE_SPIN_COUNT), free);
     EXPECT_EQ(Prefs::GetInt(AD_SPIN_COUNT), ad);
     EXPECT_EQ(wheel.GetRemainingCount(), total);
+    wheel.UseSpin(true);
+    EXPECT_EQ(Prefs::GetInt(FREE_SPIN_COUNT), free - 1);
 
     OpenPopup<SpinWheelPopup>();
     Wait(1);
