@@ -108,6 +108,15 @@ TEST_F(DailyTaskTest, CollectingPaysEachRewardOnceEvenAcrossARestart) {
   EXPECT_TRUE(tasks->IsDailyTaskFinished());
 }
 
+TEST_F(DailyTaskTest, TheDebugFillTakesTheCountAsGivenAndFillsTheFirstTasks) {
+  SetPhases({PhaseOf("2-WORD,1-LEVEL,4-FLOWER")});
+  Start();
+  Fire(LevelCompletedEvent{});
+  tasks->CheatProgress(1);
+  EXPECT_EQ(Prefs::GetInt(DAILY_TASK_PHASE_PROGRESS), 1);
+  EXPECT_EQ(StoredProgress(), "LEVEL=1;WORD=2");
+}
+
 TEST_F(DailyTaskTest, CompletedDaysClimbToTheLastPhaseAndAnyOtherDayFallsBack) {
   SetPhases({PhaseOf("1-WORD"), PhaseOf("2-WORD")});
   Start();

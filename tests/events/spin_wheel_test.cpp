@@ -16,10 +16,13 @@ class SpinWheelTest : public LiveEventFixture {
   SpinWheelTest() { Prefs::SetInt(SPINWHEEL_FORCE_ACTIVE_DAY, -1); }
 
   // The shipped value with some members changed.
-  void Start(std::string_view changes = "{}") {
+  void Tune(std::string_view changes) {
     Json value = Json::parse(Service<RemoteConfigManager>().GetDefaultRCValue(RC::spinwheel_parameter)->StringValue());
     value.merge_patch(Json::parse(changes));
     SetRemote(RC::spinwheel_parameter, value.dump());
+  }
+  void Start(std::string_view changes = "{}") {
+    Tune(changes);
     manager.emplace();
   }
 
@@ -77,6 +80,41 @@ TEST_F(SpinWheelTest, ANewDayRefillsAndItsLastSpinCallsOffTheEveningsReminder) {
   manager->UseSpin(false);
   EXPECT_FALSE(IsScheduled(30220101));
   EXPECT_TRUE(IsScheduled(30320101));
+}
+
+// However many spins a day brings, the dots fit on the spin button; once they would be too small to tell apart, each
+// stands for a share of the spins.
+TEST_F(SpinWheelTest, ADayOfManySpinsKeepsTheWheelOpenWithItsDotsOnTheButton) {
+  auto& popups = RegisterService<PopupManager>();
+  popups.InitializeProperties(GlobalComponentHolder(Instantiate("Scenes/MainScene", Stage())));
+  RegisterService<MediationManager>();
+  auto& wheel = RegisterService<SpinWheelManager>();
+  constexpr int MOST = std::numeric_limits<int>::max();
+  const std::tuple<int, int, int> days[] = {{25, 25, 50}, {MOST, 5, MOST}, {25, 0, 25}};
+  for (const auto& [free, ad, total] : days) {
+    Tune(fmt::format(R"({{"freespincount":{},"spincount":{}}})", free, ad));
+    CompleteFetch();
+    SkipHours(24);
+    wheel.ResetSpinWheel();
+    ASSERT_TRUE(wheel.IsSpinWheelAvailable()) << free;
+    EXPECT_EQ(Prefs::GetInt(FREE_SPIN_COUNT), free);
+    EXPECT_EQ(Prefs::GetInt(AD_SPIN_COUNT), ad);
+    EXPECT_EQ(wheel.GetRemainingCount(), total);
+    wheel.UseSpin(true);
+    EXPECT_EQ(Prefs::GetInt(FREE_SPIN_COUNT), free - 1);
+
+    OpenPopup<SpinWheelPopup>();
+    Wait(1);
+    const Node& row = *Stage().Find("indicators");
+    const Rect room = row.WorldBounds();
+    EXPECT_THAT(row.Children(), Not(IsEmpty())) << free;
+    for (const Node* dot : row.Children()) {
+      const Rect bounds = dot->WorldBounds();
+      EXPECT_TRUE(room.Contains(bounds.min) && room.Contains(bounds.max)) << free;
+    }
+    popups.ClosePopup<SpinWheelPopup>();
+    Wait(1);
+  }
 }
 
 TEST_F(SpinWheelTest, EverySpinRunsClockwiseClicksOnceForEachPegAndWinsTheSliceUnderThePin) {

@@ -237,6 +237,7 @@ void ReadWithOwnReaders(const std::string& key, const std::string& text) {
   Reads([&] {
     const auto wheel = SpinWheelParameters::Parse(value);
     Expect(std::ssize(wheel.prizes) == SpinWheelParameters::SLICE_COUNT, "a wheel with the wrong number of slices");
+    Expect(wheel.freeSpinCount >= 0 && wheel.adSpinCount >= 0 && wheel.DailySpinCount() >= 0, "a negative spin count");
     for (const SpinWheelPrize& prize : wheel.prizes) {
       Expect(!prize.rewards.empty() && std::isfinite(prize.weight) && prize.weight >= 0, "a slice without a chance");
       ExpectSoundRewards(prize.rewards);

@@ -1,4 +1,5 @@
 #include "popups/shop/no_ads_popup.h"
+#include "popups/shop/shop_coin_item.h"
 #include "popups/shop/shop_free_coin_item.h"
 #include "popups/shop/shop_free_coin_popup.h"
 #include "popups/shop/shop_free_coin_popup_remote_config_parameters.h"
@@ -44,6 +45,22 @@ TEST_F(ShopTest, RowsFollowTheTableWithNoAdsOnTopAndOffersHeldBackFromNewPlayers
   Prefs::SetInt(PLAYER_LEVEL, 2);
   OpenShop();
   EXPECT_EQ(Rows(), (Texts{"1,200", "100"}));
+}
+
+TEST_F(ShopTest, APackOfAThousandCoinsOrMoreShowsAHeapOfThem) {
+  Json table;
+  for (const auto& [product, coins] : {std::pair{"COIN1", 999}, {"COIN2", 1000}}) {
+    table[product] = {
+        {"product_name", product}, {"product_currency_amount", coins}, {"is_popular", 0}, {"is_special", 0}};
+  }
+  SetRemote(RC::shop_item_parameter, table.dump());
+  OpenShop();
+  std::map<std::string, std::string> pictures;
+  for (const Node* row : At("rows").Children()) {
+    if (row->Get<ShopCoinItem>())
+      pictures[row->Find("title")->Get<Text>()->GetText()] = row->Find("picture")->Get<Image>()->GetSprite()->name;
+  }
+  EXPECT_EQ(pictures, (std::map<std::string, std::string>{{"999", "icons/coin"}, {"1,000", "icons/coin_pile_3"}}));
 }
 
 TEST_F(ShopTest, APackIsPaidOnlyWhenTheStoreConfirms) {

@@ -25,7 +25,6 @@ struct Range {
 Range RangeOf(PlayerPrefKeys key) {
   constexpr int MOST_LEVELS = 1'000'000;
   constexpr int MOST_DAYS_ADDED = 36'500;
-  constexpr int MOST_SPINS = 1000;
   using enum PlayerPrefKeys;
   switch (key) {
     case PLAYER_LEVEL:
@@ -41,9 +40,10 @@ Range RangeOf(PlayerPrefKeys key) {
     case WEEKEND_EVENT_LAST_BUTTON_PROGRESS:
     case COIN:
     case HINT:
-    case SECOND_HINT: return {.min = 0};
+    case SECOND_HINT:
+    // The remote value sets a day's spins without an upper bound.
     case FREE_SPIN_COUNT:
-    case AD_SPIN_COUNT: return {0, MOST_SPINS};
+    case AD_SPIN_COUNT: return {.min = 0};
     case DATE_ADDITIONAL_DAY: return {-MOST_DAYS_ADDED, MOST_DAYS_ADDED};
     case DATE_ADDITIONAL_HOUR: return {-MOST_DAYS_ADDED * 24, MOST_DAYS_ADDED * 24};
     case DATE_ADDITIONAL_MIN: return {-MOST_DAYS_ADDED * 24 * 60, MOST_DAYS_ADDED * 24 * 60};

@@ -2,6 +2,9 @@
 
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+#include <unicode/utf16.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -50,6 +53,12 @@ std::string EncodeUtf8(std::u32string_view characters) {
 
 int CharacterCount(std::string_view text) { return static_cast<int>(DecodeUtf8(text).size()); }
 
+int Utf16Length(std::string_view text) {
+  int length = 0;
+  for (const char32_t character : DecodeUtf8(text)) length += U16_LENGTH(character);
+  return length;
+}
+
 std::string Characters(std::string_view text, size_t first, size_t count) {
   const std::u32string characters = DecodeUtf8(text);
   return EncodeUtf8(characters.substr(std::min(first, characters.size()), count));
@@ -67,6 +76,20 @@ std::string ToUpper(std::string_view text, std::string_view languageCode) {
 
 std::string ToLower(std::string_view text, std::string_view languageCode) {
   return MapCase(text, languageCode, icu::CaseMap::utf8ToLower);
+}
+
+std::string LanguageName(std::string_view tag) {
+  constexpr std::string_view UNKNOWN = "Unknown";
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::Locale locale =
+      icu::Locale::forLanguageTag(icu::StringPiece(tag.data(), static_cast<int32_t>(tag.size())), status);
+  if (U_FAILURE(status) || !*locale.getLanguage()) return std::string(UNKNOWN);
+  icu::UnicodeString name;
+  locale.getDisplayLanguage(icu::Locale::getEnglish(), name);
+  std::string text;
+  name.toUTF8String(text);
+  // For a language that it has no name for, ICU gives back the code.
+  return text.empty() || text == locale.getLanguage() ? std::string(UNKNOWN) : text;
 }
 
 }  // namespace loramel

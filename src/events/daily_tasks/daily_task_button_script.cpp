@@ -65,9 +65,14 @@ void DailyTaskButtonScript::Initialize() {
   OnDailyTaskTimeChange();
 }
 
+// A button that has just opened pops in with its countdown. A claim that already waits shows from the next check of
+// the button on.
 void DailyTaskButtonScript::AppearButton() {
   if (!_isAppearedNew || !ShouldAppear()) return;
-  Initialize();
+  Tasks().UpdateAllLastSeenProgressOnMenuOfTask();
+  _animations.ShowBasePlate(false);
+  Tasks().OnButtonSetActive();
+  _holder.ShowCountdown(GetTimeUntilTomorrow());
   _animations.Appear();
 }
 

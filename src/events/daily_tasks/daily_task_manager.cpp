@@ -72,10 +72,12 @@ void DailyTaskManager::AddTaskProgress(const DailyTask& task, int amount) {
   _shouldKeepOpen = true;
 }
 
+// The count is taken as given, whatever the tasks had done before, so that a tester can set the phase bar directly.
 void DailyTaskManager::CheatProgress(int tasksToFinishCount) {
+  Prefs::SetInt(DAILY_TASK_PHASE_PROGRESS, tasksToFinishCount);
   _shouldKeepOpen = true;
   for (const DailyTask& task : GetDailyTasks()) {
-    if (tasksToFinishCount-- > 0) AddTaskProgress(task, task.target);
+    if (tasksToFinishCount-- > 0) _store.progress.Set(task.TaskId(), task.target);
   }
 }
 

@@ -54,7 +54,7 @@ class DailyTaskManager : public Owner {
   bool AllQuestsCompleted() const;
   // Stops at the target, and does nothing while the tasks are unavailable.
   void AddTaskProgress(const DailyTask& task, int amount);
-  // Completes the first tasks, for the debug panel.
+  // For the debug panel: this many tasks count as completed today, and the first of them as many reach their targets.
   void CheatProgress(int tasksToFinishCount);
 
   bool AnyClaimAvailable() const;

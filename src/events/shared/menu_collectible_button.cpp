@@ -24,10 +24,14 @@ MenuCollectibleButton::MenuCollectibleButton(Node& node, PlayerPrefKeys progress
       _shownProgressKey(shownProgressKey) {}
 
 void MenuCollectibleButton::ShowProgress() {
+  if (!IsClaimAvailable(Progress())) return ShowProgressPlate();
+  MarkProgressShown();
+  _animations.ShowClaimPlate();
+}
+
+void MenuCollectibleButton::ShowProgressPlate() {
   MarkProgressShown();
   const int progress = Progress();
-  if (IsClaimAvailable(progress)) return _animations.ShowClaimPlate();
-
   const TierRange range = Track().RangeAt(progress);
   _animations.ShowBasePlate(false);
   _holder.progressFillImage->SetFill(FillOf(range, progress));

@@ -23,8 +23,10 @@ class MenuCollectibleButton : public MenuEventButton {
   virtual bool IsClaimAvailable(int progress) const = 0;
   virtual void OnItemHit() const = 0;
 
-  // Both show the button at once, with all progress counted as seen.
+  // These show the button at once, with all progress counted as seen.
   void ShowProgress();
+  // The count and the fill of the current tier, even when a reward waits to be claimed.
+  void ShowProgressPlate();
   // The derived class writes the plate's text.
   void ShowCompleted();
 

@@ -59,7 +59,8 @@ void SpinWheelManager::ResetSpinWheel() {
 }
 
 int SpinWheelManager::GetRemainingCount() const {
-  return PlayerPrefsManager::GetInt(FREE_SPIN_COUNT) + PlayerPrefsManager::GetInt(AD_SPIN_COUNT);
+  return SpinWheelParameters::SpinCountSum(PlayerPrefsManager::GetInt(FREE_SPIN_COUNT),
+                                           PlayerPrefsManager::GetInt(AD_SPIN_COUNT));
 }
 
 bool SpinWheelManager::IsFreeSpinAvailable() const { return PlayerPrefsManager::GetInt(FREE_SPIN_COUNT) > 0; }

@@ -1,6 +1,7 @@
 #include "events/spin_wheel/spin_wheel_parameters.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 #include "core/remote/json_object.h"
@@ -11,8 +12,6 @@
 namespace loramel {
 namespace {
 
-// The spin button shows a dot for each.
-constexpr int MOST_SPINS_OF_A_KIND = 20;
 constexpr std::string_view FALLBACK_BOX = "h|2+c|100";
 
 // A number for each kind of item, from a text such as "c:30,h:6".
@@ -79,8 +78,8 @@ std::vector<SpinWheelPrize> ParsePrizes(const JsonObject& value) {
 
 SpinWheelParameters SpinWheelParameters::Parse(const JsonObject& value) {
   return {.isActive = value.Flag("isActive"),
-          .freeSpinCount = value.Int("freespincount", 0, MOST_SPINS_OF_A_KIND),
-          .adSpinCount = value.Int("spincount", 0, MOST_SPINS_OF_A_KIND),
+          .freeSpinCount = value.Int("freespincount", 0, std::numeric_limits<int>::max()),
+          .adSpinCount = value.Int("spincount", 0, std::numeric_limits<int>::max()),
           .prizes = ParsePrizes(value)};
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "payloads/reward_info.h"
@@ -22,8 +25,16 @@ struct SpinWheelParameters {
   // Throws when anything that the wheel needs is missing or unreadable.
   static SpinWheelParameters Parse(const JsonObject& value);
 
+  // The day's spins of both kinds.
+  int DailySpinCount() const { return SpinCountSum(freeSpinCount, adSpinCount); }
+  // Remote counts have no upper bound, so a sum of them stops at the largest int rather than wrap.
+  static int SpinCountSum(int free, int ad) {
+    using Limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<int64_t>(int64_t{free} + ad, Limits::min(), Limits::max()));
+  }
+
   bool isActive = false;
-  // For each day.
+  // For each day; never negative.
   int freeSpinCount = 0;
   int adSpinCount = 0;
   // One for each slice, counter-clockwise.

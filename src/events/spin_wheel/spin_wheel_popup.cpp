@@ -44,7 +44,7 @@ void InsertPopIn(const Sequence& sequence, float at, Node& node) {
 void SpinWheelPopup::Initialize() {
   const SpinWheelParameters& parameters = Service<SpinWheelManager>().GetParameters();
   _view.spinWheel->Initialize(parameters.prizes);
-  _view.spinButtonFace->SetIndicatorCount(parameters.freeSpinCount + parameters.adSpinCount);
+  _view.spinButtonFace->SetIndicatorCount(parameters.DailySpinCount());
   _view.spinButton->AddListener(*this, &SpinWheelPopup::SpinButtonClicked);
 
   Subscribe<SpinWheelRotateFinishedEvent>(*this, &SpinWheelPopup::OnRotateFinished);

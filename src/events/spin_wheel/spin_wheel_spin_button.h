@@ -13,7 +13,7 @@ class SpinWheelSpinButton final : public Component {
  public:
   explicit SpinWheelSpinButton(Node& node) : Component(node), _view(node) {}
 
-  // One for each of the day's spins.
+  // A dot for each of the day's spins, as many as the row can show.
   void SetIndicatorCount(int count);
   // Grey when a press cannot start a spin: none is left, it needs a video and there is no network, or one is under way.
   void Refresh(bool isSpinning);
@@ -35,6 +35,7 @@ class SpinWheelSpinButton final : public Component {
 
   Parts _view;
   std::vector<SpinWheelSpinButtonIndicator> _indicators;
+  int _spinCount = 0;
 };
 
 }  // namespace loramel

@@ -35,9 +35,12 @@ void DailyWordMasterQuestButtonScript::Initialize() {
   OnDailyWordMasterTimeChange();
 }
 
+// A button that has just opened pops in with the count of its tier. A reward that already waits shows its claim plate
+// from the next check of the button on.
 void DailyWordMasterQuestButtonScript::AppearButton() {
   if (!_isAppearedNew || !ShouldAppear()) return;
-  Initialize();
+  ShowProgressPlate();
+  Quest().OnButtonSetActive();
   _animations.Appear();
 }
 

@@ -65,7 +65,8 @@ Handle<Letter> HintAttackLevelSubmodule::PickTarget() const {
   Letters candidates;
   std::vector<float> weights;
   for (const Handle<Letter>& letter : letters) {
-    if (letter->IsHinted() || letter->IsFound()) continue;
+    // A letter that another word has found may still be aimed at; the board marks nothing there when the orb lands.
+    if (letter->IsHinted()) continue;
     candidates.push_back(letter);
     weights.push_back(letter == letters.front() || letter == letters.back() ? FIRST_LAST_WEIGHT : MIDDLE_WEIGHT);
   }

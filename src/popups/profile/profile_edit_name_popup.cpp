@@ -10,9 +10,10 @@
 namespace loramel {
 namespace {
 
+// Counted in UTF-16, as the platforms' own text fields count, so two emoji make a name.
 constexpr int MIN_NAME_LENGTH = 3;
 
-bool IsLongEnough(std::string_view name) { return CharacterCount(name) >= MIN_NAME_LENGTH; }
+bool IsLongEnough(std::string_view name) { return Utf16Length(name) >= MIN_NAME_LENGTH; }
 
 }  // namespace
 

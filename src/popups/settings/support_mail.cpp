@@ -4,6 +4,7 @@
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/service_locator.h"
 #include "core/version.h"
+#include "engine/base/unicode.h"
 #include "host/device.h"
 #include "host/host.h"
 #include "platform/account/sign_in_manager.h"
@@ -34,7 +35,8 @@ std::string Body() {
   body += fmt::format("D:{}\n", PlayerPrefsManager::GetInt(PlayerPrefKeys::DAILY_TOTAL_FINISHED_COUNT));
   if (account.IsSignedIn()) body += fmt::format("I: {} - {} \n", account.GetUserID(), account.GetPlatform());
   body += fmt::format("{}\n{}\n{}\n", device.model, device.uniqueId, device.operatingSystem);
-  body += fmt::format("{}({})\n", device.locale, InfoOf(DevadLocalization::GetLanguage()).name);
+  // The system's language as the desktop lists it, "Turkish", and then the game's own, "(ENGLISH)".
+  body += fmt::format("{}({})\n", LanguageName(device.locale), InfoOf(DevadLocalization::GetLanguage()).name);
   body += fmt::format("v.{}({})\n", GameVersion(), BuildNumber());
   return body;
 }

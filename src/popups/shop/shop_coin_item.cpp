@@ -9,10 +9,13 @@
 namespace loramel {
 namespace {
 
-// From a thousand on, the coins come in something.
+// A pack of a thousand coins or more shows a heap of them.
+constexpr int MULTIPLE_COIN_AMOUNT = 1000;
+constexpr std::string_view SINGLE_COIN_SPRITE = "icons/coin";
+constexpr std::string_view MULTIPLE_COIN_SPRITE = "icons/coin_pile_3";
+
 std::string_view PictureOf(int coins) {
-  if (coins < 1000) return coins < 500 ? "icons/coin_pile_2" : "icons/coin_pile_3";
-  return coins < 2500 ? "icons/coin_pile_4" : "icons/coin_pile_5";
+  return coins < MULTIPLE_COIN_AMOUNT ? SINGLE_COIN_SPRITE : MULTIPLE_COIN_SPRITE;
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ TEST(Unicode, WorksByCharacterAndByLanguage) {
   EXPECT_EQ(DecodeUtf8("a\xFFz"), U"a\uFFFDz");
   EXPECT_EQ(ToUpper("ılık çiçek", "tr"), "ILIK ÇİÇEK");
   EXPECT_EQ(ToUpper("iris", "en"), "IRIS");
+  EXPECT_EQ(Utf16Length("Жу🌷🌼"), 6);
+}
+
+TEST(Unicode, NamesALanguageInEnglishWhateverItsRegion) {
+  const std::pair<const char*, const char*> cases[] = {{"en", "English"}, {"tr-TR", "Turkish"},    {"es-MX", "Spanish"},
+                                                       {"ru", "Russian"}, {"pt-BR", "Portuguese"}, {"xq-XX", "Unknown"},
+                                                       {"", "Unknown"}};
+  for (const auto& [tag, name] : cases) EXPECT_EQ(LanguageName(tag), name) << tag;
 }
 
 }  // namespace

@@ -196,17 +196,26 @@ TEST_F(WeeklyContestTest, ARankWithoutAReadableRewardPaysNothingAndLetsThePlayer
   }
 }
 
-TEST_F(WeeklyContestTest, AnotherTimeZoneKeepsTheWeekAndItsScore) {
-  Start();
-  contest->SetUserScore(40);
-  clock.SetUtcOffset(std::chrono::hours(-5));
-  Restart();
-  Fire<WeeklyContestWeekEndedEvent>();
-  EXPECT_EQ(Stored().weekStartTimestamp, MONDAY);
-  EXPECT_EQ(contest->GetUserScore(), 40);
-  clock.SetUtcOffset(std::chrono::hours(9));
-  Restart();
-  EXPECT_EQ(contest->GetUserScore(), 40);
+// Only the very same start is the same week. Another time zone moves the local Monday by hours, one way or the other.
+TEST_F(WeeklyContestTest, AnotherTimeZoneClosesTheWeek) {
+  const std::pair<int, bool> moves[] = {{-5, true}, {9, false}};
+  for (const auto& [offset, byRestart] : moves) {
+    Start();
+    contest->SetUserScore(40);
+    contest->SetUserPreviousScore();
+    clock.SetUtcOffset(std::chrono::hours(offset));
+    byRestart ? Restart() : Fire<WeeklyContestWeekEndedEvent>();
+    EXPECT_EQ(Stored().weekStartTimestamp, MONDAY - offset * 3600) << offset;
+    EXPECT_EQ(contest->GetUserScore(), 0) << offset;
+    EXPECT_TRUE(Stored().hasPreviousWeekSnapshot) << offset;
+
+    // The new start holds from then on.
+    Fire<WeeklyContestWeekEndedEvent>();
+    Restart();
+    EXPECT_EQ(Stored().weekStartTimestamp, MONDAY - offset * 3600) << offset;
+    EXPECT_TRUE(Stored().hasPreviousWeekSnapshot) << offset;
+    clock.SetUtcOffset(std::chrono::hours(0));
+  }
 }
 
 TEST_F(WeeklyContestTest, WeeksMissedWhileAwayLeaveNoTrace) {

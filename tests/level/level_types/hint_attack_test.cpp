@@ -1,5 +1,6 @@
 #include "level/level_types/hint_attack_level_submodule.h"
 #include "level/save/level_save_submodule.h"
+#include "payloads/feedback.h"
 #include "support/small_level_fixture.h"
 
 namespace loramel {
@@ -46,6 +47,23 @@ TEST_F(HintAttackTest, AMarkLandsOnAnUnfoundWordSurvivesARestartAndGoesWithThatW
 
   Find("GOAT");
   EXPECT_TRUE(MarkedLetters().empty());
+  EXPECT_EQ(SavedMarkCount(), 0);
+}
+
+// TOE shares its T with TREE. Once TREE is found, that T is still aimed at, and the orb that lands there marks nothing.
+TEST_F(HintAttackTest, ALetterFoundBeforeTheOrbArrivesIsHitButNotMarked) {
+  Start();
+  for (const char* text : {"TREE", "GOAT"}) {
+    GetWord(text).isFound = true;
+    for (const auto& letter : GetWord(text).letters) letter->SetFound();
+  }
+  for (const auto& letter : GetWord("TOE").letters | std::views::drop(1))
+    board.ApplyHintAttackHighlight(*letter, 0, true);
+  const auto& hits = Record<HintHitEvent>();
+  Find("BEAR");
+  Wait(1);
+  EXPECT_THAT(hits, testing::SizeIs(1));
+  EXPECT_FALSE(GetWord("TOE").letters.front()->IsHinted());
   EXPECT_EQ(SavedMarkCount(), 0);
 }
 

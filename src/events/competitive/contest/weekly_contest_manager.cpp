@@ -1,7 +1,5 @@
 #include "events/competitive/contest/weekly_contest_manager.h"
 
-#include <cmath>
-
 #include "core/clock/date_time_extensions.h"
 #include "core/localization/devad_localization.h"
 #include "core/random/seeded_random.h"
@@ -24,8 +22,6 @@ using enum PlayerPrefKeys;
 using Parameters = WeeklyContestRemoteConfigParameter;
 
 constexpr int64_t WEEK_SECONDS = 7 * 24 * 60 * 60;
-// A change of time zone moves the local Monday by hours, not by days.
-constexpr int64_t SAME_WEEK_SECONDS = 2 * 24 * 60 * 60;
 // Bots of a week that the player joins late have played only this long before.
 constexpr TimeSpan LATE_START_HEAD_START = TimeSpan::FromHours(4);
 constexpr TimeSpan REMINDER_BEFORE_END = TimeSpan::FromHours(4);
@@ -196,19 +192,13 @@ void WeeklyContestManager::LoadOrInitialize() {
     return;
   }
   _record = std::move(*stored);
-  if (!IsSameWeek(weekStart)) {
+  if (_record.weekStartTimestamp != weekStart) {
     HandleWeekTransition(weekStart);
     return;
   }
   Parameters::SetCachedParameterFromRawJson(_record.remoteConfigCache);
   _state = _record.hasPreviousWeekSnapshot && !_record.hasUnseenWeekEnd ? WeeklyContestState::PENDING_REWARD
                                                                         : WeeklyContestState::ACTIVE_WEEK;
-}
-
-// A move to another time zone shifts the local Monday by hours. That is still the week the player is scoring in, and
-// its stored start keeps the bots' scores where they were.
-bool WeeklyContestManager::IsSameWeek(int64_t weekStart) const {
-  return std::abs(_record.weekStartTimestamp - weekStart) < SAME_WEEK_SECONDS;
 }
 
 WeeklyContestSaveData WeeklyContestManager::CreateFreshWeekData(int64_t weekStart, int64_t botStart) {
@@ -291,7 +281,7 @@ void WeeklyContestManager::OnLevelCompleted() {
 
 void WeeklyContestManager::OnWeekEnded() {
   const int64_t weekStart = GetCurrentWeekStartTimestamp();
-  if (IsSameWeek(weekStart)) return;
+  if (_record.weekStartTimestamp == weekStart) return;
   HandleWeekTransition(weekStart);
   SetWeeklyContestNotification();
 }

@@ -18,7 +18,8 @@ struct OnProfileEditEvent;
 // When a week ends its final board is frozen into the record, the player's tier moves by the final rank, and the
 // next roster is drawn. A player who took part and finished among the rewarded ranks claims the reward on the
 // leaderboard; one who finished below them sees how it ended, once. An unclaimed reward expires at the next
-// transition. Nothing is exchanged with a server.
+// transition. A record of any other week start, earlier or later, is closed the same way, so a move to another time
+// zone, which shifts the local Monday, ends the week too. Nothing is exchanged with a server.
 class WeeklyContestManager : public Owner {
  public:
   // Loads or starts the record, reserves the roster's names, schedules the end-of-week reminder and listens.
@@ -84,7 +85,6 @@ class WeeklyContestManager : public Owner {
   WeeklyContestSaveData CreateFreshWeekData(int64_t weekStart, int64_t botStart);
   void HandleWeekTransition(int64_t weekStart);
   std::vector<BotUserSaveData> GenerateRoster(int tier);
-  bool IsSameWeek(int64_t weekStart) const;
   void SyncWeeklyReservedNames();
   void SetWeeklyContestNotification();
   void LeaveWeekResult();
