@@ -11,6 +11,8 @@ namespace {
 constexpr float CANVAS_WIDTH = 1320;
 // A row or a scatter this wide is ground, not a landmark: a hedge along the horizon, the flowers of a field.
 constexpr float GROUND_SHARE = 0.8f;
+// The horizon lies near 1550: a piece wholly below this is part of the ground, not a landmark standing on it.
+constexpr float GROUND_TOP = 1500;
 
 std::string Matrix(float xScale, float xShift) {
   return fmt::format(R"svg(transform="matrix({:.4f} 0 0 1 {:.1f} 0)")svg", xScale, xShift);
@@ -33,25 +35,25 @@ int StepLength(char command) {
 }
 
 // How far a figure reaches in its own coordinates; a shape that it uses is not looked into.
-std::optional<std::pair<float, float>> FigureExtent(const YAML::Node& item) {
-  if (item["hill"]) return std::pair(0.0f, CANVAS_WIDTH);
+std::optional<Rect> FigureExtent(const YAML::Node& item) {
+  if (item["hill"]) return Rect{{0, 0}, {CANVAS_WIDTH, 0}};
   if (item["path"]) return PathExtent(item["path"].Scalar());
   if (item["box"]) {
     const std::vector<float> n = ReadNumbers(item["box"].Scalar(), 4, {0});
-    return std::pair(n[0], n[0] + n[2]);
+    return Rect{{n[0], n[1]}, {n[0] + n[2], n[1] + n[3]}};
   }
   if (item["oval"]) {
     const std::vector<float> n = ReadNumbers(item["oval"].Scalar(), 3, {0});
-    return std::pair(n[0] - n[2], n[0] + n[2]);
+    const Vec2 radius(n[2], n[3] > 0 ? n[3] : n[2]);
+    return Rect{Vec2(n[0], n[1]) - radius, Vec2(n[0], n[1]) + radius};
   }
   return std::nullopt;
 }
 
 }  // namespace
 
-std::pair<float, float> PathExtent(std::string_view path) {
-  float left = std::numeric_limits<float>::max();
-  float right = std::numeric_limits<float>::lowest();
+Rect PathExtent(std::string_view path) {
+  Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
   Vec2 point(0), start(0);
   char command = 0;
   std::vector<float> step;
@@ -59,19 +61,19 @@ std::pair<float, float> PathExtent(std::string_view path) {
     const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
     const bool relative = command != upper;
     const Vec2 from = relative ? point : Vec2(0);
-    const auto reach = [&](float x) {
-      left = std::min(left, x);
-      right = std::max(right, x);
+    const auto reach = [&](Vec2 p) {
+      extent.min = glm::min(extent.min, p);
+      extent.max = glm::max(extent.max, p);
     };
     if (upper == 'H') {
       point.x = from.x + step[0];
     } else if (upper == 'V') {
       point.y = from.y + step[0];
     } else {
-      for (size_t i = upper == 'A' ? 5 : 0; i + 1 < step.size(); i += 2) reach(from.x + step[i]);
+      for (size_t i = upper == 'A' ? 5 : 0; i + 1 < step.size(); i += 2) reach(from + Vec2(step[i], step[i + 1]));
       point = from + Vec2(step[step.size() - 2], step.back());
     }
-    reach(point.x);
+    reach(point);
     if (upper == 'M') {
       start = point;
       command = relative ? 'l' : 'L';
@@ -97,8 +99,7 @@ std::pair<float, float> PathExtent(std::string_view path) {
       i = end;
     }
   }
-  if (left > right) return {0, 0};
-  return {left, right};
+  return extent.min.x > extent.max.x ? Rect() : extent;
 }
 
 float Widening::Landmark(float x) const { return _width * 0.5f + (x - CANVAS_WIDTH * 0.5f) * _spread; }
@@ -130,7 +131,12 @@ std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> 
     return copies;
   }
   // A band placed once or more, an aurora across the sky, stretches as the sky does.
-  if (const auto extent = FigureExtent(item); extent && extent->second - extent->first >= CANVAS_WIDTH * GROUND_SHARE) {
+  const auto extent = FigureExtent(item);
+  const auto spans = [&](const Affine& copy) {
+    const Rect placed = copy.Bounds(*extent);
+    return placed.min.x <= 0 && placed.max.x >= CANVAS_WIDTH;
+  };
+  if (extent && std::ranges::all_of(copies, spans)) {
     const Affine stretch{{_width / CANVAS_WIDTH, 0}, {0, 1}, {0, 0}};
     for (Affine& copy : copies) copy = stretch * copy;
     return copies;
@@ -159,20 +165,28 @@ std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> 
   return copies;
 }
 
-std::string Widening::Fit(float left, float right) const {
-  if (left <= 0 && right >= CANVAS_WIDTH) return Matrix(_width / CANVAS_WIDTH, 0);
-  const float middle = (left + right) * 0.5f;
+std::string Widening::Fit(const Rect& extent) const {
+  const float ground = _width / CANVAS_WIDTH;
+  const bool reachesLeft = extent.min.x <= 0;
+  const bool reachesRight = extent.max.x >= CANVAS_WIDTH;
+  if (reachesLeft && reachesRight) return Matrix(ground, 0);
+  // A piece of the ground that runs out of the picture at one side, a beach or a bank, still reaches the wide
+  // picture's side; its other end stands where a landmark there would.
+  if ((reachesLeft || reachesRight) && extent.min.y >= GROUND_TOP) {
+    const float outer = reachesLeft ? extent.min.x : extent.max.x;
+    const float inner = reachesLeft ? extent.max.x : extent.min.x;
+    const float scale = (Landmark(inner) - outer * ground) / (inner - outer);
+    return Matrix(scale, outer * ground - outer * scale);
+  }
+  const float middle = extent.Center().x;
   return Matrix(1, Landmark(middle) - middle);
 }
 
 std::string Widening::Figure(const YAML::Node& item, const std::string& svg) const {
-  const auto [left, right] = FigureExtent(item).value_or(std::pair(CANVAS_WIDTH * 0.5f, CANVAS_WIDTH * 0.5f));
-  return fmt::format("<g {}>{}</g>\n", Fit(left, right), svg);
+  const Rect extent = FigureExtent(item).value_or(Rect{Vec2(CANVAS_WIDTH * 0.5f), Vec2(CANVAS_WIDTH * 0.5f)});
+  return fmt::format("<g {}>{}</g>\n", Fit(extent), svg);
 }
 
-std::string Widening::ClipTransform(std::string_view path) const {
-  const auto [left, right] = PathExtent(path);
-  return Fit(left, right);
-}
+std::string Widening::ClipTransform(std::string_view path) const { return Fit(PathExtent(path)); }
 
 }  // namespace loramel

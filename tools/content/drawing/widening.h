@@ -17,7 +17,7 @@ namespace loramel {
 constexpr float WIDE_SCENERY_WIDTH = 5940;
 constexpr float WIDE_SCENERY_SPREAD = 3;
 // In the recipe of every wide picture, so that a change to how scenery widens draws them again.
-constexpr std::string_view WIDENING_RECIPE = "widening 2";
+constexpr std::string_view WIDENING_RECIPE = "widening 5";
 
 class Widening {
  public:
@@ -42,14 +42,14 @@ class Widening {
   std::string ClipTransform(std::string_view path) const;
 
  private:
-  std::string Fit(float left, float right) const;
+  std::string Fit(const Rect& extent) const;
   std::vector<Affine> Tiled(const std::vector<Affine>& copies, float period) const;
 
   float _width;
   float _spread;
 };
 
-// The leftmost and rightmost x that an SVG path's points and control points reach.
-std::pair<float, float> PathExtent(std::string_view path);
+// The rectangle that an SVG path's points and control points reach.
+Rect PathExtent(std::string_view path);
 
 }  // namespace loramel
