@@ -12,8 +12,8 @@ void MenuHomePage::OnInitialize() {
   auto& scenery = _view.backgroundImage->GetNode().Add<SceneryFit>();
   const BackgroundService& background = Service<BackgroundService>();
   scenery.Show(background.GetCurrentBgSprite(), background.GetCurrentWideBgSprite());
-  Subscribe<ChangeBackgroundEvent>(*this, [&scenery](const ChangeBackgroundEvent& event) {
-    scenery.Show(event.currentBgSprite, event.currentWideBgSprite);
+  Subscribe<ChangeBackgroundEvent>(*this, [fit = Handle<SceneryFit>(scenery)](const ChangeBackgroundEvent& event) {
+    if (fit) fit->Show(event.currentBgSprite, event.currentWideBgSprite);
   });
 }
 

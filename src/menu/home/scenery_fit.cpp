@@ -11,7 +11,7 @@ constexpr float WIDE_FROM_ASPECT = 1.0f;
 
 }  // namespace
 
-SceneryFit::SceneryFit(Node& node) : Component(node), _image(*node.Get<Image>()) {
+SceneryFit::SceneryFit(Node& node) : Component(node), _image(node.GetOrAdd<Image>()) {
   Scene::Get().onResized.Subscribe(*this, [this] { Fit(); });
   Fit();
 }
