@@ -11,6 +11,7 @@
 #include "economy/sections/section_service.h"
 #include "host/device.h"
 #include "host/host.h"
+#include "menu/home/scenery_fit.h"
 #include "payloads/core.h"
 #include "payloads/economy.h"
 #include "platform/ab_switches.h"
@@ -39,6 +40,7 @@ LoaderScript::LoaderScript(Node& node) : Component(node), _view(node) {
   PlayerPrefsManager::SetDefault(PlayerPrefKeys::LEGENDARY_MODE_LANGUAGE,
                                  DevadLocalization::GetLowerCaseLanguageCode());
 
+  _view.scenery->GetNode().Add<SceneryFit>().ShowArt("brand/loading_background", "brand/loading_background_wide");
   Subscribe<AssetBundleLoadedEvent>(*this, [this] { _waitingAssetBundle = false; });
   Subscribe<RemoteConfigInitializedEvent>(*this, [this] { _waitingRCInitialize = false; });
   Subscribe<RemoteConfigFetchCompleteEvent>(*this, [this] { _waitingRCFetchComplete = false; });

@@ -13,6 +13,7 @@ struct LoaderView : View {
   Handle<Image> progressBarImage = Bind("progressBar/fill");
   Handle<Text> progressBarPercentageText = Bind("progressBar/label");
   Handle<Text> loadingInfoText = Bind("tip");
+  Handle<Image> scenery = Bind("scenery");
 };
 
 // The loading screen. It finishes the start-up behind a progress bar and then asks for the main scene.

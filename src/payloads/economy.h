@@ -49,6 +49,8 @@ struct AssetBundleLoadedEvent {};
 
 struct ChangeBackgroundEvent {
   std::shared_ptr<const Sprite> currentBgSprite;
+  // The same scenery for windows wider than the canvas; null when the section has none.
+  std::shared_ptr<const Sprite> currentWideBgSprite;
 };
 
 }  // namespace loramel

@@ -4,6 +4,7 @@
 #include "content/checks/sound_check.h"
 #include "content/drawing/repeats.h"
 #include "content/drawing/sketch.h"
+#include "content/drawing/widening.h"
 #include "content/sound/clip.h"
 #include "engine/base/files.h"
 #include "engine/resources/resources.h"
@@ -55,6 +56,44 @@ TEST(RepeatsTest, TheMirrorDoublesWhatHasBeenPlaced) {
   for (const Affine& copy : PlaceCopies(YAML::Load("{row: 2 10 0, at: 5 7 2, mirror: true}")))
     origins.push_back(copy.origin);
   EXPECT_THAT(origins, ElementsAre(Vec2(5, 7), Vec2(25, 7), Vec2(-5, 7), Vec2(-25, 7)));
+}
+
+TEST(WideningTest, APathReachesAsFarAsItsPointsAndControlPoints) {
+  const struct {
+    const char* path;
+    Rect extent;
+  } cases[] = {{"M0 0L10 5", {{0, 0}, {10, 5}}},
+               {"M5 0h10v4", {{5, 0}, {15, 4}}},
+               {"M10 0C-20 0 40 -7 20 0", {{-20, -7}, {40, 0}}},
+               {"M-170 0A44 44 0 0 1 -146 -84Z", {{-170, -84}, {-146, 0}}},
+               {"M0 0V50H-30Z", {{-30, 0}, {0, 50}}},
+               {"M0 1.5l-4-2 8 0", {{-4, -0.5f}, {4, 1.5f}}}};
+  for (const auto& c : cases) EXPECT_EQ(PathExtent(c.path), c.extent) << c.path;
+}
+
+// The ground and a band across the sky stretch to the wide picture's width, a piece of ground at one side still reaches
+// it, a landmark keeps its size and moves apart from the middle, and scattered flowers carry on across the width.
+TEST_F(ArtSourcesTest, AWideSceneryStretchesTheGroundAndSpreadsTheLandmarks) {
+  const Sketchbook book({Put("land.yaml", R"(
+scenery:
+  - {hill: 100 120 100, fill: F00}
+  - {path: M600 0H720V10Z, fill: 0F0}
+  - {use: piece, at: 330 900}
+  - {use: piece, scatter: 4 0 10 1320 20}
+  - {path: M0 0H1320V5H0Z, fill: FFF, each: [0 50]}
+  - {path: M0 1600H700V1700H0Z, fill: FF0}
+  - {path: M0 1400H700V1700H0Z, fill: F0F}
+piece: [{oval: 0 0 5, fill: 00F}])")});
+  const std::string svg = Sketch(book, {3960, 100}).DrawWide("scenery", Widening(3960, 2)).ToSvg();
+  EXPECT_THAT(svg, HasSubstr(R"svg(transform="matrix(3.0000 0 0 1 0.0 0)"><path d="M0 100)svg"));
+  EXPECT_THAT(svg, HasSubstr(R"svg(transform="matrix(1.0000 0 0 1 1320.0 0)"><path d="M600 0H720V10Z")svg"));
+  EXPECT_THAT(svg, HasSubstr(R"svg(transform="matrix(1.0000 0.0000 0.0000 1.0000 1320.0 900.0)")svg"));
+  EXPECT_THAT(svg, HasSubstr(R"svg(transform="matrix(3.0000 0.0000 0.0000 1.0000 0.0 50.0)")svg"));
+  EXPECT_THAT(svg, HasSubstr(R"svg(transform="matrix(2.9429 0 0 1 0.0 0)"><path d="M0 1600H700V1700H0Z")svg"));
+  EXPECT_THAT(svg, HasSubstr(R"svg(transform="matrix(1.0000 0 0 1 1010.0 0)"><path d="M0 1400H700V1700H0Z")svg"));
+  size_t flowers = 0;
+  for (size_t at = svg.find("<use"); at != std::string::npos; at = svg.find("<use", at + 1)) ++flowers;
+  EXPECT_EQ(flowers, 4u * 3u);
 }
 
 TEST_F(ArtSourcesTest, TheChecksFindWhatIsMissing) {

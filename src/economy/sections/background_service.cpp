@@ -9,7 +9,8 @@ namespace loramel {
 
 void BackgroundService::SetBackground() {
   _currentBgSprite = Service<SectionService>().GetCurrentSectionBg();
-  Fire(ChangeBackgroundEvent{_currentBgSprite});
+  _currentWideBgSprite = Service<SectionService>().GetCurrentSectionWideBg();
+  Fire(ChangeBackgroundEvent{_currentBgSprite, _currentWideBgSprite});
 }
 
 }  // namespace loramel

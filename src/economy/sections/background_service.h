@@ -14,9 +14,11 @@ class BackgroundService {
   void OnBackgroundTransition() { SetBackground(); }
 
   const SpritePtr& GetCurrentBgSprite() const { return _currentBgSprite; }
+  const SpritePtr& GetCurrentWideBgSprite() const { return _currentWideBgSprite; }
 
  private:
   SpritePtr _currentBgSprite;
+  SpritePtr _currentWideBgSprite;
 };
 
 }  // namespace loramel

@@ -31,6 +31,7 @@ class LegendaryService : public Owner {
   void LegendarySectionBgControl(bool forceLoad);
   // Null until it has been loaded.
   const SpritePtr& GetLegendaryBgSprite() const { return _legendaryBgSprite; }
+  const SpritePtr& GetLegendaryWideBgSprite() const { return _legendaryWideBgSprite; }
 
  private:
   SectionList _sections;
@@ -39,6 +40,7 @@ class LegendaryService : public Owner {
   std::string _parsedText;
   int _firstIndex = 0;
   SpritePtr _legendaryBgSprite;
+  SpritePtr _legendaryWideBgSprite;
 };
 
 }  // namespace loramel

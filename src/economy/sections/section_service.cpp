@@ -177,6 +177,13 @@ SpritePtr SectionService::GetCurrentSectionBg() const {
   return bundle ? bundle->background : nullptr;
 }
 
+SpritePtr SectionService::GetCurrentSectionWideBg() const {
+  if (_progressMode == ProgressMode::LEGENDARY && _legendary.GetLegendaryBgSprite())
+    return _legendary.GetLegendaryWideBgSprite();
+  const SectionAssetBundle* bundle = GetBundle(true);
+  return bundle ? bundle->backgroundWide : nullptr;
+}
+
 SpritePtr SectionService::GetSectionSpriteTexture(bool current) const {
   const SectionAssetBundle* bundle = GetBundle(current);
   return bundle ? bundle->flowerParticleSystemTexture : nullptr;

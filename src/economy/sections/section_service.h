@@ -82,6 +82,8 @@ class SectionService final : public Owner, public SectionProgress {
 
   // Null while the bundle is missing. `current` false asks for the section just completed.
   SpritePtr GetCurrentSectionBg() const;
+  // The same scenery laid out for windows wider than the canvas; null when there is none.
+  SpritePtr GetCurrentSectionWideBg() const;
   SpritePtr GetSectionSpriteTexture(bool current) const;
   SpritePtr GetSingleFlowerParticleTexture(bool current) const;
 

@@ -1,21 +1,19 @@
 #include "menu/explore/explore_info_panel.h"
 
-#include "menu/home/scenery_fit.h"
-
 namespace loramel {
 
 void ExploreInfoPanel::Initialize() {
-  _view.backgroundImage->GetNode().Add<SceneryFit>();
+  _scenery = _view.backgroundImage->GetNode().Add<SceneryFit>();
   _view.tapToCloseButton->onClick.Subscribe(*this, [this] { ClosePopup(); });
 }
 
 void ExploreInfoPanel::Open() {
-  _view.backgroundImage->SetSprite(_properties.backgroundSprite);
+  _scenery->Show(_properties.backgroundSprite, nullptr);
   _view.flowerImage->SetSprite(_properties.flowerSprite);
   _view.flowerImage->GetNode().SetActive(_properties.flowerSprite != nullptr);
   if (_properties.sectionId.empty()) return;
   _fullBundle.Request<SectionAssetBundle>(SectionBundleName(_properties.sectionId), [this](const auto& bundle) {
-    _view.backgroundImage->SetSprite(bundle->background);
+    _scenery->Show(bundle->background, bundle->backgroundWide);
     _view.flowerImage->SetSprite(bundle->finalFlowerSprite);
   });
 }

@@ -2,6 +2,7 @@
 
 #include "core/popups/popup.h"
 #include "engine/render/image.h"
+#include "menu/home/scenery_fit.h"
 #include "platform/bundles/bundle_hold.h"
 
 namespace loramel {
@@ -34,6 +35,7 @@ class ExploreInfoPanel final : public Popup<ExploreInfoPanelView, ExploreInfoPan
   void Close() override { _fullBundle.Release(); }
 
   BundleHold _fullBundle;
+  Handle<SceneryFit> _scenery;
 };
 
 }  // namespace loramel

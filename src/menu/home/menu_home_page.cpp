@@ -9,10 +9,12 @@
 namespace loramel {
 
 void MenuHomePage::OnInitialize() {
-  _view.backgroundImage->SetSprite(Service<BackgroundService>().GetCurrentBgSprite());
-  Subscribe<ChangeBackgroundEvent>(
-      *this, [this](const ChangeBackgroundEvent& event) { _view.backgroundImage->SetSprite(event.currentBgSprite); });
-  _view.backgroundImage->GetNode().Add<SceneryFit>();
+  auto& scenery = _view.backgroundImage->GetNode().Add<SceneryFit>();
+  const BackgroundService& background = Service<BackgroundService>();
+  scenery.Show(background.GetCurrentBgSprite(), background.GetCurrentWideBgSprite());
+  Subscribe<ChangeBackgroundEvent>(*this, [fit = Handle<SceneryFit>(scenery)](const ChangeBackgroundEvent& event) {
+    if (fit) fit->Show(event.currentBgSprite, event.currentWideBgSprite);
+  });
 }
 
 void MenuHomePage::SetPagesButtonsStatus(bool status) {

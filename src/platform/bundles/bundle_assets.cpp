@@ -36,6 +36,7 @@ std::shared_ptr<const BundleAsset> SectionAssetBundle::Load(const AssetBundle& b
     section->infoButtonCoordinates = {x, y};
   });
   section->background = Picture(bundle, name, "background");
+  section->backgroundWide = Picture(bundle, name, "backgroundWide");
   section->gameHeaderFlowerSprite = Picture(bundle, name, "gameHeaderFlowerSprite");
   while (auto stage = Picture(bundle, name, fmt::format("flowerStage{}", section->flowerStageArray.size()))) {
     section->flowerStageArray.push_back(std::move(stage));

@@ -19,6 +19,8 @@ struct BundleAsset {
 struct SectionAssetBundle : BundleAsset {
   std::string sectionId;
   SpritePtr background;
+  // The scenery laid out for windows wider than the canvas; null in a small bundle.
+  SpritePtr backgroundWide;
   SpritePtr gameHeaderFlowerSprite;
   std::vector<SpritePtr> flowerStageArray;
   SpritePtr finalFlowerSprite;

@@ -16,6 +16,9 @@ constexpr std::string_view ITEM_KEYS[] = {"path", "oval", "box",    "hill",    "
                                           "line", "with", "ring",   "out",     "row",  "each", "spiral", "scatter",
                                           "vary", "at",   "mirror", "stretch", "clip", "alpha"};
 
+// The keys that place an item's copies, after which its shapes stand in their own coordinates.
+constexpr const char* PLACEMENT_KEYS[] = {"ring", "row", "each", "spiral", "scatter", "at", "mirror", "stretch"};
+
 std::string Transform(const Affine& m) {
   return fmt::format(R"svg(transform="matrix({:.4f} {:.4f} {:.4f} {:.4f} {:.1f} {:.1f})")svg", m.xAxis.x, m.xAxis.y,
                      m.yAxis.x, m.yAxis.y, m.origin.x, m.origin.y);
@@ -68,6 +71,13 @@ Sketch& Sketch::Draw(std::string_view shape, const Affine& placement) {
   return *this;
 }
 
+Sketch& Sketch::DrawWide(std::string_view shape, const Widening& widening) {
+  _widening = &widening;
+  _body += Shape(shape, _book.Colors());
+  _widening = nullptr;
+  return *this;
+}
+
 Sketch& Sketch::Stroke(std::string_view path, std::string_view color, float width) {
   _body += fmt::format("<path d=\"{}\" {}/>\n", path, Line(color, width, _book.Colors()));
   return *this;
@@ -109,10 +119,19 @@ std::string Sketch::Item(const YAML::Node& item, Palette palette, const std::fil
   }
   for (const auto& color : item["with"]) palette[color.first.Scalar()] = ReadColor(color.second.Scalar(), palette);
 
+  const Widening* widening = _widening;
+  std::vector<Affine> copies = PlaceCopies(item);
+  const bool isPlaced = std::ranges::any_of(PLACEMENT_KEYS, [&](const char* key) { return item[key].IsDefined(); });
+  if (widening && isPlaced) {
+    copies = widening->Place(item, std::move(copies));
+    if (!widening->MirrorsPicture(item)) _widening = nullptr;
+  }
   std::string svg = item["use"]  ? Shape(item["use"].Scalar(), palette)
                     : item["of"] ? Items(item["of"], palette, file)
                                  : Figure(item, palette);
-  svg = Repeat(svg, PlaceCopies(item));
+  _widening = widening;
+  if (widening && !isPlaced && !item["use"] && !item["of"]) svg = widening->Figure(item, svg);
+  svg = Repeat(svg, copies);
   if (item["clip"]) svg = Clip(svg, item["clip"].Scalar());
   if (item["alpha"]) svg = Group(fmt::format(R"(opacity="{}")", item["alpha"].as<float>()), svg);
   return svg;
@@ -146,7 +165,8 @@ std::string Sketch::Repeat(const std::string& svg, const std::vector<Affine>& co
 
 std::string Sketch::Clip(const std::string& svg, std::string_view path) {
   const int id = _nextId++;
-  _definitions += fmt::format(R"(<clipPath id="clip{}"><path d="{}"/></clipPath>)", id, path);
+  const std::string placed = _widening ? _widening->ClipTransform(path) : "";
+  _definitions += fmt::format(R"(<clipPath id="clip{}"><path d="{}" {}/></clipPath>)", id, path, placed);
   return Group(fmt::format(R"svg(clip-path="url(#clip{})")svg", id), svg);
 }
 

@@ -4,6 +4,7 @@
 
 #include "content/drawing/paints.h"
 #include "content/drawing/sketchbook.h"
+#include "content/drawing/widening.h"
 #include "engine/base/math.h"
 
 namespace loramel {
@@ -16,6 +17,8 @@ class Sketch {
   Sketch(const Sketchbook& book, Vec2 size, Vec2 origin = Vec2(0)) : _book(book), _size(size), _origin(origin) {}
 
   Sketch& Draw(std::string_view shape, const Affine& placement = {});
+  // Draws a scenery in the picture's own coordinates laid out for a wider picture, from the same shapes.
+  Sketch& DrawWide(std::string_view shape, const Widening& widening);
   Sketch& Stroke(std::string_view path, std::string_view color, float width);
 
   std::string ToSvg() const;
@@ -37,6 +40,8 @@ class Sketch {
   std::string _body;
   int _nextId = 0;
   int _depth = 0;
+  // Set while the items being drawn stand in the wide picture's own coordinates, not in a placed piece's.
+  const Widening* _widening = nullptr;
 };
 
 }  // namespace loramel

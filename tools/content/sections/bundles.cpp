@@ -14,6 +14,9 @@ namespace {
 constexpr Vec2 SCENERY_SIZE{1320, 2868};
 constexpr Vec2 EMBLEM_SIZE{480, 480};
 constexpr float SMALL_SCALE = 0.5f;
+// The wide scenery is seen only where the canvas is short, so half the pixels serve it as well as full ones do the
+// portrait picture.
+constexpr float WIDE_SCALE = 0.5f;
 constexpr float HEADER_PIXELS = 256;
 constexpr float PARTICLE_PIXELS = 128;
 
@@ -22,6 +25,12 @@ constexpr Vec2 INFO_BUTTON{150, 470};
 
 std::string Scenery(const Sketchbook& book, float scale) {
   return PngToJpeg(RasterizeSvg(Sketch(book, SCENERY_SIZE).Draw("scenery").ToSvg(), scale));
+}
+
+std::string WideScenery(const Sketchbook& book) {
+  const Widening widening = Widening::ForScenery();
+  return PngToJpeg(
+      RasterizeSvg(Sketch(book, {widening.Width(), SCENERY_SIZE.y}).DrawWide("scenery", widening).ToSvg(), WIDE_SCALE));
 }
 
 std::string Plant(const Sketchbook& book, Growth growth, float scale = 1) {
@@ -39,6 +48,7 @@ std::string Manifest(const std::string& sectionId) {
 BundleFiles WithoutStages(const Sketchbook& book, const std::string& sectionId) {
   return {{"manifest.json", Manifest(sectionId)},
           {"background.jpg", Scenery(book, 1)},
+          {"backgroundWide.jpg", WideScenery(book)},
           {"finalFlowerSprite.png", Plant(book, Growth::FULL_BLOOM)},
           {"gameHeaderFlowerSprite.png", Emblem(book, "blossom", HEADER_PIXELS)},
           {"singleFlowerParticleTexture.png", Emblem(book, "blossom", PARTICLE_PIXELS)},

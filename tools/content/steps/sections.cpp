@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "content/drawing/drawing_files.h"
+#include "content/drawing/widening.h"
 #include "content/sections/bundles.h"
 #include "core/localization/devad_language.h"
 
@@ -21,7 +22,7 @@ void MakeBundle(Build& build, const SourceFile& list, const YAML::Node& entry, s
 
   const auto id = entry["id"].as<std::string>();
   const std::string resource = fmt::format("bundles/{}.zip", fmt::format(fmt::runtime(name), id));
-  build.Make(resource, list.At(entry), files.RecipeFor(resource),
+  build.Make(resource, list.At(entry), files.RecipeFor(resource).Add(WIDENING_RECIPE),
              [=] { return Zip(draw(Sketchbook(files.Sources()), id)); });
 }
 

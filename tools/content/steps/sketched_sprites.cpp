@@ -2,6 +2,7 @@
 
 #include "content/drawing/drawing_files.h"
 #include "content/drawing/sketch.h"
+#include "content/drawing/widening.h"
 #include "content/sections/packing.h"
 #include "content/steps/pictures.h"
 
@@ -25,8 +26,13 @@ std::map<std::string, SketchedSprite> BuildSketchedSprites(Build& build) {
     const float scale = sheet["scale"].as<float>(1);
     // The loading screen's scenery is the first picture a player waits for.
     const bool opaque = sheet["opaque"].as<bool>(false);
-    const Recipe recipe =
-        files.RecipeFor(fmt::format("{} {} {} {} {} {}", size.x, size.y, origin.x, origin.y, scale, opaque));
+    // A scenery laid out again for wide windows, from the same shapes; its size gives the wide picture's.
+    const bool wide = sheet["wide"].as<bool>(false);
+    if (wide && size.x != Widening::ForScenery().Width()) {
+      FailAt(list.At(sheet["size"]), fmt::format("a wide scenery is {} wide", Widening::ForScenery().Width()));
+    }
+    const Recipe recipe = files.RecipeFor(fmt::format("{} {} {} {} {} {} {}", size.x, size.y, origin.x, origin.y, scale,
+                                                      opaque, wide ? WIDENING_RECIPE : ""));
 
     for (const auto& sprite : sheet["sprites"]) {
       const std::string shape = sprite.second.Scalar();
@@ -34,7 +40,13 @@ std::map<std::string, SketchedSprite> BuildSketchedSprites(Build& build) {
       sizes[sprite.first.Scalar()] = {size, opaque ? file : ""};
       build.Make("pictures/" + file, list.At(sprite.first), Recipe(recipe).Add(shape), [=] {
         const Sketchbook book(files.Sources());
-        const std::string png = RasterizeSvg(Sketch(book, size, origin).Draw(shape).ToSvg(), scale);
+        Sketch sketch(book, size, origin);
+        if (wide) {
+          sketch.DrawWide(shape, Widening::ForScenery());
+        } else {
+          sketch.Draw(shape);
+        }
+        const std::string png = RasterizeSvg(sketch.ToSvg(), scale);
         return opaque ? PngToJpeg(png) : png;
       });
     }

@@ -1,0 +1,192 @@
+#include "content/drawing/widening.h"
+
+#include <cctype>
+
+#include "content/drawing/words.h"
+#include "engine/base/error.h"
+
+namespace loramel {
+namespace {
+
+constexpr float CANVAS_WIDTH = 1320;
+// A row or a scatter this wide is ground, not a landmark: a hedge along the horizon, the flowers of a field.
+constexpr float GROUND_SHARE = 0.8f;
+// The horizon lies near 1550: a piece wholly below this is part of the ground, not a landmark standing on it.
+constexpr float GROUND_TOP = 1500;
+
+std::string Matrix(float xScale, float xShift) {
+  return fmt::format(R"svg(transform="matrix({:.4f} 0 0 1 {:.1f} 0)")svg", xScale, xShift);
+}
+
+// How many numbers each step of a path takes.
+int StepLength(char command) {
+  switch (std::toupper(static_cast<unsigned char>(command))) {
+    case 'M':
+    case 'L':
+    case 'T': return 2;
+    case 'H':
+    case 'V': return 1;
+    case 'C': return 6;
+    case 'S':
+    case 'Q': return 4;
+    case 'A': return 7;
+    default: return 0;
+  }
+}
+
+// How far a figure reaches in its own coordinates; a shape that it uses is not looked into.
+std::optional<Rect> FigureExtent(const YAML::Node& item) {
+  if (item["hill"]) return Rect{{0, 0}, {CANVAS_WIDTH, 0}};
+  if (item["path"]) return PathExtent(item["path"].Scalar());
+  if (item["box"]) {
+    const std::vector<float> n = ReadNumbers(item["box"].Scalar(), 4, {0});
+    return Rect{{n[0], n[1]}, {n[0] + n[2], n[1] + n[3]}};
+  }
+  if (item["oval"]) {
+    const std::vector<float> n = ReadNumbers(item["oval"].Scalar(), 3, {0});
+    const Vec2 radius(n[2], n[3] > 0 ? n[3] : n[2]);
+    return Rect{Vec2(n[0], n[1]) - radius, Vec2(n[0], n[1]) + radius};
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+Rect PathExtent(std::string_view path) {
+  Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  Vec2 point(0), start(0);
+  char command = 0;
+  std::vector<float> step;
+  const auto finish = [&] {
+    const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(command)));
+    const bool relative = command != upper;
+    const Vec2 from = relative ? point : Vec2(0);
+    const auto reach = [&](Vec2 p) {
+      extent.min = glm::min(extent.min, p);
+      extent.max = glm::max(extent.max, p);
+    };
+    if (upper == 'H') {
+      point.x = from.x + step[0];
+    } else if (upper == 'V') {
+      point.y = from.y + step[0];
+    } else {
+      for (size_t i = upper == 'A' ? 5 : 0; i + 1 < step.size(); i += 2) reach(from + Vec2(step[i], step[i + 1]));
+      point = from + Vec2(step[step.size() - 2], step.back());
+    }
+    reach(point);
+    if (upper == 'M') {
+      start = point;
+      command = relative ? 'l' : 'L';
+    }
+    step.clear();
+  };
+
+  for (size_t i = 0; i < path.size();) {
+    const char c = path[i];
+    if (std::isalpha(static_cast<unsigned char>(c))) {
+      if (!step.empty()) Fail("the path \"{}\" has a step left unfinished", path);
+      command = c;
+      ++i;
+      if (std::toupper(static_cast<unsigned char>(c)) == 'Z') point = start;
+    } else if (std::isspace(static_cast<unsigned char>(c)) || c == ',') {
+      ++i;
+    } else {
+      size_t end = i + 1;
+      while (end < path.size() && (std::isdigit(static_cast<unsigned char>(path[end])) || path[end] == '.')) ++end;
+      if (StepLength(command) == 0) Fail("the path \"{}\" has a number outside any step", path);
+      step.push_back(ReadNumbers(path.substr(i, end - i), 1)[0]);
+      if (std::ssize(step) == StepLength(command)) finish();
+      i = end;
+    }
+  }
+  return extent.min.x > extent.max.x ? Rect() : extent;
+}
+
+float Widening::Landmark(float x) const { return _width * 0.5f + (x - CANVAS_WIDTH * 0.5f) * _spread; }
+
+std::vector<Affine> Widening::Tiled(const std::vector<Affine>& copies, float period) const {
+  std::vector<Affine> tiled;
+  for (float offset = 0; offset < _width; offset += period) {
+    for (Affine copy : copies) {
+      copy.origin.x += offset;
+      tiled.push_back(copy);
+    }
+  }
+  return tiled;
+}
+
+bool Widening::MirrorsPicture(const YAML::Node& item) const {
+  if (!item["at"] || !item["use"]) return false;
+  for (const auto& member : item) {
+    const std::string& key = member.first.Scalar();
+    if (key != "at" && key != "use" && key != "with" && key != "alpha") return false;
+  }
+  const std::vector<float> n = ReadNumbers(item["at"].Scalar(), 2, {1, 0});
+  return n[0] == CANVAS_WIDTH && n[2] == -1 && n[3] == 0;
+}
+
+std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> copies) const {
+  if (MirrorsPicture(item)) {
+    for (Affine& copy : copies) copy.origin.x = _width;
+    return copies;
+  }
+  // A band placed once or more, an aurora across the sky, stretches as the sky does.
+  const auto extent = FigureExtent(item);
+  const auto spans = [&](const Affine& copy) {
+    const Rect placed = copy.Bounds(*extent);
+    return placed.min.x <= 0 && placed.max.x >= CANVAS_WIDTH;
+  };
+  if (extent && std::ranges::all_of(copies, spans)) {
+    const Affine stretch{{_width / CANVAS_WIDTH, 0}, {0, 1}, {0, 0}};
+    for (Affine& copy : copies) copy = stretch * copy;
+    return copies;
+  }
+  if (item["scatter"]) {
+    const std::vector<float> n = ReadNumbers(item["scatter"].Scalar(), 5, {1, 1});
+    if (n[3] - n[1] >= CANVAS_WIDTH * GROUND_SHARE) return Tiled(copies, n[3] - n[1]);
+  }
+  if (item["each"]) {
+    for (Affine& copy : copies) copy.origin.x = Landmark(copy.origin.x);
+    return copies;
+  }
+  // A row, a ring or a single piece moves as one.
+  float left = std::numeric_limits<float>::max();
+  float right = std::numeric_limits<float>::lowest();
+  for (const Affine& copy : copies) {
+    left = std::min(left, copy.origin.x);
+    right = std::max(right, copy.origin.x);
+  }
+  if (item["row"] && copies.size() > 1) {
+    const float period = (right - left) * static_cast<float>(copies.size()) / static_cast<float>(copies.size() - 1);
+    if (period >= CANVAS_WIDTH * GROUND_SHARE) return Tiled(copies, period);
+  }
+  const float shift = Landmark((left + right) * 0.5f) - (left + right) * 0.5f;
+  for (Affine& copy : copies) copy.origin.x += shift;
+  return copies;
+}
+
+std::string Widening::Fit(const Rect& extent) const {
+  const float ground = _width / CANVAS_WIDTH;
+  const bool reachesLeft = extent.min.x <= 0;
+  const bool reachesRight = extent.max.x >= CANVAS_WIDTH;
+  if (reachesLeft && reachesRight) return Matrix(ground, 0);
+  // A piece of the ground that runs out of the picture at one side, a beach or a bank, still reaches the wide
+  // picture's side; its other end stands where a landmark there would.
+  if ((reachesLeft || reachesRight) && extent.min.y >= GROUND_TOP) {
+    const float outer = reachesLeft ? extent.min.x : extent.max.x;
+    const float inner = reachesLeft ? extent.max.x : extent.min.x;
+    const float scale = (Landmark(inner) - outer * ground) / (inner - outer);
+    return Matrix(scale, outer * ground - outer * scale);
+  }
+  const float middle = extent.Center().x;
+  return Matrix(1, Landmark(middle) - middle);
+}
+
+std::string Widening::Figure(const YAML::Node& item, const std::string& svg) const {
+  const Rect extent = FigureExtent(item).value_or(Rect{Vec2(CANVAS_WIDTH * 0.5f), Vec2(CANVAS_WIDTH * 0.5f)});
+  return fmt::format("<g {}>{}</g>\n", Fit(extent), svg);
+}
+
+std::string Widening::ClipTransform(std::string_view path) const { return Fit(PathExtent(path)); }
+
+}  // namespace loramel

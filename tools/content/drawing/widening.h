@@ -1,0 +1,55 @@
+#pragma once
+
+#include <yaml-cpp/yaml.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/math.h"
+
+namespace loramel {
+
+// Lays a scenery composed for the canvas's width out again for a wider window. The ground, the sky and whatever spans
+// the picture stretch to the new width; the landmarks keep their size and spread apart about the middle, so that a wide
+// window sees them whole and in proportion rather than a portrait picture cropped to cover it. Scattered flowers and
+// rows that run from edge to edge carry on across the width.
+constexpr float WIDE_SCENERY_WIDTH = 5940;
+constexpr float WIDE_SCENERY_SPREAD = 3;
+// In the recipe of every wide picture, so that a change to how scenery widens draws them again.
+constexpr std::string_view WIDENING_RECIPE = "widening 5";
+
+class Widening {
+ public:
+  // `width` is the wider picture's, `spread` how much farther apart the landmarks stand.
+  Widening(float width, float spread) : _width(width), _spread(spread) {}
+  // The one the game's wide scenery is drawn with: wide enough for a window of 1400 by 400 to show the sun, with the
+  // landmarks spread across what a 16:9 window sees.
+  static Widening ForScenery() { return {WIDE_SCENERY_WIDTH, WIDE_SCENERY_SPREAD}; }
+
+  float Width() const { return _width; }
+  // Where a landmark that stood at `x` in the canvas-wide picture stands now.
+  float Landmark(float x) const;
+
+  // Whether the item draws a shape of the picture's own coordinates mirrored, as "at: 1320 0 -1" does; its shape
+  // is widened too.
+  bool MirrorsPicture(const YAML::Node& item) const;
+  // The copies of an item that the picture's own coordinates place.
+  std::vector<Affine> Place(const YAML::Node& item, std::vector<Affine> copies) const;
+  // A figure in the picture's own coordinates, stretched when it spans the picture and moved as a landmark when not.
+  std::string Figure(const YAML::Node& item, const std::string& svg) const;
+  // The transform that a clip outline in the picture's own coordinates takes.
+  std::string ClipTransform(std::string_view path) const;
+
+ private:
+  std::string Fit(const Rect& extent) const;
+  std::vector<Affine> Tiled(const std::vector<Affine>& copies, float period) const;
+
+  float _width;
+  float _spread;
+};
+
+// The rectangle that an SVG path's points and control points reach.
+Rect PathExtent(std::string_view path);
+
+}  // namespace loramel
