@@ -37,7 +37,7 @@ void MenuLevelProgressAnimations::AnimateStep(int done, int total, float delay) 
   Begin()
       .CallAt(start, [=, this] { ShowText(done, total); })
       .Insert(start, _holder.root->ScaleTo(1, GROW_SECONDS).With(Ease::OUT_BACK))
-      .Insert(start, BarGleam(*_holder.progressBarImage, MAX_GLOW))
+      .Insert(start, BarGleam(*_holder.progressBarImage, MAX_GLOW, GleamEnd::DIM))
       .Insert(start + GROW_SECONDS, _holder.progressBarImage->FillTo(FillOf(done, total), FILL_SECONDS));
 }
 
