@@ -66,6 +66,24 @@ TEST_F(BoardsSceneTest, MistakesGetAMessageAndTheSceneGoesOn) {
   EXPECT_EQ(TextOf("messageText"), "Cant go back.");
 }
 
+// The boards graded under the old rules are dropped, so that a phone never shows what a seed makes under other rules.
+TEST_F(BoardsSceneTest, AnotherStrategyWaitsForGenerateAndThenGradesTheLevelAgain) {
+  Click("selectButton");
+  Fill("levelField", "5");
+  Click("generateButton");
+  Click("strategyButton");
+  EXPECT_EQ(TextOf("messageText"), "Strategy changed to : DailyStrategy");
+  for (const char* device : {"crossedDevice", "straightDevice", "balancedDevice"}) {
+    EXPECT_THAT(TextOf(fmt::format("{}/pageText", device)), HasSubstr("0 / 0")) << device;
+  }
+
+  Click("generateButton");
+  EXPECT_THAT(TextOf("balancedDevice/pageText"), HasSubstr("1 / "));
+  const LevelData level = LevelDataParser::GetLevels("en")[4];
+  const LevelGenerationInput input{shown.usedSeed, level.firstLetterRatio};
+  EXPECT_EQ(LevelGenerator(DAILY_STRATEGY).GenerateLevel(level.GetWords(), input, false), shown);
+}
+
 TEST_F(BoardsSceneTest, AnotherLevelShowsAllOfItsStraightBoards) {
   const auto isTicked = [this](std::string_view toggle) { return scene.NodeAt(toggle).Find("tick")->IsActiveSelf(); };
   Click("selectButton");

@@ -4,6 +4,7 @@
 #include "widgets/bars/split_progress_bar_controller.h"
 #include "widgets/buttons/devad_toggle_button.h"
 #include "widgets/effects/badge_shine_controller.h"
+#include "widgets/effects/bar_gleam.h"
 #include "widgets/messages/ribbon_script.h"
 #include "widgets/rewards/progress_reward_item.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
@@ -112,6 +113,31 @@ TEST_F(WidgetsTest, ASwitchAsksOnceAGestureAndMovesOnlyWhenTold) {
   toggle.ToggleWithAnimation(false);
   Wait(0.3f);
   EXPECT_EQ(At("Toggle/icon").Position().x, -100);
+}
+
+// Both brighten with the streak's run. The home page's bar then dims its glow for another second; the calendar's goes
+// out the moment that the streak is past.
+TEST_F(WidgetsTest, ABarGleamEitherDimsOrGoesOutOnceItsStreakHasRun) {
+  struct Case {
+    GleamEnd end;
+    bool lit;
+  };
+  for (const auto& [end, lit] : {Case{GleamEnd::DIM, true}, Case{GleamEnd::OUT, false}}) {
+    Node& bar = Build("image: ui/badge_red");
+    Image& fill = *bar.Get<Image>();
+    BarGleam(fill, 0.5f, end);
+    Wait(0.5f);
+    EXPECT_NEAR(fill.GetMaterial().shinePosition, 0.5f, 0.02f);
+    EXPECT_GT(fill.GetMaterial().glow, 0.3f);
+    EXPECT_LT(fill.GetMaterial().glow, 0.45f);
+    Wait(0.55f);
+    EXPECT_EQ(fill.GetMaterial().glow > 0.4f, lit);
+    EXPECT_EQ(fill.GetMaterial().shine > 0, lit);
+    Wait(1);
+    EXPECT_EQ(fill.GetMaterial().glow, 0);
+    EXPECT_EQ(fill.GetMaterial().shine, 0);
+    bar.Destroy();
+  }
 }
 
 TEST_F(WidgetsTest, ABadgeShinesOnlyWhileShownAndIsStillInBetween) {

@@ -42,7 +42,7 @@ std::vector<std::string> BoardBrowser::Words() const {
 void BoardBrowser::SetStrategy(LevelGeneratorStrategyEnum strategy) {
   _strategy = strategy;
   _levelGenerator.SetLevelGeneratorStrategy(GetStrategy(strategy));
-  StartOver();
+  Forget();
 }
 
 void BoardBrowser::AllowAdjacentDiagonalWords(bool allow) {
@@ -82,9 +82,13 @@ void BoardBrowser::GenerateBulkLevel() {
                             _isDaily ? DAILY_PART_LIMITS : NORMAL_LEVEL_LIMITS);
 }
 
-void BoardBrowser::StartOver() {
+void BoardBrowser::Forget() {
   _boards = {};
   _currentDisplayIndexes = {};
+}
+
+void BoardBrowser::StartOver() {
+  Forget();
   if (_currentLevel) GenerateBulkLevel();
 }
 

@@ -19,9 +19,11 @@ class BoardBrowser {
   // Longest first. Empty before the first run.
   std::vector<std::string> Words() const;
 
-  // Under other rules a seed makes another board, so both start the level's grading over.
   LevelGeneratorStrategyEnum Strategy() const { return _strategy; }
+  // Under other rules a seed makes another board, so the boards graded so far are dropped. The next `Generate` grades
+  // the level again from its first seed.
   void SetStrategy(LevelGeneratorStrategyEnum strategy);
+  // This one starts the level's grading over at once.
   void AllowAdjacentDiagonalWords(bool allow);
 
   // Goes back to the first board of every type, unless the filter stays as it was.
@@ -39,6 +41,7 @@ class BoardBrowser {
   const LevelData& FindLevel(int levelNumber, int dailyPart) const;
   std::vector<FilterInfo> Passing(BoardTypes type) const;
   void GenerateBulkLevel();
+  void Forget();
   void StartOver();
 
   bool _isDaily;

@@ -133,7 +133,9 @@ void LevelGeneratorScript::ShowAllStraightBoards() {
 
 void LevelGeneratorScript::NextStrategy() {
   const size_t next = (static_cast<size_t>(_browser->Strategy()) + 1) % STRATEGY_NAMES.size();
-  _browser->SetStrategy(static_cast<LevelGeneratorStrategyEnum>(next));
+  const auto strategy = static_cast<LevelGeneratorStrategyEnum>(next);
+  _browser->SetStrategy(strategy);
+  _view.messageText->SetText(fmt::format("Strategy changed to : {}", GetStrategy(strategy).name));
   DisplayAll();
 }
 

@@ -65,9 +65,23 @@ Routine DailyWordMasterQuestPopupRewardHolder::RewardClaimAnimation(const Owner&
   if (IsGiftBox()) {
     co_await OpenGiftBox();
   } else {
-    for (size_t i = 0; i < _rewards.size(); ++i) _view.items[i]->RewardItemClaimAnimation(i == 0).OwnedBy(visit);
+    // Every reward hands the card its turn as it flies off, so the tick pops for each one. Only the first reward's
+    // turn carries the popup on.
+    for (size_t i = 0; i < _rewards.size(); ++i) {
+      _view.items[i]->RewardItemClaimAnimation(i == 0).OwnedBy(visit);
+      if (i > 0) StartRoutine(visit, TurnAfterHandOver(visit));
+    }
     co_await Seconds(DailyWordMasterQuestPopupRewardItem::HAND_OVER_SECONDS);
   }
+  co_await Turn(visit);
+}
+
+Routine DailyWordMasterQuestPopupRewardHolder::TurnAfterHandOver(const Owner& visit) {
+  co_await Seconds(DailyWordMasterQuestPopupRewardItem::HAND_OVER_SECONDS);
+  co_await Turn(visit);
+}
+
+Routine DailyWordMasterQuestPopupRewardHolder::Turn(const Owner& visit) {
   co_await RewardHolderClaimAnimation().OwnedBy(visit);
   if (_view.arrow) co_await _view.arrow->ArrowClaimAnimation().OwnedBy(visit);
 }

@@ -43,6 +43,9 @@ class DailyWordMasterQuestPopupRewardHolder final : public Component {
   bool IsGiftBox() const { return _rewards.size() > _view.items.size(); }
   void ShowItems(bool claimed);
   Routine OpenGiftBox();
+  Routine TurnAfterHandOver(const Owner& visit);
+  // The tick comes and then the arrow fills.
+  Routine Turn(const Owner& visit);
   Tween RewardHolderClaimAnimation();
 
   const Parts _view;

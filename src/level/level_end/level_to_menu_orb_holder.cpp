@@ -20,6 +20,8 @@ constexpr float BIGGER_DRIFT = 300;
 
 constexpr float BODY_APPEAR_SECONDS = 0.1f;
 constexpr float TRAIL_ALPHA = 200 / 255.0f;
+// The trail flares as the glow comes up, and has all but died away when the orb sets off.
+constexpr float TRAIL_FLARE_SECONDS = 1;
 constexpr int CURVE_STEPS = 100;
 constexpr float MOVEMENT_SECONDS = 0.75f;
 constexpr float ARRIVAL_ALPHA = 0.2f;
@@ -36,7 +38,7 @@ LevelToMenuOrbHolder::LevelToMenuOrbHolder(Node& node) : Component(node), _view(
 
 void LevelToMenuOrbHolder::Animate(Flight flight, Action onArrival) {
   _flight = std::move(flight);
-  _view.trailRenderer->SetColor(_flight.glowColor.WithAlpha(0));
+  _view.trailRenderer->SetColor(_flight.glowColor.WithAlpha(TRAIL_ALPHA));
   _view.iconGlowImage->SetColor(_flight.glowColor.WithAlpha(0));
   _view.hitEffectImage->SetColor(_flight.glowColor.WithAlpha(0));
   SetGlowSize(_flight.highlightSize + GLOW_MARGIN);
@@ -64,9 +66,14 @@ Tween LevelToMenuOrbHolder::CreationAnimation() {
   return Sequence(*this)
       .Append(TweenValue(*this, _view.iconGlowImage->GetNode().Size(), finalGlowSize, SHRINK_SECONDS / 2, setGlowSize))
       .Insert(SHRINK_SECONDS / 3, _view.iconGlowImage->Fade(1, SHRINK_SECONDS))
-      .Insert(SHRINK_SECONDS / 3, _view.trailRenderer->Fade(TRAIL_ALPHA, SHRINK_SECONDS))
+      .CallAt(SHRINK_SECONDS / 3, [this] { FlareTrail(); })
       .Insert(SHRINK_SECONDS / 2, _view.iconImage->Fade(1, BODY_APPEAR_SECONDS))
       .CallAt(SHRINK_SECONDS / 2, [this] { Drift(); });
+}
+
+// The last of it fades in the first moments of the flight, so it runs by itself rather than hold the orb back.
+void LevelToMenuOrbHolder::FlareTrail() {
+  TweenValue(*this, 1.0f, 0.0f, TRAIL_FLARE_SECONDS, [this](float alpha) { _view.trailRenderer->SetAlpha(alpha); });
 }
 
 // One slow swing of a shake, which is never over before the orb arrives.

@@ -50,6 +50,7 @@ class LevelToMenuOrbHolder final : public Component {
   void SetGlowSize(Vec2 size);
   Routine Live(Action onArrival);
   Tween CreationAnimation();
+  void FlareTrail();
   void Drift();
   Tween MovementAnimation();
   Tween HitAnimation();

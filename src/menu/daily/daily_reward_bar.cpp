@@ -17,7 +17,7 @@ namespace {
 
 constexpr float FILL_DELAY = 0.25f;
 constexpr float FILL_SECONDS = 0.25f;
-constexpr float MAX_INTENSITY = 0.5f;
+constexpr float MAX_INTENSITY_PROP = 0.5f;
 
 float FillOf(int progress) {
   const std::vector<int> milestones = DailyGameMenuManager::GetRewardProgressList();
@@ -59,7 +59,7 @@ void DailyRewardBar::SetGiftsInteractable(bool interactable) {
   for (const auto& item : _progressRewardItems) item->SetRewardButtonInteractable(interactable);
 }
 
-void DailyRewardBar::Gleam() { BarGleam(*_view.progressBarImage, MAX_INTENSITY); }
+void DailyRewardBar::Gleam() { BarGleam(*_view.progressBarImage, MAX_INTENSITY_PROP, GleamEnd::OUT); }
 
 void DailyRewardBar::AnimateDailyProgress(MenuStateHandler& stateHandler, Action onComplete) {
   if (DailyGameMenuManager::IsRewardClaimAvailable()) stateHandler.ChangeMenuState(MenuState::ANIMATION);

@@ -13,7 +13,7 @@ constexpr float PROGRESS_BAR_ONE_LEFT_LENGTH = 755;
 
 constexpr float STEP_LEAD_SECONDS = 0.2f;
 constexpr float GROW_SECONDS = 0.4f;
-constexpr float MAX_GLOW = 0.3f;
+constexpr float MAX_INTENSITY_PROP = 0.5f;
 constexpr float RESET_LEAD_SECONDS = 0.5f;
 constexpr float GIFT_GROW_SECONDS = 0.25f;
 
@@ -37,7 +37,7 @@ void MenuLevelProgressAnimations::AnimateStep(int done, int total, float delay) 
   Begin()
       .CallAt(start, [=, this] { ShowText(done, total); })
       .Insert(start, _holder.root->ScaleTo(1, GROW_SECONDS).With(Ease::OUT_BACK))
-      .Insert(start, BarGleam(*_holder.progressBarImage, MAX_GLOW))
+      .Insert(start, BarGleam(*_holder.progressBarImage, MAX_INTENSITY_PROP, GleamEnd::DIM))
       .Insert(start + GROW_SECONDS, _holder.progressBarImage->FillTo(FillOf(done, total), FILL_SECONDS));
 }
 

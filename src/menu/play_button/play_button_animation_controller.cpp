@@ -48,10 +48,13 @@ void PlayButtonAnimationController::AnimatePlayButtonIn(const PlayButtonLook& lo
   const Sequence entry = Pop();
   InsertOrnaments(look);
   const float landing = entry.Duration() > POP_SECONDS ? ORNAMENT_SECONDS : POP_SECONDS;
+  // A bordered button strikes once its tab has stood up and its flash has faded.
+  const float hit = look.tabKey.empty() ? landing : landing + GLOW_SECONDS;
   entry.CallAt(landing, std::move(onLanded))
-      .CallAt(landing, [this] { Hit(RING_FADE_SECONDS); })
       .Insert(landing, TweenValue(*this, GLOW_ALPHA, 0.0f, GLOW_SECONDS,
                                   [this](float alpha) { _view.glowImage->SetAlpha(alpha); }))
+      .CallAt(hit, [this] { Hit(); })
+      .Insert(hit, RingFade(RING_FADE_SECONDS))
       .Call(std::move(onComplete))
       .Wait(SHINE_PAUSE)
       .Append(_view.shineController->ShineAnim(0));
@@ -59,7 +62,8 @@ void PlayButtonAnimationController::AnimatePlayButtonIn(const PlayButtonLook& lo
 
 void PlayButtonAnimationController::AnimateDailyPlayButtonIn(Action onComplete) {
   Pop().OnComplete([this, onComplete] {
-    Hit(DAILY_RING_FADE_SECONDS);
+    Hit();
+    RingFade(DAILY_RING_FADE_SECONDS);
     Invoke(onComplete);
   });
 }
@@ -88,7 +92,7 @@ void PlayButtonAnimationController::InsertOrnaments(const PlayButtonLook& look) 
 }
 
 // A ring runs outwards from the button as it lands.
-void PlayButtonAnimationController::Hit(float fadeSeconds) {
+void PlayButtonAnimationController::Hit() {
   Fire<PlayButtonHitEvent>();
   Node& ring = _view.strokeImage->GetNode();
   ring.KillTweens();
@@ -96,7 +100,10 @@ void PlayButtonAnimationController::Hit(float fadeSeconds) {
   ring.SetActive(true);
   ring.Resize(RING_FINAL_SIZE, RING_GROW_SECONDS).With(Ease::OUT_CUBIC).OnComplete([&ring] { ring.SetActive(false); });
   _view.strokeImage->SetAlpha(RING_ALPHA);
-  _view.strokeImage->Fade(0, fadeSeconds).With(Ease::OUT_CUBIC);
+}
+
+Tween PlayButtonAnimationController::RingFade(float seconds) {
+  return _view.strokeImage->Fade(0, seconds).With(Ease::OUT_CUBIC);
 }
 
 }  // namespace loramel

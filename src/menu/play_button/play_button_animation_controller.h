@@ -42,7 +42,9 @@ class PlayButtonAnimationController final : public Component {
 
   Sequence Pop();
   void InsertOrnaments(const PlayButtonLook& look);
-  void Hit(float fadeSeconds);
+  void Hit();
+  // From the moment of the hit.
+  Tween RingFade(float seconds);
 
   Nodes _view;
   Sequence _sequence;

@@ -6,18 +6,20 @@ namespace loramel {
 namespace {
 
 constexpr float GLEAM_SECONDS = 1;
-constexpr float MAX_SHINE = 0.5f;
 
 }  // namespace
 
-Sequence BarGleam(Image& fill, float glow) {
+Sequence BarGleam(Image& fill, float intensity, GleamEnd end) {
   fill.SetMaterial(&Material::shinePosition, 0);
-  return Sequence(fill)
-      .Append(fill.MaterialTo(&Material::shinePosition, 1, GLEAM_SECONDS).With(Ease::LINEAR))
-      .Join(fill.MaterialTo(&Material::shine, MAX_SHINE, GLEAM_SECONDS))
-      .Join(fill.MaterialTo(&Material::glow, glow, GLEAM_SECONDS))
-      .Append(fill.MaterialTo(&Material::glow, 0, GLEAM_SECONDS))
-      .Join(fill.MaterialTo(&Material::shine, 0, GLEAM_SECONDS));
+  const Sequence gleam = Sequence(fill)
+                             .Append(fill.MaterialTo(&Material::shinePosition, 1, GLEAM_SECONDS).With(Ease::LINEAR))
+                             .Join(fill.MaterialTo(&Material::shine, intensity, GLEAM_SECONDS))
+                             .Join(fill.MaterialTo(&Material::glow, intensity, GLEAM_SECONDS));
+  if (end == GleamEnd::DIM) gleam.Append(fill.MaterialTo(&Material::glow, 0, GLEAM_SECONDS));
+  return gleam.Call([&fill] {
+    fill.SetMaterial(&Material::glow, 0);
+    fill.SetMaterial(&Material::shine, 0);
+  });
 }
 
 }  // namespace loramel

@@ -6,8 +6,15 @@ namespace loramel {
 
 class Image;
 
-// A streak of light runs along a bar's fill in a second, while the whole of it brightens to `glow`, and then it dims
-// again.
-Sequence BarGleam(Image& fill, float glow);
+// How a gleam ends once its streak has run the length of the bar.
+enum class GleamEnd {
+  // The glow dims again over another second.
+  DIM,
+  // The light goes out at once.
+  OUT,
+};
+
+// A streak of light runs along a bar's fill in a second, while the whole of it brightens to `intensity`.
+Sequence BarGleam(Image& fill, float intensity, GleamEnd end);
 
 }  // namespace loramel

@@ -15,7 +15,8 @@ namespace {
 using namespace testing;
 using Board = WeeklyContestLeaderboard;
 
-constexpr float OPENING_SECONDS = 0.35f;
+// The panel is there at once; this leaves its first frames, which are before any climb moves.
+constexpr float OPENING_SECONDS = 0.1f;
 
 class WeeklyContestLeaderboardTest : public RewardFixture {
  protected:
@@ -131,6 +132,23 @@ TEST_F(WeeklyContestLeaderboardTest, ACopyOfThePlayersRowPinsToTheEdgeThatTheRow
     EXPECT_EQ(board.IsStickyRowShown(true), top) << offset;
     EXPECT_EQ(board.IsStickyRowShown(false), bottom) << offset;
   }
+}
+
+// Like the other full-screen panels it is there at once, its board and buttons ready, and gone at once.
+TEST_F(WeeklyContestLeaderboardTest, ThePanelOpensAndClosesAtOnce) {
+  OpenPopup<WeeklyContestPanel>();
+  Step();
+  const Handle<Node> panel = Stage().Find("WeeklyContestPanel");
+  ASSERT_TRUE(panel && panel->IsActiveSelf());
+  EXPECT_EQ(panel->Get<CanvasGroup>()->Alpha(), 1);
+  EXPECT_TRUE(panel->Get<CanvasGroup>()->IsInteractable());
+  EXPECT_FALSE(panel->Find("leaderboard")->Get<Board>()->Rows().empty());
+  EXPECT_TRUE(panel->Find("closeButton")->Get<DevadButton>()->IsInteractable());
+
+  popups.ClosePopup<WeeklyContestPanel>();
+  Step();
+  EXPECT_FALSE(popups.IsPopupOpened<WeeklyContestPanel>());
+  EXPECT_TRUE(!panel || !panel->IsActiveInHierarchy());
 }
 
 TEST_F(WeeklyContestLeaderboardTest, TheSecondOpeningOfTheWeekSlidesNothingIn) {

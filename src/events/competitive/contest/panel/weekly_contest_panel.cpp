@@ -7,12 +7,6 @@
 #include "payloads/menu.h"
 
 namespace loramel {
-namespace {
-
-constexpr float FADE_SECONDS = 0.25f;
-
-}  // namespace
-
 void WeeklyContestPanel::Initialize() {
   _view.leaderboard->Initialize({.listBottomWithResult = BOTTOM_AREA_TOP_OFFSET,
                                  .setButtonsInteractable = [this](bool on) { SetButtonsInteractable(on); },
@@ -31,11 +25,6 @@ void WeeklyContestPanel::Open() {
   _view.leaderboard->UpdateTimer();
 }
 
-void WeeklyContestPanel::AnimateOpening(Action onComplete) {
-  _view.canvasGroup->SetAlpha(0);
-  _view.canvasGroup->Fade(1, FADE_SECONDS).OwnedBy(Phase()).OnComplete(std::move(onComplete));
-}
-
 void WeeklyContestPanel::OnOpeningAnimationComplete() {
   WeeklyContestLeaderboard& board = *_view.leaderboard;
   board.RefreshLeaderboard();
@@ -47,10 +36,6 @@ void WeeklyContestPanel::OnOpeningAnimationComplete() {
 void WeeklyContestPanel::Close() {
   _isOpen = false;
   _view.leaderboard->SetButtonsInteractable(false);
-}
-
-void WeeklyContestPanel::AnimateClosing(Action onComplete) {
-  _view.canvasGroup->Fade(0, FADE_SECONDS).OwnedBy(Phase()).OnComplete(std::move(onComplete));
 }
 
 // The contest has turned the week already; the frozen board takes the list's place.

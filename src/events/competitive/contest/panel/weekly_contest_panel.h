@@ -14,7 +14,8 @@ struct WeeklyContestPanelView : IPopupView {
 
 // The weekly contest over the whole screen, opened from the contest's button and, after a week has ended, by the menu
 // itself. It shows the running week with the time left, or the ended week's final board until its prize is collected
-// or the player moves past it; it cannot be closed before that.
+// or the player moves past it; it cannot be closed before that. Like the other full-screen panels it is there at once
+// and gone at once; its rows bring the movement.
 class WeeklyContestPanel final : public Popup<WeeklyContestPanelView, WeeklyContestPanelProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "WeeklyContestPanel", .popupType = PopupType::PANEL};
@@ -26,10 +27,8 @@ class WeeklyContestPanel final : public Popup<WeeklyContestPanelView, WeeklyCont
  private:
   void Initialize() override;
   void Open() override;
-  void AnimateOpening(Action onComplete) override;
   void OnOpeningAnimationComplete() override;
   void Close() override;
-  void AnimateClosing(Action onComplete) override;
 
   void OnWeekEnded();
   // The close button waits until an ended week's result has been acted on.
