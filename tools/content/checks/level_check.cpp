@@ -62,8 +62,9 @@ class LanguageCheck {
   }
 
  private:
+  // A theme's words may hold each other, as the composer never puts two such on one board.
   void CheckWord(const Location& location, const std::string& word) const {
-    if (!_dictionary.Contains(word)) _project.Report(location, fmt::format("{} is not in the dictionary.", word));
+    for (const std::string& fault : WordFaults({word}, &_dictionary)) _project.Report(location, fault);
     _fonts.Check(word, location);
   }
 
