@@ -75,9 +75,8 @@ TEST(LevelCheck, NamesFileAndLine) {
   for (const char* expected :
        {"themes.txt:1: Either every word", "levels.txt:3: A key-word level", "levels.txt:3: Level 1 has the same words",
         "levels.txt:3: Level 1 has the same theme", "levels.txt:4: QQQQ is not in",
-        "levels.txt:5: One of MAREA and RAM", "levels.txt:5: Seed 1 gives no board",
-        "daily.txt:1: A seed is still to be picked", "daily.txt:1: .* should hide 3 to 5 words, not 1",
-        "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters"}) {
+        "levels.txt:5: MAREA holds RAM backwards", "daily.txt:1: A seed is still to be picked",
+        "daily.txt:1: .* should hide 3 to 5 words, not 1", "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters"}) {
     EXPECT_THAT(problems, ContainsRegex(expected));
   }
   EXPECT_THAT(problems, testing::Not(ContainsRegex("levels.txt:2")));

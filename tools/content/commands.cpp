@@ -4,6 +4,7 @@
 #include "content/checks/level_check.h"
 #include "content/checks/reference_check.h"
 #include "content/checks/sound_check.h"
+#include "content/checks/template_check.h"
 #include "content/checks/text_check.h"
 #include "content/steps/copies.h"
 #include "content/steps/dictionaries.h"
@@ -33,6 +34,11 @@ constexpr Build::Step STEPS[] = {
     BuildTexts,           //
 };
 
+// They read the dictionaries.
+constexpr Build::Step LATER_STEPS[] = {
+    BuildSquareLevels,  //
+};
+
 // Checks run side by side too, and may read the built resources through Resources::Get().
 constexpr void (*CHECKS[])(Project&) = {
     CheckBundles,     //
@@ -45,14 +51,18 @@ constexpr void (*CHECKS[])(Project&) = {
 }  // namespace
 
 std::vector<std::string> BuildContent(const ProjectFolders& folders) {
-  Build build(folders);
-  build.Run(STEPS);
-  return build.ProblemList();
+  {
+    Build build(folders);
+    build.Run(STEPS, LATER_STEPS);
+    if (!build.ProblemList().empty()) return build.ProblemList();
+  }
+  return CheckContent(folders);
 }
 
 std::vector<std::string> CheckContent(const ProjectFolders& folders) {
   const Resources resources(folders.resources);
   Project project(folders);
+  CheckTemplates(project);
   for (const auto check : CHECKS) project.AddJob([&project, check] { check(project); });
   project.RunJobs();
   return project.ProblemList();

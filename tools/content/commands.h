@@ -5,6 +5,7 @@
 // Each returns the problems that it found, as "file:line: message".
 namespace loramel {
 
+// Brings the resources up to date, and then checks them, so that a build never passes content that the check refuses.
 std::vector<std::string> BuildContent(const ProjectFolders& folders);
 
 // Expects the resources to be up to date.

@@ -51,11 +51,10 @@ int main(int argc, char** argv) {
   });
 
   std::vector<std::string> problems;
-  app.add_subcommand("build", "Bring the resources up to date")->callback([&] { problems = BuildContent(folders); });
-  app.add_subcommand("check", "Build, then look for mistakes in the content")->callback([&] {
-    problems = BuildContent(folders);
-    if (problems.empty()) problems = CheckContent(folders);
-  });
+  // The build checks what it has built, so the two are one; "check" is the name that says what is wanted.
+  const auto build = [&] { problems = BuildContent(folders); };
+  app.add_subcommand("build", "Bring the resources up to date, then look for mistakes in the content")->callback(build);
+  app.add_subcommand("check", "The same as build")->callback(build);
   app.add_subcommand("levels", "Pick the seeds that are missing, and compose the levels that are")->callback([&] {
     problems = CompleteLevels(folders);
   });

@@ -75,8 +75,17 @@ void Scenario::Expect(Command& command) {
 void Scenario::Await(Command& command) {
   const float patience = command.NextIsNumber() ? command.Float() : AWAIT_PATIENCE_SECONDS;
   const bool acts = Command(command).Accept("tap") || Command(command).Accept("swipe");
+  // A tap is what usually follows, so an awaited popup has also finished opening.
+  const bool awaitsPopup = Command(command).Accept("popup");
   const std::string line = (acts ? "" : "expect ") + command.Rest();
-  const bool came = game.WaitUntil([&] { return Holds([&] { Execute(Command(line)); }); }, patience);
+  const bool came = game.WaitUntil(
+      [&] {
+        return Holds([&] {
+          Execute(Command(line));
+          if (awaitsPopup) ExpectTopPopupOpened();
+        });
+      },
+      patience);
   Require(came, "after {} s still: {}", patience, _lastComplaint);
 }
 

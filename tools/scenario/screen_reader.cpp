@@ -1,6 +1,7 @@
 #include "scenario/screen_reader.h"
 
 #include "engine/input/input.h"
+#include "engine/scene/canvas_group.h"
 #include "engine/scene/scene.h"
 #include "engine/text/text.h"
 
@@ -64,19 +65,48 @@ bool IsVisible(const Node& node) {
   });
 }
 
+// The middle of a dim layer lies under its dialog, so places near the edges are tried too.
+constexpr Vec2 PRESS_SPOTS[] = {{0.5f, 0.5f}, {0.5f, 0.03f}, {0.5f, 0.97f}, {0.1f, 0.5f}, {0.9f, 0.5f}};
+
+// Whether a press that meets this control reaches the node.
+bool Reaches(const Control& control, const Node& node) {
+  const Control* own = node.Get<Control>();
+  return own ? &control == own : control.GetNode().IsUnder(node) || node.IsUnder(control.GetNode());
+}
+
 std::optional<Vec2> PressPoint(const Node& node) {
   const Rect area = node.LocalRect();
   const Rect canvas = Scene::Get().Root().WorldBounds();
-  const Control* own = node.Get<Control>();
-  // The middle of a dim layer lies under its dialog, so places near the edges are tried too.
-  for (const Vec2 spot : {Vec2(0.5f, 0.5f), Vec2(0.5f, 0.03f), Vec2(0.5f, 0.97f), Vec2(0.1f, 0.5f), Vec2(0.9f, 0.5f)}) {
+  for (const Vec2 spot : PRESS_SPOTS) {
     const Vec2 point = node.ToWorld(area.min + area.Size() * spot);
     if (!canvas.Contains(point)) continue;
     const Control* control = Input::ControlAt(point);
-    if (!control || !control->IsInteractable()) continue;
-    if (own ? control == own : control->GetNode().IsUnder(node) || node.IsUnder(control->GetNode())) return point;
+    if (control && control->IsInteractable() && Reaches(*control, node)) return point;
   }
   return std::nullopt;
+}
+
+std::string WhyUnpressable(const Node& node) {
+  const Rect area = node.LocalRect();
+  const Rect canvas = Scene::Get().Root().WorldBounds();
+  for (const Vec2 spot : PRESS_SPOTS) {
+    const Vec2 point = node.ToWorld(area.min + area.Size() * spot);
+    if (!canvas.Contains(point)) continue;
+    const Control* control = Input::ControlAt(point);
+    if (control && Reaches(*control, node)) {
+      for (const Node* above = &control->GetNode(); above; above = above->Parent()) {
+        const auto* group = above->Get<CanvasGroup>();
+        if (group && group->IsEnabled() && !group->IsInteractable())
+          return fmt::format("it is locked by the canvas group of {}", above->Path());
+      }
+      return fmt::format("it is locked: {} is switched off", control->GetNode().Path());
+    }
+    const Node* hit = Scene::Get().HitTest(point);
+    if (hit) return fmt::format("it is covered: a press there meets {}", hit->Path());
+    return "nothing there takes a press";
+  }
+  const Vec2 center = node.WorldCenter();
+  return fmt::format("it is off the screen, at ({:.0f}, {:.0f})", center.x, center.y);
 }
 
 std::optional<Vec2> PressPoint(std::string_view path) {

@@ -22,6 +22,8 @@ bool IsVisible(const Node& node);
 // Where a press reaches the node's usable control, if anywhere.
 std::optional<Vec2> PressPoint(const Node& node);
 std::optional<Vec2> PressPoint(std::string_view path);
+// Why a player could not press it: it is locked, covered or off the screen, and by what or where.
+std::string WhyUnpressable(const Node& node);
 std::vector<Node*> PressableNodes();
 
 // The active nodes with their rectangles and texts, indented.

@@ -48,7 +48,9 @@ void IPopup::RunOpening() {
   RunHook(&IPopup::Open);
   // It may have found nothing to show, and closed.
   if (!opening.IsAlive()) return;
+  _openingFinished = false;
   AnimateOpening(_phase.WhileAlive([this] {
+    _openingFinished = true;
     SetInteractable(true);
     OnOpeningAnimationComplete();
   }));

@@ -38,6 +38,8 @@ class IPopup : public Component {
 
   // Asks the manager to close this popup.
   void ClosePopup(bool delayFadePanelClose = false);
+  // Open, with its opening animation over: its controls take taps now, unless it has locked them itself.
+  bool HasFinishedOpening() const { return _state == State::OPEN && _openingFinished; }
 
  protected:
   // Once for an instance, with the first properties in place.
@@ -81,6 +83,7 @@ class IPopup : public Component {
 
   const PopupDescription* _description = nullptr;
   State _state = State::CLOSED;
+  bool _openingFinished = false;
   Scope _phase;
 };
 

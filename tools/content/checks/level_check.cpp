@@ -5,6 +5,7 @@
 #include "content/checks/font_coverage.h"
 #include "content/levels/level_curve.h"
 #include "content/levels/level_rules.h"
+#include "content/levels/word_rules.h"
 #include "engine/base/unicode.h"
 #include "wordsearch/dictionary/dictionary_service.h"
 
@@ -34,14 +35,16 @@ class LanguageCheck {
 
   void Check(const LevelSource& level) {
     _fonts.Check(level.theme, level.location);
-    CheckWords(level.location, level.Texts());
-    CheckWords(level.location, level.Opposites());
+    const bool wordsAreSound = CheckWords(level.location, level.Texts());
+    const bool cluesAreSound = CheckWords(level.location, level.Opposites());
     CheckOpposites(level.location, level.words);
     const auto isHidden = [](const SourceWord& word) { return word.type != WordType::NORMAL; };
     if (level.type == LevelType::KEY_WORD && std::ranges::none_of(level.words, isHidden)) {
       _project.Report(level.location, "A key-word level needs a hidden word.");
     }
     CheckVariety(level);
+    // Such words give no board, or one that says less than the fault already named.
+    if (!wordsAreSound || !cluesAreSound) return;
     CheckBoard(level.location, [&] { return GenerateCommitted(DEFAULT_STRATEGY, level.Texts(), level.seed); });
     if (level.squareSeed)
       CheckBoard(level.location, [&] { return CommittedSquareLevel(level).CreateBoard(level.number - 1); });
@@ -51,26 +54,26 @@ class LanguageCheck {
     _fonts.Check(saying.credit, saying.location);
     for (const SayingSource::Part& part : saying.parts) {
       _fonts.Check(part.quote, saying.location);
-      CheckWords(saying.location, part.words);
+      const bool wordsAreSound = CheckWords(saying.location, part.words);
       CheckHiddenWordsOf(saying.location, part);
-      CheckBoard(saying.location, [&] { return GenerateCommitted(DAILY_STRATEGY, part.words, part.seed); });
+      if (wordsAreSound)
+        CheckBoard(saying.location, [&] { return GenerateCommitted(DAILY_STRATEGY, part.words, part.seed); });
     }
   }
 
  private:
+  // A theme's words may hold each other, as the composer never puts two such on one board.
   void CheckWord(const Location& location, const std::string& word) const {
-    if (!_dictionary.Contains(word)) _project.Report(location, fmt::format("{} is not in the dictionary.", word));
+    for (const std::string& fault : WordFaults({word}, &_dictionary)) _project.Report(location, fault);
     _fonts.Check(word, location);
   }
 
-  void CheckWords(const Location& location, const std::vector<std::string>& words) const {
-    for (size_t i = 0; i < words.size(); ++i) {
-      CheckWord(location, words[i]);
-      for (size_t j = 0; j < i; ++j) {
-        if (Overlap(words[i], words[j]))
-          _project.Report(location, fmt::format("One of {} and {} holds the other.", words[j], words[i]));
-      }
-    }
+  // Answers whether the words keep the rules that every board's words keep.
+  bool CheckWords(const Location& location, const std::vector<std::string>& words) const {
+    const std::vector<std::string> faults = WordFaults(words, &_dictionary);
+    for (const std::string& fault : faults) _project.Report(location, fault);
+    for (const std::string& word : words) _fonts.Check(word, location);
+    return faults.empty();
   }
 
   // A part's board is one puzzle: a handful of words, with at least one long one to give it its width.
@@ -128,7 +131,9 @@ void CheckLevels(Project& project) {
     project.AddJob([&project, folder] {
       LanguageCheck check(project, folder);
       for (const ThemeSource& theme : folder.ReadThemes()) check.Check(theme);
-      for (const LevelSource& level : folder.ReadLevels()) check.Check(level);
+      const std::vector<LevelSource> levels = folder.ReadLevels();
+      CheckLevelCount(project, folder, levels);
+      for (const LevelSource& level : levels) check.Check(level);
       for (const SayingSource& saying : folder.ReadSayings()) check.Check(saying);
     });
   }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/levels/level_curve.h"
 #include "engine/base/unicode.h"
 #include "wordsearch/generator/level_generator.h"
 #include "wordsearch/generator/word_counter.h"
@@ -59,9 +60,25 @@ JsonLevelEntry ToSquareLevel(const LevelSource& level, const CreatedLevel& board
   return entry;
 }
 
+void CheckLevelCount(Project& project, const LevelFolder& folder, const std::vector<LevelSource>& levels) {
+  const auto count = std::ssize(levels);
+  if (count > LEVEL_COUNT) {
+    project.Report(levels[LEVEL_COUNT].location,
+                   fmt::format("Level {} is one too many. A language has {} levels, as many as the journey's sections "
+                               "in sections/sections.yaml hold, and a level past them would be played as a legendary "
+                               "one. docs/levels.md says what adding a level takes.",
+                               LEVEL_COUNT + 1, LEVEL_COUNT));
+  } else if (count < LEVEL_COUNT) {
+    const Location end = levels.empty() ? Location{folder.File(LevelFolder::LEVELS).path} : levels.back().location;
+    project.Report(end, fmt::format("There are {} levels, and a language has {}: run loramel-content levels to "
+                                    "compose the rest.",
+                                    count, LEVEL_COUNT));
+  }
+}
+
 CreatedLevel GenerateCommitted(const LevelGeneratorStrategy& strategy, const std::vector<std::string>& words,
                                int seed) {
-  if (seed == NO_SEED) Fail("A seed is still to be picked: run loramel-content levels.");
+  if (seed == NO_SEED) Fail("{}", MISSING_SEED_FAULT);
   LevelGenerator generator(strategy);
   const auto board = generator.GenerateLevel(words, {.seed = seed}, false);
   if (!board) Fail("Seed {} gives no board. {}", seed, generator.GetFailure());

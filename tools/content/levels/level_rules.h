@@ -22,6 +22,11 @@ LevelSource WithoutOpposites(const LevelSource& level);
 // Fixes the words of such a level where they lie on the board.
 JsonLevelEntry ToSquareLevel(const LevelSource& level, const CreatedLevel& board);
 
+// A language has as many levels as the sections of the journey hold. Reports a file of levels that has more or fewer.
+void CheckLevelCount(Project& project, const LevelFolder& folder, const std::vector<LevelSource>& levels);
+
+inline constexpr std::string_view MISSING_SEED_FAULT = "A seed is still to be picked: run loramel-content levels.";
+
 // What a committed seed gives. Both throw, saying why, when it gives no board.
 CreatedLevel GenerateCommitted(const LevelGeneratorStrategy& strategy, const std::vector<std::string>& words, int seed);
 JsonLevelEntry CommittedSquareLevel(const LevelSource& level);

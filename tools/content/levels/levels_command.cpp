@@ -4,8 +4,13 @@
 
 #include "content/levels/level_composer.h"
 #include "content/levels/level_curve.h"
+#include "content/levels/level_rules.h"
+#include "content/levels/word_rules.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/resources/resources.h"
+#include "wordsearch/dictionary/dawg_dictionary.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 
@@ -31,10 +36,35 @@ class EditedFile {
   std::vector<std::string> _lines;
 };
 
+// The built dictionary, which is missing only before the first build. The build looks words up in any case.
+std::optional<DawgDictionary> BuiltDictionary(const LevelFolder& folder) {
+  const std::string resource = DictionaryService::ResourceName(folder.LanguageCode());
+  if (!Resources::Get().Exists(resource)) return std::nullopt;
+  return DawgDictionary::LoadFromResources(resource);
+}
+
+// The words of each board of the line, which no seed can mend.
+std::vector<std::string> FaultsOf(const LevelSource& level, const DawgDictionary* dictionary) {
+  std::vector<std::string> faults = WordFaults(level.Texts(), dictionary);
+  std::ranges::move(WordFaults(level.Opposites(), dictionary), std::back_inserter(faults));
+  return faults;
+}
+
+std::vector<std::string> FaultsOf(const SayingSource& saying, const DawgDictionary* dictionary) {
+  std::vector<std::string> faults;
+  for (const SayingSource::Part& part : saying.parts)
+    std::ranges::move(WordFaults(part.words, dictionary), std::back_inserter(faults));
+  return faults;
+}
+
 template <class Source>
-void PickMissingSeeds(Project& project, const SeedPicker& picker, Source source, EditedFile& file) {
+void PickMissingSeeds(Project& project, const SeedPicker& picker, const DawgDictionary* dictionary, Source source,
+                      EditedFile& file) {
   const std::string before = source.ToLine();
-  if (!picker.PickSeeds(source, SEEDS_PER_LINE)) {
+  const std::vector<std::string> faults = FaultsOf(source, dictionary);
+  if (!faults.empty()) {
+    for (const std::string& fault : faults) project.Report(source.location, fault);
+  } else if (!picker.PickSeeds(source, SEEDS_PER_LINE)) {
     project.Report(source.location, "No seed gives these words a board of the right shape.");
   } else if (source.ToLine() != before) {
     file.Replace(source.location, source.ToLine());
@@ -45,9 +75,11 @@ void CompleteLevelFile(Project& project, const LevelFolder& folder) {
   const SeedPicker picker(folder.ReadRudeWords());
   LevelComposer composer(folder.ReadThemes(), picker, folder.HasSquareLevels());
   EditedFile file(folder.File(LevelFolder::LEVELS));
+  const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
   const std::vector<LevelSource> levels = folder.ReadLevels();
+  if (std::ssize(levels) > LEVEL_COUNT) CheckLevelCount(project, folder, levels);
   for (const LevelSource& level : levels) {
-    PickMissingSeeds(project, picker, level, file);
+    PickMissingSeeds(project, picker, dictionary ? &*dictionary : nullptr, level, file);
     composer.Follow(level);
   }
   for (size_t number = levels.size() + 1; number <= LEVEL_COUNT; ++number) {
@@ -65,13 +97,16 @@ void CompleteLevelFile(Project& project, const LevelFolder& folder) {
 void CompleteSayingFile(Project& project, const LevelFolder& folder) {
   const SeedPicker picker(folder.ReadRudeWords());
   EditedFile file(folder.File(LevelFolder::SAYINGS));
-  for (const SayingSource& saying : folder.ReadSayings()) PickMissingSeeds(project, picker, saying, file);
+  const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
+  for (const SayingSource& saying : folder.ReadSayings())
+    PickMissingSeeds(project, picker, dictionary ? &*dictionary : nullptr, saying, file);
   file.Save();
 }
 
 }  // namespace
 
 std::vector<std::string> CompleteLevels(const ProjectFolders& folders) {
+  const Resources resources(folders.resources);
   Project project(folders);
   for (const LevelFolder& folder : LevelFolder::FindAll(project)) {
     project.AddJob([&project, folder] { CompleteLevelFile(project, folder); });

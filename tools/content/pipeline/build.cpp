@@ -4,9 +4,13 @@
 
 namespace loramel {
 
-void Build::Run(std::span<const Step> steps) {
+void Build::Run(std::span<const Step> steps, std::span<const Step> laterSteps) {
   for (const Step step : steps) AddJob([this, step] { step(*this); });
   RunJobs();
+  if (ProblemList().empty()) {
+    for (const Step step : laterSteps) AddJob([this, step] { step(*this); });
+    RunJobs();
+  }
   // After a failure, a resource may be unnamed only because its step never got that far.
   if (ProblemList().empty()) {
     WriteRemoteDefaults();

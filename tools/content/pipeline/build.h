@@ -19,7 +19,8 @@ class Build : public Project {
 
   explicit Build(ProjectFolders folders) : Project(std::move(folders)), _output(Folders().resources) {}
 
-  void Run(std::span<const Step> steps);
+  // The later steps start once the steps have all succeeded, and may read what those wrote.
+  void Run(std::span<const Step> steps, std::span<const Step> laterSteps = {});
 
   void Write(const std::string& resource, std::string_view bytes);
   // Makes the resource in a job of its own, unless it is up to date or in the cache. `make` runs later, so it must own

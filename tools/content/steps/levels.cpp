@@ -3,8 +3,11 @@
 #include <fmt/ranges.h>
 
 #include "content/levels/level_rules.h"
+#include "content/levels/word_rules.h"
 #include "core/remote/game_constants.h"
 #include "engine/base/json.h"
+#include "wordsearch/dictionary/dawg_dictionary.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 #include "wordsearch/levels/json_level_loader.h"
 #include "wordsearch/levels/level_files.h"
 #include "wordsearch/levels/text_table.h"
@@ -77,6 +80,23 @@ std::string SquareLevels(const LevelFolder& folder) {
   return WriteJsonLevels(entries);
 }
 
+// The vertical layout's boards are made here, so what would keep a line from having one is named first, as the check
+// names it.
+bool CanMakeSquareLevels(Build& build, const LevelFolder& folder) {
+  const std::string dictionaryFile = DictionaryService::ResourceName(folder.LanguageCode());
+  const DawgDictionary dictionary =
+      DawgDictionary::ReadFromBytes(SourceFile{build.Folders().resources / dictionaryFile}.Read());
+  bool canMake = true;
+  for (const LevelSource& level : folder.ReadLevels()) {
+    std::vector<std::string> faults = WordFaults(WithoutOpposites(level).Texts(), &dictionary);
+    if (faults.empty() && (level.seed == NO_SEED || level.squareSeed == NO_SEED))
+      faults.emplace_back(MISSING_SEED_FAULT);
+    for (const std::string& fault : faults) build.Report(level.location, fault);
+    canMake = canMake && faults.empty();
+  }
+  return canMake;
+}
+
 void BuildLanguage(Build& build, const LevelFolder& folder) {
   using Maker = std::string (*)(const LevelFolder&);
   const auto write = [&](const std::string& resource, std::string_view fileName, Maker make) {
@@ -95,7 +115,6 @@ void BuildLanguage(Build& build, const LevelFolder& folder) {
   write(DailyLevelsResource(code), LevelFolder::SAYINGS, DailyTable);
   ship(GameConstants::GetLevelRC(code), GeneratorLevelsResource(code), LevelFolder::LEVELS, LevelParameters);
   ship(GameConstants::GetDailyLevelRC(code), GeneratorDailyLevelsResource(code), LevelFolder::SAYINGS, DailyParameters);
-  if (folder.HasSquareLevels()) write(std::string(JsonLevelLoader::RESOURCE), LevelFolder::LEVELS, SquareLevels);
 }
 
 }  // namespace
@@ -103,6 +122,16 @@ void BuildLanguage(Build& build, const LevelFolder& folder) {
 void BuildLevels(Build& build) {
   for (const LevelFolder& folder : LevelFolder::FindAll(build)) {
     build.AddJob([&build, folder] { BuildLanguage(build, folder); });
+  }
+}
+
+void BuildSquareLevels(Build& build) {
+  for (const LevelFolder& folder : LevelFolder::FindAll(build)) {
+    if (!folder.HasSquareLevels() || !CanMakeSquareLevels(build, folder)) continue;
+    const std::string resource(JsonLevelLoader::RESOURCE);
+    const std::string text = folder.File(LevelFolder::LEVELS).Read();
+    build.Write(resource,
+                build.Cached(Recipe("levels 1").Add(resource).Add(text), [&] { return SquareLevels(folder); }));
   }
 }
 

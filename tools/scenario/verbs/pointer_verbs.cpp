@@ -23,9 +23,7 @@ Vec2 ReadPressPoint(Command& command) {
   const auto nodes = FindActiveNodes(name);
   Require(!nodes.empty(), "no node {} is active", name);
   if (const auto point = PressPoint(name)) return *point;
-  const Node* hit = Scene::Get().HitTest(nodes.front()->WorldCenter());
-  throw Unmet(
-      fmt::format("it is locked, covered or off the screen; a press there meets {}", hit ? hit->Path() : "nothing"));
+  throw Unmet(WhyUnpressable(*nodes.front()));
 }
 
 Key ReadKey(Command& command) {

@@ -141,6 +141,11 @@ void Preview(GameDriver& game, const std::string& name) {
 
 }  // namespace
 
+void ExpectTopPopupOpened() {
+  const IPopup* top = Service<PopupManager>().TopPopup();
+  Require(!top || top->HasFinishedOpening(), "{} is still opening", top ? top->Description().className : "");
+}
+
 void AddScreenVerbs(Scenario& scenario) {
   GameDriver& game = scenario.game;
 

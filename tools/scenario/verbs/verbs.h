@@ -19,4 +19,7 @@ void AddPlayVerbs(Scenario& scenario);
 // What is shown, and pictures of it.
 void AddScreenVerbs(Scenario& scenario);
 
+// Unmet while the top popup is still opening, and its controls are locked.
+void ExpectTopPopupOpened();
+
 }  // namespace loramel

@@ -1,0 +1,106 @@
+#include <fmt/ranges.h>
+#include <gmock/gmock.h>
+
+#include "content/commands.h"
+#include "content/levels/levels_command.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "engine/resources/resources.h"
+
+namespace loramel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ContainsRegex;
+using testing::HasSubstr;
+using testing::Not;
+
+// The shipped content with one line changed, built into a folder of its own. The cache is the shipped build's, so
+// only what the change touches is made again.
+class ContentMistakes : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    _root = std::make_unique<TemporaryFolder>();
+    fs::copy(LORAMEL_CONTENT, _root->Path() / "content", fs::copy_options::recursive);
+    fs::create_directory(_root->Path() / "src");
+  }
+  static void TearDownTestSuite() { _root.reset(); }
+
+  // Replaces line `number` of a file below content/, or adds one after the last.
+  struct Edit {
+    std::string file;
+    int number;
+    std::string line;
+  };
+
+  // What the build, and then `loramel-content levels`, say of the content with this change. The file is restored.
+  std::pair<std::string, std::string> ProblemsWith(const Edit& edit) {
+    const fs::path path = _root->Path() / "content" / edit.file;
+    const std::string before = ReadFile(path).value();
+    std::vector<std::string> lines = Split(before, "\n");
+    if (lines.back().empty()) lines.pop_back();
+    edit.number > std::ssize(lines) ? lines.push_back(edit.line) : void(lines.at(edit.number - 1) = edit.line);
+    WriteFileAtomically(path, fmt::format("{}\n", fmt::join(lines, "\n")));
+    const std::string built = Joined(BuildContent(_folders));
+    const std::string completed = Joined(CompleteLevels(_folders));
+    WriteFileAtomically(path, before);
+    return {built, completed};
+  }
+
+  std::string Joined(const std::vector<std::string>& problems) const {
+    return ReplaceAll(fmt::format("{}", fmt::join(problems, "\n")), _root->Path().string() + "/", "");
+  }
+
+  static inline std::unique_ptr<TemporaryFolder> _root;
+  ProjectFolders _folders{_root->Path(), _root->Path() / "built",
+                          (Resources::DefaultFolder() / "../../../content-cache").lexically_normal()};
+};
+
+TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
+  constexpr std::string_view LEVELS = "levels/en/levels.txt";
+  const std::string lastLevel = Split(Trim(ReadFile(fs::path(LORAMEL_CONTENT) / LEVELS).value()), "\n").back();
+  // Level 2, after the comment that opens the file.
+  const auto level2 = [&](std::string seeds, std::string words) {
+    return Edit{std::string(LEVELS), 3, fmt::format("2 | {} | | Colors | {}", seeds, words)};
+  };
+  struct Case {
+    Edit edit;
+    std::string message;
+    // Whether `levels` names it too, rather than mending it.
+    bool levelsNamesIt = true;
+  };
+  const Case cases[] = {
+      {level2("2592 2020", "GREEN SMASH ASH"),
+       "levels.txt:3: SMASH holds ASH, and no word may hold another, forwards or backwards."},
+      {level2("2592 2020", "GREEN STRAP PARTS"), "levels.txt:3: STRAP holds PARTS backwards"},
+      {level2("2592 2020", "GREEN RED BLUE RED"), "levels.txt:3: RED is there twice, and a board has each word once."},
+      {level2("2592 2020", "GREEN RED GO"), "levels.txt:3: GO has 2 letters, and a word has 3 to 9."},
+      {level2("2592 2020", "GREEN RED WATERMELON"), "levels.txt:3: WATERMELON has 10 letters, and a word has 3 to 9."},
+      {level2("2592 2020", "GREEN RED QQQQ"), "levels.txt:3: QQQQ is not in the dictionary."},
+      {level2("? ?", "GREEN SMASH ASH"), "levels.txt:3: SMASH holds ASH"},
+      {level2("? ?", "GREEN RED BLUE"), "levels.txt:3: A seed is still to be picked: run loramel-content levels.",
+       false},
+      {{"levels/es/daily.txt", 2,
+        "2012 2020 | Nadie | Una [semilla] pide [agua], [luz] y [semilla] | y un [amigo] con [paciencia]."},
+       "daily.txt:2: SEMILLA is there twice"},
+      // The last level once more, with a board of its size.
+      {{std::string(LEVELS), 302, "301" + lastLevel.substr(lastLevel.find(' '))},
+       "levels.txt:302: Level 301 is one too many. A language has 300 levels"},
+      {{"templates/Popups/ShopPanel/ShopPanel.yaml", 9, "    margn: [0, 256, 0, 0]"},
+       "templates/Popups/ShopPanel/ShopPanel.yaml:9: unknown key \"margn\"",
+       false},
+  };
+  for (const auto& [edit, message, levelsNamesIt] : cases) {
+    SCOPED_TRACE(edit.line);
+    const auto [built, completed] = ProblemsWith(edit);
+    EXPECT_THAT(built, HasSubstr(message));
+    // The board that such words cannot give says nothing of why.
+    EXPECT_THAT(built, Not(ContainsRegex("Could not fill|gives no board|No seed")));
+    if (levelsNamesIt) EXPECT_THAT(completed, HasSubstr(message));
+    EXPECT_THAT(completed, Not(HasSubstr("No seed gives")));
+  }
+  EXPECT_EQ(Joined(BuildContent(_folders)), "");
+}
+
+}  // namespace
+}  // namespace loramel

@@ -1,0 +1,69 @@
+#include "content/checks/template_check.h"
+
+#include <regex>
+
+#include "core/localization/devad_localization.h"
+#include "core/remote/remote_config_manager.h"
+#include "core/services/event_bus.h"
+#include "core/services/game_loop.h"
+#include "core/ui/core_components.h"
+#include "engine/engine.h"
+#include "engine/store/preference_store.h"
+#include "host/remote_config.h"
+
+namespace loramel {
+
+namespace {
+
+constexpr std::string_view THEME = "Shared/theme";
+
+// The few services that templates stand on, with the shipped remote values and nothing stored.
+struct Workshop {
+  explicit Workshop(const std::filesystem::path& resourceFolder) : resources(resourceFolder) {
+    RegisterService<GameLoop>();
+    RegisterService<EventBus>();
+    RegisterService<RemoteConfigManager>(remoteConfig, resources.Read("RCDefaults"));
+    RegisterCoreComponents(engine.templates);
+    engine.fonts.SetTranslator(DevadLocalization::GetLocalizedText);
+  }
+  ~Workshop() { engine.Clear(); }
+
+  std::vector<std::string> recovered;
+  ErrorReporter reporter{[this](Severity, std::string_view context, std::string_view message) {
+    recovered.push_back(fmt::format("{}: {}", context, message));
+  }};
+  Engine engine{0};
+  // Made after the engine's own, so that it is the one that the templates are read from.
+  Resources resources;
+  PreferenceStore store;
+  LocalRemoteConfig remoteConfig;
+  ServiceLocator services;
+};
+
+// The game names the built copy of a template, "templates/<name>.yaml:<line>: ...", whose lines are its source's.
+void Report(Project& project, const SourceFile& source, const std::string& error) {
+  static const std::regex PLACE(R"(templates/(.+?)\.yaml:(\d+): (.*))");
+  std::smatch place;
+  if (!std::regex_search(error, place, PLACE)) return project.Report({source.path}, error);
+  const Location location{project.Source(fmt::format("templates/{}.yaml", place[1].str())).path, std::stoi(place[2])};
+  const bool isOwn = place[1].str() == source.name;
+  project.Report(location, isOwn ? place[3].str() : fmt::format("{} (in {})", place[3].str(), source.name));
+}
+
+}  // namespace
+
+void CheckTemplates(Project& project) {
+  Workshop workshop(project.Folders().resources);
+  for (const SourceFile& source : project.Sources("templates", ".yaml")) {
+    if (source.name == THEME) continue;
+    try {
+      Instantiate(source.name, workshop.engine.scene.Stage()).Destroy();
+      workshop.engine.scene.FreeDestroyed();
+    } catch (const std::exception& error) {
+      Report(project, source, error.what());
+    }
+  }
+  for (const std::string& report : workshop.recovered) project.Report({project.Source("templates").path}, report);
+}
+
+}  // namespace loramel
