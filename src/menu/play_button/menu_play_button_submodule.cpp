@@ -10,6 +10,15 @@
 #include "payloads/feedback.h"
 
 namespace loramel {
+namespace {
+
+// Goes up by one with every level played, in either mode.
+int PlayedLevelCount() {
+  return PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) +
+         PlayerPrefsManager::GetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL);
+}
+
+}  // namespace
 
 MenuPlayButtonSubmodule::MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperties properties)
     : _properties(std::move(properties)),
@@ -18,14 +27,19 @@ MenuPlayButtonSubmodule::MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperti
 void MenuPlayButtonSubmodule::OnMenuStart(bool levelEnd) {
   const bool isLegendary = Service<SectionService>().GetProgressMode() == ProgressMode::LEGENDARY;
   _look = PlayButtonLook::Of(_properties.GetLevelType(), isLegendary);
-  if (levelEnd) return;
+  if (levelEnd) {
+    // The button grows with the level that it was pressed for. A label from before levels that slid into each
+    // other, as the opening levels do, would name a level long past, so the next one is written at once.
+    if (_labelLevelCount != PlayedLevelCount() - 1) UpdatePlayButtonText();
+    return;
+  }
   _view->SetInitialState(_look);
   UpdatePlayButtonText();
 }
 
 void MenuPlayButtonSubmodule::OnLevelProgressAnimationEnd() {
   _properties.SetLevelEndPopupActionQueue();
-  // The button grows with the old level's number, which changes as it lands.
+  // The button grows with the level just played, where it showed that, and changes to the next as it lands.
   _properties.playButton.text->SetEdgeColor(_look.edge);
   const auto onLanded = [this] {
     UpdatePlayButtonText();
@@ -52,6 +66,7 @@ void MenuPlayButtonSubmodule::UpdatePlayButtonText() {
   text.SetEdgeColor(_look.edge);
   text.SetMaxFontSize(_look.maxFontSize);
   text.SetText(Localize(_look.textKey, PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL)));
+  _labelLevelCount = PlayedLevelCount();
 }
 
 }  // namespace loramel

@@ -34,6 +34,8 @@ class MenuPlayButtonSubmodule final : public Submodule {
   MenuPlayButtonSubmoduleProperties _properties;
   Handle<PlayButtonAnimationController> _view;
   PlayButtonLook _look;
+  // The played level count that the label was last written at.
+  int _labelLevelCount = 0;
 };
 
 }  // namespace loramel
