@@ -28,9 +28,10 @@ void MenuPlayButtonSubmodule::OnMenuStart(bool levelEnd) {
   const bool isLegendary = Service<SectionService>().GetProgressMode() == ProgressMode::LEGENDARY;
   _look = PlayButtonLook::Of(_properties.GetLevelType(), isLegendary);
   if (levelEnd) {
-    // The button grows with the level that it was pressed for. A label from before levels that slid into each
-    // other, as the opening levels do, would name a level long past, so the next one is written at once.
-    if (_labelLevelCount != PlayedLevelCount() - 1) UpdatePlayButtonText();
+    // The button grows with the level that the player pressed it for. A level that was not begun from it, as the
+    // opening levels, which follow each other, are not, leaves a label that the player never saw, so the next level
+    // is written at once.
+    if (_pressedAtLevelCount != PlayedLevelCount() - 1) UpdatePlayButtonText();
     return;
   }
   _view->SetInitialState(_look);
@@ -57,6 +58,7 @@ void MenuPlayButtonSubmodule::OnPlayButtonClicked() {
   if (_properties.stateHandler.GetMenuState() == MenuState::PLAY_BUTTON) Fire<SetMusicToDefaultEvent>();
   _view->OnPlayButtonClicked();
   UpdatePlayButtonText();
+  _pressedAtLevelCount = PlayedLevelCount();
 }
 
 void MenuPlayButtonSubmodule::PlayButtonShine() { _view->AnimateButtonShineForClaim(); }
@@ -66,7 +68,6 @@ void MenuPlayButtonSubmodule::UpdatePlayButtonText() {
   text.SetEdgeColor(_look.edge);
   text.SetMaxFontSize(_look.maxFontSize);
   text.SetText(Localize(_look.textKey, PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL)));
-  _labelLevelCount = PlayedLevelCount();
 }
 
 }  // namespace loramel

@@ -34,8 +34,8 @@ class MenuPlayButtonSubmodule final : public Submodule {
   MenuPlayButtonSubmoduleProperties _properties;
   Handle<PlayButtonAnimationController> _view;
   PlayButtonLook _look;
-  // The played level count that the label was last written at.
-  int _labelLevelCount = 0;
+  // The played level count when the button was last pressed.
+  int _pressedAtLevelCount = 0;
 };
 
 }  // namespace loramel
