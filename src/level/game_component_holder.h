@@ -10,6 +10,7 @@ struct GameComponentHolder : PlayComponentHolder {
   using PlayComponentHolder::PlayComponentHolder;
 
   Handle<Node> levelInfoHolderRectTransform = Bind("levelInfoHolder");
+  Handle<Node> letterHolder = Bind("letterHolder");
   Handle<CanvasGroup> levelInfoCanvasGroup = Bind("levelInfoHolder");
   Handle<GameLevelInfoHeaderShineAnimationController> levelInfoHeaderShineAnimationController =
       Attach<GameLevelInfoHeaderShineAnimationController>("levelDescriptionBg");

@@ -65,5 +65,40 @@ TEST_F(TutorialPanelTest, TheBalloonStaysOnTheScreenAndWithItsTarget) {
   EXPECT_EQ(PlaceOf("topArrow").x, -100);
 }
 
+TEST_F(TutorialPanelTest, WhatTheBalloonWouldCoverRisesAsFarAsItMayAndSettlesBack) {
+  struct Case {
+    const char* name;
+    float boardY;
+    float roomAbove;
+    float risenY;
+  };
+  // The balloon stands 270 above the button, 250 high, and may bob 10 higher.
+  const Case cases[] = {
+      {"clears the balloon", -100, 200, 29},
+      {"short of room", -100, 50, -50},
+      {"out of the balloon's way", 200, 200, 200},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Node& board = Build(fmt::format("{{size: [900, 1200], pos: [0, {}]}}", c.boardY));
+    Node& theme = Build("{size: [900, 150], pos: [0, 800]}");
+    auto properties = OnButton();
+    properties.makeRoomIn = board;
+    properties.keepClear = board;
+    properties.roomAbove = c.roomAbove;
+    properties.tapToContinueAbove = theme;
+    Open(properties);
+    Wait(1);
+    EXPECT_FLOAT_EQ(board.Position().y, c.risenY);
+    EXPECT_FLOAT_EQ(PlaceOf("tapToContinueText").y, 930);
+
+    Tap(node.WorldCenter());
+    Wait(1);
+    EXPECT_FLOAT_EQ(board.Position().y, c.boardY);
+    board.Destroy();
+    theme.Destroy();
+  }
+}
+
 }  // namespace
 }  // namespace loramel

@@ -154,6 +154,11 @@ void Text::SetEffect(int index, CharacterEffect effect) {
   MarkDirty();
 }
 
+const CharacterEffect& Text::GetEffect(int index) const {
+  static const CharacterEffect none;
+  return index >= 0 && index < std::ssize(_effects) ? _effects[index] : none;
+}
+
 void Text::ClearEffects() {
   if (!std::exchange(_effects, {}).empty()) MarkDirty();
 }

@@ -89,6 +89,7 @@ class Text final : public Graphic {
 
   // Effects last until they are cleared or the text changes. An index that the text lacks is ignored.
   void SetEffect(int index, CharacterEffect effect);
+  const CharacterEffect& GetEffect(int index) const;
   void ClearEffects();
 
   void Draw(Painter& painter) override;

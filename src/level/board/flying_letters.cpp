@@ -32,18 +32,54 @@ std::pair<Vec2, Vec2> LandingStrip(const Word& word) {
   return strip;
 }
 
+// The characters of the item that spell the swiped letters one for one, when it shows them as they are and will keep
+// them so while they land: not hidden, not turned into an opposite, and without a marker that goes when it is found.
+std::vector<int> LetterGlyphs(const Word& word) {
+  if (word.isWeekendEventWord || !word.oppositeWord.empty()) return {};
+  const Text& text = word.display->GetText();
+  if (text.GetText() != word.display->GetWordFoundMeasureText()) return {};
+  std::vector<int> glyphs;
+  const auto characters = text.GetCharacters();
+  for (int i = 0; i < std::ssize(characters); ++i) {
+    if (characters[i].character != U' ') glyphs.push_back(i);
+  }
+  const bool spellsLetters = glyphs.size() == word.letters.size() &&
+                             std::ranges::equal(
+                                 glyphs, word.letters, {}, [&](int glyph) { return characters[glyph].character; },
+                                 [](const Handle<Letter>& letter) { return letter->letter; });
+  return spellsLetters ? glyphs : std::vector<int>{};
+}
+
 }  // namespace
 
 FlyingLetters::FlyingLetters(Node& poolParent) : _pool(WordFoundLetter::TEMPLATE, {poolParent, POOL_CAPACITY, true}) {}
 
 void FlyingLetters::AnimateWordFoundLetters(const Word& word) {
   if (!word.display) return;
+  Text& text = word.display->GetText();
+  if (const std::vector<int> glyphs = LetterGlyphs(word); !glyphs.empty()) return LandOnGlyphs(word, text, glyphs);
+
   const auto [first, last] = LandingStrip(word);
-  const float fontSize = word.display->GetText().GetFontSize();
+  const float fontSize = text.GetFontSize();
   const float gaps = std::max<float>(word.letters.size() - 1, 1);
   for (size_t i = 0; i < word.letters.size(); ++i) {
     Fly(*word.letters[i], word.display->GetHolderRectTransform(), Lerp(first, last, i / gaps), fontSize,
         FOUND_WORD_SECONDS, FOUND_WORD_STAGGER * i);
+  }
+}
+
+// Each letter takes the place of its own character, which stays hidden until it is there, so that the word is written
+// once. They fly inside the text, and so land true when the text is punched as the first of them arrives.
+void FlyingLetters::LandOnGlyphs(const Word& word, Text& text, const std::vector<int>& glyphs) {
+  const Handle<Text> item = text;
+  for (size_t i = 0; i < word.letters.size(); ++i) {
+    const int glyph = glyphs[i];
+    text.SetEffect(glyph, {.tint = Color::CLEAR});
+    const Vec2 place = text.GetNode().ToWorld(text.CapCenter(glyph));
+    Fly(*word.letters[i], text.GetNode(), place, text.GetFontSize(), FOUND_WORD_SECONDS, FOUND_WORD_STAGGER * i,
+        [item, glyph] {
+          if (item) item->SetEffect(glyph, {});
+        });
   }
 }
 
@@ -57,12 +93,14 @@ void FlyingLetters::AnimateExtraWordFoundLetters(const Letters& letters, Node& e
 }
 
 void FlyingLetters::Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration,
-                        float delay) {
+                        float delay, Action onLanded) {
   WordFoundLetter& letter = _pool.GetObject();
   letter.Initialize(source, destination);
-  letter.Animate(destination.ToLocal(worldTarget), finalFontSize, duration, delay).OnComplete([this, &letter] {
-    _pool.ReturnObject(letter);
-  });
+  letter.Animate(destination.ToLocal(worldTarget), finalFontSize, duration, delay)
+      .OnComplete([this, &letter, onLanded = std::move(onLanded)] {
+        Invoke(onLanded);
+        _pool.ReturnObject(letter);
+      });
 }
 
 }  // namespace loramel

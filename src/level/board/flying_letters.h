@@ -6,6 +6,8 @@
 
 namespace loramel {
 
+class Text;
+
 // Sends copies of swiped letters from the board to where their word is kept.
 class FlyingLetters {
  public:
@@ -21,7 +23,9 @@ class FlyingLetters {
   void Clear() { _pool.ReturnAllObjects(); }
 
  private:
-  void Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration, float delay);
+  void LandOnGlyphs(const Word& word, Text& text, const std::vector<int>& glyphs);
+  void Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration, float delay,
+           Action onLanded = {});
 
   GameObjectPool<WordFoundLetter> _pool;
 };

@@ -57,8 +57,11 @@ void GameUISubmodule::ShowLevelType(const Level& level) {
   _uiHolder.levelDescriptionBgImage->SetSprite(look.plate);
   _uiHolder.levelTypeIconBg->SetActive(!look.icon.empty());
   ShowLevelTypeIcon(*_uiHolder.levelTypeIconImage, type);
-  // The introduction flies it in.
-  if (WillShowIntroPopup(type)) _uiHolder.levelTypeIconImage->GetNode().SetActive(false);
+  // The introduction flies the icon in, and its disc stays away until then rather than stand empty.
+  if (WillShowIntroPopup(type)) {
+    _uiHolder.levelTypeIconBg->SetActive(false);
+    _uiHolder.levelTypeIconImage->GetNode().SetActive(false);
+  }
 
   ExtraInfoButtonController& infoButton = *_uiHolder.levelTypeInfoButtonController;
   infoButton.GetNode().SetActive(!look.infoButton.empty());

@@ -41,6 +41,7 @@ void GameLevelIntroSubmodule::Begin() {
 
 void GameLevelIntroSubmodule::OpenLevelTypeIntroPopup() {
   const Handle<Node> headerIcon = _uiHolder.levelTypeIconImage->GetNode();
+  const Handle<Node> headerIconDisc = _uiHolder.levelTypeIconBg;
   OpenPopup<LevelTypeIntroPopup>(
       {
           .levelType = _currentLevel.levelType,
@@ -48,7 +49,10 @@ void GameLevelIntroSubmodule::OpenLevelTypeIntroPopup() {
           .headerShineAnimationController = _components.levelInfoHeaderShineAnimationController,
           .objectToHighlight = _components.levelInfoHolderRectTransform,
           .headerIconImpactParticles = _uiHolder.levelTypeIntroParticleSystem,
-          .OnBeforeImpact = UntilReset().WhileAlive([headerIcon] { headerIcon->SetActive(true); }),
+          .OnBeforeImpact = UntilReset().WhileAlive([headerIcon, headerIconDisc] {
+            headerIconDisc->SetActive(true);
+            headerIcon->SetActive(true);
+          }),
       },
       UntilReset().WhileAlive([this] { OnIntroClosed(); }));
 }

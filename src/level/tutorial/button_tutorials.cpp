@@ -9,6 +9,17 @@ namespace {
 
 constexpr float BOOSTER_BALLOON_OFFSET = 270;
 constexpr float JAR_BALLOON_OFFSET = 250;
+// Left between the risen board and the theme.
+constexpr float GAP_BELOW_THEME = 12;
+
+void GiveRoom(TutorialPanelProperties& properties, const LessonRoom& room) {
+  if (!room.board || !room.letters || !room.theme) return;
+  properties.makeRoomIn = room.board;
+  properties.keepClear = room.letters;
+  properties.roomAbove =
+      std::max(room.theme->WorldBounds().min.y - room.board->WorldBounds().max.y - GAP_BELOW_THEME, 0.0f);
+  properties.tapToContinueAbove = room.theme;
+}
 
 void Show(TutorialPanelProperties properties, ButtonTutorialEnd onEnd) {
   const auto wasPressed = std::make_shared<bool>(false);
@@ -18,17 +29,21 @@ void Show(TutorialPanelProperties properties, ButtonTutorialEnd onEnd) {
 
 }  // namespace
 
-void ShowBoosterTutorial(DevadButton& button, std::string_view textKey, ButtonTutorialEnd onEnd) {
-  Show(ButtonTutorial(button, textKey, BalloonPlacement::UP, BOOSTER_BALLOON_OFFSET), std::move(onEnd));
+void ShowBoosterTutorial(DevadButton& button, std::string_view textKey, const LessonRoom& room,
+                         ButtonTutorialEnd onEnd) {
+  auto properties = ButtonTutorial(button, textKey, BalloonPlacement::UP, BOOSTER_BALLOON_OFFSET);
+  GiveRoom(properties, room);
+  Show(std::move(properties), std::move(onEnd));
 }
 
-void ShowExtraWordTutorial(DevadButton& extraWordsButton, ButtonTutorialEnd onEnd) {
+void ShowExtraWordTutorial(DevadButton& extraWordsButton, ButtonTutorialEnd onEnd, const LessonRoom& room) {
   extraWordsButton.GetNode().SetActive(true);
   PlayerPrefsManager::SetBool(PlayerPrefKeys::EXTRA_WORD_TUTORIAL, true);
   auto properties =
       ButtonTutorial(extraWordsButton, "extraWordTutorialText", BalloonPlacement::DOWN, JAR_BALLOON_OFFSET);
   properties.isFadePanelButtonEnable = true;
   properties.smallGlow = true;
+  GiveRoom(properties, room);
   Show(std::move(properties), std::move(onEnd));
 }
 

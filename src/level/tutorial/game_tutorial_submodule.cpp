@@ -131,7 +131,13 @@ void GameTutorialSubmodule::OpenBoosterTutorial(Tutorial tutorial, DevadButton& 
     Complete(tutorial);
     if (wasPressed) use();
   });
-  OpenAfter(NEXT_FRAME, [&button, textKey, onEnd] { ShowBoosterTutorial(button, textKey, onEnd); });
+  OpenAfter(NEXT_FRAME,
+            [this, &button, textKey, onEnd] { ShowBoosterTutorial(button, textKey, RoomForLessons(), onEnd); });
+}
+
+LessonRoom GameTutorialSubmodule::RoomForLessons() const {
+  return {_components.boardGroupHolderRectTransform, _components.letterHolder,
+          _components.levelInfoHolderRectTransform};
 }
 
 // When the moment is not right, the next level's start makes up for it.
@@ -147,7 +153,8 @@ void GameTutorialSubmodule::OpenExtraWordTutorial() {
     if (!wasPressed) return Complete(Tutorial::EXTRA_WORD);
     _isShowingJar = true;
     _callbacks.OnExtraWordButtonClicked();
-  }));
+  }),
+                        RoomForLessons());
 }
 
 void GameTutorialSubmodule::OnExtraWordPopupClosed() {

@@ -9,6 +9,8 @@
 
 namespace loramel {
 
+struct LessonRoom;
+
 class GameTutorialSubmoduleCallbacks;
 class SoftSwipeTutorialController;
 class WordTutorialController;
@@ -55,6 +57,7 @@ class GameTutorialSubmodule final : public Submodule {
   void OpenHardSwipeTutorial();
   void OpenSoftSwipeTutorial();
   void OpenBoosterTutorial(Tutorial tutorial, DevadButton& button, std::string_view textKey, Action use);
+  LessonRoom RoomForLessons() const;
   void OpenExtraWordTutorial();
   void OpenOppositeLevelTutorial();
   void OpenHeaderHighlight();

@@ -10,6 +10,15 @@
 #include "payloads/feedback.h"
 
 namespace loramel {
+namespace {
+
+// Goes up by one with every level played, in either mode.
+int PlayedLevelCount() {
+  return PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) +
+         PlayerPrefsManager::GetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL);
+}
+
+}  // namespace
 
 MenuPlayButtonSubmodule::MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperties properties)
     : _properties(std::move(properties)),
@@ -18,14 +27,20 @@ MenuPlayButtonSubmodule::MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperti
 void MenuPlayButtonSubmodule::OnMenuStart(bool levelEnd) {
   const bool isLegendary = Service<SectionService>().GetProgressMode() == ProgressMode::LEGENDARY;
   _look = PlayButtonLook::Of(_properties.GetLevelType(), isLegendary);
-  if (levelEnd) return;
+  if (levelEnd) {
+    // The button grows with the level that the player pressed it for. A level that was not begun from it, as the
+    // opening levels, which follow each other, are not, leaves a label that the player never saw, so the next level
+    // is written at once.
+    if (_pressedAtLevelCount != PlayedLevelCount() - 1) UpdatePlayButtonText();
+    return;
+  }
   _view->SetInitialState(_look);
   UpdatePlayButtonText();
 }
 
 void MenuPlayButtonSubmodule::OnLevelProgressAnimationEnd() {
   _properties.SetLevelEndPopupActionQueue();
-  // The button grows with the old level's number, which changes as it lands.
+  // The button grows with the level just played, where it showed that, and changes to the next as it lands.
   _properties.playButton.text->SetEdgeColor(_look.edge);
   const auto onLanded = [this] {
     UpdatePlayButtonText();
@@ -43,6 +58,7 @@ void MenuPlayButtonSubmodule::OnPlayButtonClicked() {
   if (_properties.stateHandler.GetMenuState() == MenuState::PLAY_BUTTON) Fire<SetMusicToDefaultEvent>();
   _view->OnPlayButtonClicked();
   UpdatePlayButtonText();
+  _pressedAtLevelCount = PlayedLevelCount();
 }
 
 void MenuPlayButtonSubmodule::PlayButtonShine() { _view->AnimateButtonShineForClaim(); }

@@ -34,6 +34,8 @@ class MenuPlayButtonSubmodule final : public Submodule {
   MenuPlayButtonSubmoduleProperties _properties;
   Handle<PlayButtonAnimationController> _view;
   PlayButtonLook _look;
+  // The played level count when the button was last pressed.
+  int _pressedAtLevelCount = 0;
 };
 
 }  // namespace loramel

@@ -10,7 +10,6 @@ constexpr float ARROW_INSET = 78;
 constexpr float UNFOLD_SECONDS = 0.25f;
 constexpr float REST_AFTER_OPENING = 1;
 constexpr float ENTRY_SLIDE_DISTANCE = 60;
-constexpr float HOVER_HEIGHT = 10;
 constexpr float HOVER_SECONDS = 1;
 
 }  // namespace

@@ -39,6 +39,9 @@ struct TutorialBalloonView : View {
 // It stays with its target when that moves, and takes the other side when the one asked for has no room.
 class TutorialBalloonController final : public Component {
  public:
+  // How far it bobs above its place.
+  static constexpr float HOVER_HEIGHT = 10;
+
   explicit TutorialBalloonController(Node& node);
 
   void InitializeTutorialBalloon(TutorialBalloonProperties properties);

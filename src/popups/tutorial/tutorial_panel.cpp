@@ -17,6 +17,9 @@ constexpr float TAP_TO_CONTINUE_TEXT_OFFSET = 150;
 constexpr float TAP_TO_CONTINUE_TEXT_LOW_OFFSET = 55;
 constexpr float TAP_TO_CONTINUE_FADE_SECONDS = 0.5f;
 
+// Between the balloon, as high as it hovers, and what it must leave uncovered.
+constexpr float ROOM_GAP = 24;
+
 }  // namespace
 
 bool TutorialTapToSkipConfig::IsAllowed() {
@@ -46,6 +49,7 @@ void TutorialPanel::Open() {
   _view.tutorialFadePanelImage->SetAlpha(0);
   SetTapToContinueText();
   SetTutorialBalloonProperties();
+  MakeRoom();
   ReleaseTarget();
   RaiseTarget();
   if (_properties.targetButton) _properties.targetButton->onClick.Subscribe(Phase(), [this] { OnTargetButtonClick(); });
@@ -58,6 +62,29 @@ void TutorialPanel::SetTapToContinueText() {
   text.GetNode().SetWidth(_properties.tapToContinueTextSizeX);
   text.GetNode().SetY(_properties.placeTapToContinueLower ? TAP_TO_CONTINUE_TEXT_LOW_OFFSET
                                                           : TAP_TO_CONTINUE_TEXT_OFFSET);
+  if (const Handle<Node> above = _properties.tapToContinueAbove) {
+    Node& node = text.GetNode();
+    node.SetWorldPosition({node.WorldPosition().x, above->WorldBounds().max.y + node.WorldBounds().Height() / 2});
+  }
+}
+
+void TutorialPanel::MakeRoom() {
+  SettleRoom();
+  const Handle<Node> mover = _properties.makeRoomIn;
+  if (!mover || !_properties.keepClear) return;
+  const Rect balloon = _view.balloon->GetNode().WorldBounds();
+  const Rect clear = _properties.keepClear->WorldBounds();
+  if (balloon.min.y >= clear.min.y) return;
+  const float overlap = balloon.max.y + TutorialBalloonController::HOVER_HEIGHT + ROOM_GAP - clear.min.y;
+  const float rise = std::min(overlap, _properties.roomAbove);
+  if (rise <= 0) return;
+  _risen = mover;
+  _risenFromY = mover->Position().y;
+  mover->MoveY(_risenFromY + rise, OVERLAY_SECONDS).With(Ease::OUT_CUBIC).OwnedBy(Phase());
+}
+
+void TutorialPanel::SettleRoom() {
+  if (const Handle<Node> risen = std::exchange(_risen, nullptr)) risen->SetY(_risenFromY);
 }
 
 void TutorialPanel::SetTutorialBalloonProperties() {
@@ -123,11 +150,21 @@ void TutorialPanel::OnTargetButtonClick() {
 }
 
 void TutorialPanel::AnimateClosing(Action onComplete) {
-  Sequence(Phase())
-      .Append(_view.tutorialFadePanelImage->Fade(0, OVERLAY_SECONDS))
-      .Join(_view.tapToContinueText->Fade(0, OVERLAY_SECONDS))
-      .Join(_view.balloon->GetView().canvasGroup->Fade(0, BALLOON_FADE_SECONDS))
-      .OnComplete(std::move(onComplete));
+  const Sequence closing = Sequence(Phase())
+                               .Append(_view.tutorialFadePanelImage->Fade(0, OVERLAY_SECONDS))
+                               .Join(_view.tapToContinueText->Fade(0, OVERLAY_SECONDS))
+                               .Join(_view.balloon->GetView().canvasGroup->Fade(0, BALLOON_FADE_SECONDS));
+  if (_risen) closing.Join(_risen->MoveY(_risenFromY, OVERLAY_SECONDS).With(Ease::IN_OUT_CUBIC));
+  closing.OnComplete([this, onComplete = std::move(onComplete)] {
+    SettleRoom();
+    Invoke(onComplete);
+  });
+}
+
+// Whatever ends the panel, what made room for it goes back.
+void TutorialPanel::OnDestroy() {
+  SettleRoom();
+  Popup::OnDestroy();
 }
 
 }  // namespace loramel

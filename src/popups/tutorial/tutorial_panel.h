@@ -42,6 +42,14 @@ struct TutorialPanelProperties : PopupProperties {
   // Pressing it runs the action, once, and closes the panel. Its other listeners hear the press as ever.
   Handle<Button> targetButton;
   Action targetButtonClickAction;
+
+  // For a balloon that would stand over `keepClear` from below: `makeRoomIn` rises out of its way while the panel
+  // shows, by `roomAbove` at most, and settles back as it closes.
+  Handle<Node> makeRoomIn;
+  Handle<Node> keepClear;
+  float roomAbove = 0;
+  // The tap-to-continue line stands just above this instead, where its usual place is taken.
+  Handle<Node> tapToContinueAbove;
 };
 
 // A glowing button under a hovering balloon, which is what most tutorials are.
@@ -72,17 +80,23 @@ class TutorialPanel final : public Popup<TutorialPanelView, TutorialPanelPropert
   void OnCloseButtonClick() override;
   void Close() override { ReleaseTarget(); }
   void AnimateClosing(Action onComplete) override;
+  void OnDestroy() override;
 
   void OnTargetButtonClick();
   void SetTapToContinueText();
   void SetTutorialBalloonProperties();
   void RaiseTarget();
   void ReleaseTarget();
+  void MakeRoom();
+  void SettleRoom();
 
   RaisedNodes _raised;
   // The target, if it catches the pointer only for this tutorial.
   Handle<Node> _pointerCatcher;
   Handle<TutorialButtonBgParticleScript> _glow;
+  // What rose out of the balloon's way, and where it stood.
+  Handle<Node> _risen;
+  float _risenFromY = 0;
 };
 
 }  // namespace loramel

@@ -1,4 +1,6 @@
+#include "engine/base/unicode.h"
 #include "engine/text/text.h"
+#include "level/board/word_found_letter.h"
 #include "level/word_list/word_display_submodule.h"
 #include "payloads/events.h"
 #include "payloads/feedback.h"
@@ -135,6 +137,50 @@ TEST_F(WordListTest, AResetInMidRevealLeavesNothingForTheNextLevel) {
   list.HandleNoSaveData();
   Wait(2);
   EXPECT_THAT(Shown(), ElementsAre("T***", "T**", "B***", "G***"));
+}
+
+// Which characters of a word's item are drawn, as "BE.R" for an A that is not.
+std::string Drawn(const Text& text) {
+  std::string drawn;
+  for (int i = 0; i < std::ssize(text.GetCharacters()); ++i) {
+    drawn += text.GetEffect(i).tint.a > 0 ? EncodeUtf8(text.GetCharacter(i).character) : ".";
+  }
+  return drawn;
+}
+
+TEST_F(WordListTest, FlyingLettersStandInForTheirOwnCharactersUntilTheyLand) {
+  Start(LevelType::NORMAL, WordType::NORMAL);
+  list.HandleNoSaveData();
+  Text& item = GetWord("BEAR").display->GetText();
+  GetWord("BEAR").isFound = true;
+  board.OnWordFound(level.words[2]);
+  list.OnWordFound(GetWord("BEAR"));
+
+  Wait(0.3f);
+  EXPECT_EQ(Drawn(item), "....");
+  const auto flying = item.GetNode().GetInSubtree<WordFoundLetter>();
+  ASSERT_EQ(flying.size(), 4);
+  // Each aims at its own character, which is what a player sees it become.
+  for (int i = 0; i < 4; ++i) {
+    const Vec2 toGlyph = item.GetNode().ToWorld(item.CapCenter(i)) - flying[i]->GetNode().WorldPosition();
+    const Vec2 fromBoard = board.GetBoard()(1, 1 + i)->WorldPosition() - flying[i]->GetNode().WorldPosition();
+    EXPECT_LT(glm::length(toGlyph), glm::length(fromBoard) / 2) << i;
+  }
+  Wait(0.13f);
+  EXPECT_EQ(Drawn(item), "BE..");
+  Wait(0.1f);
+  EXPECT_EQ(Drawn(item), "BEAR");
+}
+
+TEST_F(WordListTest, LettersThatAnItemDoesNotSpellLeaveItAsItIs) {
+  Start(LevelType::NORMAL, WordType::ALL_HIDDEN);
+  list.HandleNoSaveData();
+  Text& item = GetWord("GOAT").display->GetText();
+  const std::string shown = Drawn(item);
+  GetWord("GOAT").isFound = true;
+  board.OnWordFound(level.words[3]);
+  Wait(0.2f);
+  EXPECT_EQ(Drawn(item), shown);
 }
 
 TEST_F(WordListTest, EachCollectibleCountsOnceEvenWhenTheKeyWordTakesItsWord) {
