@@ -20,6 +20,10 @@ std::string WithLink(std::string_view text, std::string_view linkId) {
 
 std::string WithUnderline(std::string_view text) { return fmt::format("<u>{}</u>", text); }
 
+std::string WithStretch(std::string_view text, float stretch) {
+  return fmt::format("<stretch={:.4f}>{}</stretch>", stretch, text);
+}
+
 std::string Underscores(std::string_view word) { return std::string(CharacterCount(word), '_'); }
 
 std::string FormatWithCommas(int64_t number) {

@@ -11,6 +11,8 @@ std::string WithFont(std::string_view text, std::string_view fontName);
 std::string WithColor(std::string_view text, std::string_view colorHex);
 std::string WithLink(std::string_view text, std::string_view linkId);
 std::string WithUnderline(std::string_view text);
+// Each glyph drawn this many times its width.
+std::string WithStretch(std::string_view text, float stretch);
 
 // One "_" for each character of the word.
 std::string Underscores(std::string_view word);

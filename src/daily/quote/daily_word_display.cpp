@@ -1,5 +1,8 @@
 #include "daily/quote/daily_word_display.h"
 
+#include <array>
+#include <ranges>
+
 #include "core/utils/text_formatting.h"
 #include "daily/daily_texts.h"
 #include "engine/base/unicode.h"
@@ -20,29 +23,60 @@ constexpr int REMINDER_BEATS = 4;
 
 std::string HintedForm(const std::string& word) { return Characters(word, 0, 1) + Underscores(Characters(word, 1)); }
 
+// What the word shows in turn. Ties go to the earlier one.
+std::array<std::string, 3> FormsOf(const std::string& word) { return {Underscores(word), word, HintedForm(word)}; }
+
+// Underscores drawn longer, so that they run across the given width as closely spaced as ever. A blank then reaches
+// from one end of its gap to the other and meets the quote's own spaces and punctuation, and two blanks side by side
+// stay two words.
+std::string UnderscoresAcross(const Text& text, int count, float width) {
+  const std::string underscores(std::max(count, 0), '_');
+  if (count == 0) return underscores;
+  const float spacing = (count - 1) * text.GetFormat().characterSpacing * text.GetFontSize();
+  const float stretch = (width - spacing) / (text.GetPreferredSize(underscores).x - spacing);
+  return stretch > 1 ? WithStretch(underscores, stretch) : underscores;
+}
+
+// The letter as it is, and the underscores across the rest of the gap.
+std::string HintedAcross(const Text& text, const std::string& word, float width) {
+  const std::string hinted = HintedForm(word);
+  const int count = CharacterCount(word) - 1;
+  const float letter = text.GetPreferredSize(hinted).x - text.GetPreferredSize(std::string(count, '_')).x;
+  return Characters(word, 0, 1) + UnderscoresAcross(text, count, width - letter);
+}
+
 }  // namespace
 
 std::string DailyWordDisplay::BuildWordSlot(const Text& quote, const std::string& word) {
   const auto widthOf = [&](const std::string& form) {
     return quote.GetPreferredSize(WithFont(form, UNDERSCORE_FONT)).x;
   };
-  const std::string widest = std::ranges::max({Underscores(word), word, HintedForm(word)}, {}, widthOf);
+  const std::string widest = std::ranges::max(FormsOf(word), {}, widthOf);
   return WithLink(WithFont(WithColor(widest, "#00000000"), UNDERSCORE_FONT), "");
 }
 
 void DailyWordDisplay::InitializeWord(std::string word) {
   _word = std::move(word);
+  _blank = Underscores(_word);
+  _hinted = HintedForm(_word);
   _view.text->SetColor(NORMAL_COLOR);
-  _view.text->SetText(Underscores(_word));
+  _view.text->SetText(_blank);
   GetNode().SetActive(true);
 }
 
+// The widget takes the width of its gap, which is that of the widest form: each form fits it, the found word stands in
+// the middle, and the blanks run across it.
 void DailyWordDisplay::SetFontSizeAndPosition(float fontSize, Vec2 worldPosition) {
   Text& text = *_view.text;
   text.SetFontSize(fontSize);
-  GetNode().SetSize(text.GetPreferredSize(_word));
+  const float gap = std::ranges::max(
+      FormsOf(_word) | std::views::transform([&](const std::string& form) { return text.GetPreferredSize(form).x; }));
+  _blank = UnderscoresAcross(text, CharacterCount(_word), gap);
+  _hinted = HintedAcross(text, _word, gap);
+  text.SetText(_blank);
+  GetNode().SetSize({gap, text.GetPreferredSize(_word).y});
   GetNode().SetWorldPosition(worldPosition);
-  _view.hintedIndicatorImage->GetNode().SetSize(text.GetPreferredSize(HintedForm(_word)) + Vec2(PLATE_PADDING, 0));
+  _view.hintedIndicatorImage->GetNode().SetSize(Vec2(gap + PLATE_PADDING, text.GetPreferredSize(_hinted).y));
 }
 
 void DailyWordDisplay::SetFoundInstant() {
@@ -53,7 +87,7 @@ void DailyWordDisplay::SetFoundInstant() {
 
 void DailyWordDisplay::SetHintedInstant(Color plateColor) {
   _view.text->SetColor(HINTED_COLOR);
-  _view.text->SetText(HintedForm(_word));
+  _view.text->SetText(_hinted);
   _view.hintedIndicatorImage->SetColor(plateColor);
   _view.hintedIndicatorImage->GetNode().SetActive(true);
 }

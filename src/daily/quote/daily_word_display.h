@@ -58,6 +58,9 @@ class DailyWordDisplay final : public IWordDisplay {
 
   Nodes _view;
   std::string _word;
+  // The blank and the hinted form, laid out to fill the gap.
+  std::string _blank;
+  std::string _hinted;
   Tween _reminderTween;
 };
 

@@ -8,6 +8,9 @@ namespace {
 
 // Far more than any screen, and small enough that no sum of lengths overflows.
 constexpr float MAX_LENGTH = 10000;
+// Beyond these a glyph is no longer a letter.
+constexpr float MIN_STRETCH = 0.1f;
+constexpr float MAX_STRETCH = 10;
 
 bool RemovePrefix(std::string_view& text, std::string_view prefix) {
   if (!text.starts_with(prefix)) return false;
@@ -31,6 +34,12 @@ std::optional<TextLength> ParseLength(std::string_view value) {
   const auto number = ParseFloat(value);
   if (!number || std::abs(*number) > MAX_LENGTH) return std::nullopt;
   return inEms ? TextLength{.ems = *number} : TextLength{.units = *number};
+}
+
+std::optional<float> ParseStretch(std::string_view value) {
+  const auto number = ParseFloat(value);
+  if (!number || !(*number >= MIN_STRETCH && *number <= MAX_STRETCH)) return std::nullopt;
+  return *number;
 }
 
 // The values of one kind of tag that are open, innermost last. A closing tag too many is harmless.
@@ -74,6 +83,7 @@ class Parser {
     if (RemovePrefix(tag, "font=")) return _fonts.Open(Unquote(tag));
     if (RemovePrefix(tag, "mspace=")) return _monospaces.Open(ParseLength(tag));
     if (RemovePrefix(tag, "voffset=")) return _rises.Open(ParseLength(tag));
+    if (RemovePrefix(tag, "stretch=")) return _stretches.Open(ParseStretch(tag));
     if (RemovePrefix(tag, "link=")) return OpenLink(Unquote(tag));
     if (RemovePrefix(tag, "sprite=") || RemovePrefix(tag, "sprite name=")) return AppendSprite(tag);
     if (tag == "u") return _underlines.Open(true);
@@ -81,6 +91,7 @@ class Parser {
     if (tag == "/font") return _fonts.Close();
     if (tag == "/mspace") return _monospaces.Close();
     if (tag == "/voffset") return _rises.Close();
+    if (tag == "/stretch") return _stretches.Close();
     if (tag == "/link") return CloseLink();
     if (tag == "/u") return _underlines.Close();
     return false;
@@ -110,6 +121,7 @@ class Parser {
     return {.font = _fonts.Innermost().value_or(""),
             .color = _colors.Innermost(),
             .monospace = _monospaces.Innermost(),
+            .stretch = _stretches.Innermost().value_or(1.0f),
             .rise = _rises.Innermost().value_or(TextLength()),
             .underline = _underlines.Innermost().has_value()};
   }
@@ -127,6 +139,7 @@ class Parser {
   OpenTags<std::string> _fonts;
   OpenTags<TextLength> _monospaces;
   OpenTags<TextLength> _rises;
+  OpenTags<float> _stretches;
   OpenTags<bool> _underlines;
   std::optional<TextLink> _link;
 };

@@ -24,6 +24,8 @@ struct TextSpan {
   std::optional<Color> color;
   // The width of every character's cell, which keeps a countdown from jittering.
   std::optional<TextLength> monospace;
+  // How many times its natural width each glyph is drawn, and its cell with it.
+  float stretch = 1;
   TextLength rise;
   bool underline = false;
   // The index or name of an inline sprite. Such a span is one SPRITE_CHARACTER long.
@@ -43,8 +45,9 @@ struct TextLink {
 
 // A text with its markup taken out. The tags are:
 //
-//   <color=#RRGGBB>  <font="Black">  <link=id>  <u>  <mspace=25.5>  <voffset=0.25em>    each closed by </name>
-//   <sprite=0>  <sprite name=coin>  <sprite=0 tint>                                     one character each
+//   <color=#RRGGBB>  <font="Black">  <link=id>  <u>
+//   <mspace=25.5>  <voffset=0.25em>  <stretch=1.5>                      each closed by </name>
+//   <sprite=0>  <sprite name=coin>  <sprite=0 tint>                     one character each
 //
 // Any bytes are accepted. Whatever is not a well-formed tag from this list stays in the text as it was written.
 struct RichText {

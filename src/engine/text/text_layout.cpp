@@ -82,9 +82,9 @@ class Typesetter {
   float Height(size_t lines) const { return lines ? _text.font->LineHeight() * _size + (lines - 1) * LinePitch() : 0; }
 
   float CellWidth(size_t index) const {
-    const float natural = _text.characters[index].glyph.advance * _size;
-    const auto& monospace = _text.source.SpanAt(index).monospace;
-    return monospace && natural > 0 ? monospace->At(_size) : natural;
+    const TextSpan& span = _text.source.SpanAt(index);
+    const float natural = _text.characters[index].glyph.advance * span.stretch * _size;
+    return span.monospace && natural > 0 ? span.monospace->At(_size) : natural;
   }
   float Advance(size_t index) const {
     const float cell = CellWidth(index);
@@ -137,10 +137,11 @@ class Typesetter {
     return box.Center().y + ((_lines.size() - 1) * LinePitch() - _text.font->CapHeight() * _size) / 2;
   }
 
-  TextCharacter PlaceGlyph(const ShapedCharacter& shaped, Vec2 pen, float cellWidth) const {
+  TextCharacter PlaceGlyph(const ShapedCharacter& shaped, Vec2 pen, float cellWidth, float stretch = 1) const {
     const ShapedGlyph& glyph = shaped.glyph;
-    const Vec2 origin = pen + glyph.offset * _size + Vec2((cellWidth - glyph.advance * _size) / 2, 0);
-    return {.bounds = {origin + glyph.ink.min * _size, origin + glyph.ink.max * _size},
+    const Vec2 scale(stretch * _size, _size);
+    const Vec2 origin = pen + glyph.offset * scale + Vec2((cellWidth - glyph.advance * scale.x) / 2, 0);
+    return {.bounds = {origin + glyph.ink.min * scale, origin + glyph.ink.max * scale},
             .left = pen.x,
             .right = pen.x + cellWidth,
             .baseline = pen.y,
@@ -148,12 +149,14 @@ class Typesetter {
             .font = shaped.font,
             .glyph = glyph.id,
             .glyphOrigin = origin,
+            .stretch = stretch,
             .picture = shaped.picture};
   }
 
   TextCharacter PlaceWhole(size_t index, Vec2 pen) const {
     const TextSpan& span = _text.source.SpanAt(index);
-    TextCharacter placed = PlaceGlyph(_text.characters[index], pen + Vec2(0, span.rise.At(_size)), CellWidth(index));
+    TextCharacter placed =
+        PlaceGlyph(_text.characters[index], pen + Vec2(0, span.rise.At(_size)), CellWidth(index), span.stretch);
     placed.character = CharacterAt(index);
     placed.right = pen.x + Advance(index);
     placed.isSprite = span.sprite.has_value();

@@ -47,6 +47,8 @@ struct TextCharacter {
   const Font* font = nullptr;
   GlyphId glyph = 0;
   Vec2 glyphOrigin{0};
+  // How many times its natural width the glyph is drawn.
+  float stretch = 1;
   std::string picture;
   // From the markup.
   std::optional<Color> color;

@@ -49,7 +49,9 @@ struct TextPainting {
                   GlyphEdge edge) const {
     if (!character.isVisible || !character.picture.empty()) return;
     const GlyphAtlas::Entry& entry = atlas.Get(*character.font, character.glyph);
-    const auto place = [&](Vec2 ems) { return character.glyphOrigin + (ems + shift) * layout.fontSize; };
+    const auto place = [&](Vec2 ems) {
+      return character.glyphOrigin + (ems * Vec2(character.stretch, 1) + shift) * layout.fontSize;
+    };
     const auto [min, max] = Transformed({place(entry.quad.min), place(entry.quad.max)}, character, effect);
     painter.Glyph(atlas.Sheet(), {min, {min.x, max.y}, max, {max.x, min.y}}, entry.texels, ink, edge);
   }

@@ -12,12 +12,13 @@ using testing::ElementsAre;
 TEST(RichText, TakesOutOnlyWellFormedTags) {
   const std::pair<std::string, std::string> cases[] = {
       {"<color=#EE7272>5</color> ışık", "5 ışık"},
-      {"<mspace=25.5>01</mspace>:<voffset=0.25em>..</voffset>", "01:.."},
+      {"<mspace=25.5>01</mspace>:<voffset=0.25em>..</voffset><stretch=1.5>__</stretch>", "01:..__"},
       {"</color></u></link>late", "late"},
       {"1 < 2 <u>and</u> 3 > 2", "1 < 2 and 3 > 2"},
       {"<<u>>", "<>"},
       {"<blink>x</blink>", "<blink>x</blink>"},
       {"<color=#12>x<mspace=wide><voffset=1e30>", "<color=#12>x<mspace=wide><voffset=1e30>"},
+      {"<stretch=0>_<stretch=nan>_<stretch=1e9>", "<stretch=0>_<stretch=nan>_<stretch=1e9>"},
       {"<><color=", "<><color="},
       {"\xFF<", "\uFFFD<"},
   };

@@ -90,6 +90,18 @@ TEST_F(TextLayoutTest, MonospaceAndRiseMoveTheGlyphs) {
   EXPECT_FLOAT_EQ(layout.characters[1].bounds.min.y - layout.characters[0].bounds.min.y, 25);
 }
 
+TEST_F(TextLayoutTest, StretchWidensTheGlyphsAndTheirCellsButNotTheSpacing) {
+  const TextFormat spaced{.characterSpacing = 0.1f};
+  const TextLayout natural = LayOut("__H", spaced);
+  const TextLayout stretched = LayOut("<stretch=2>__</stretch>H", spaced);
+  EXPECT_NEAR(stretched.characters[0].bounds.Width(), 2 * natural.characters[0].bounds.Width(), 0.01f);
+  EXPECT_NEAR(stretched.characters[0].bounds.Height(), natural.characters[0].bounds.Height(), 0.01f);
+  EXPECT_NEAR(stretched.characters[1].left - stretched.characters[0].left,
+              2 * (natural.characters[1].left - natural.characters[0].left) - 10, 0.01f);
+  EXPECT_NEAR(stretched.characters[2].bounds.Width(), natural.characters[2].bounds.Width(), 0.01f);
+  EXPECT_EQ(stretched.characters[0].stretch, 2);
+}
+
 TEST_F(TextLayoutTest, SpritesAndEmojiArePictures) {
   const auto characters = LayOut("<sprite=0><sprite name=unknown>🦊🇹🇷1").characters;
   ASSERT_EQ(characters.size(), 6u);
@@ -104,8 +116,9 @@ TEST_F(TextLayoutTest, SpritesAndEmojiArePictures) {
 }
 
 TEST_F(TextLayoutTest, AnyBytesLayOutInAnyBox) {
-  const std::string_view pieces[] = {"<", ">",    "<u>",  "<sprite=0>", "<mspace=-5>", "<font=none>", "\n",    " ",
-                                     "W", "\xF0", "\x80", "🦊",       "\u0301",      "\u200D",      "\uFE0F"};
+  const std::string_view pieces[] = {"<",           ">",      "<u>",    "<sprite=0>", "<mspace=-5>", "<stretch=3>",
+                                     "<font=none>", "\n",     " ",      "W",          "\xF0",        "\x80",
+                                     "🦊",        "\u0301", "\u200D", "\uFE0F"};
   std::mt19937 random(1);
   for (int round = 0; round < 300; ++round) {
     std::string markup;
