@@ -1,8 +1,10 @@
 #include "events/competitive/contest/rows/weekly_contest_leaderboard.h"
 
+#include "core/localization/devad_localization.h"
 #include "engine/render/image.h"
 #include "engine/templates/template_library.h"
 #include "events/competitive/bots/bot_nickname_service.h"
+#include "events/competitive/contest/panel/weekly_contest_info_panel.h"
 #include "events/competitive/contest/panel/weekly_contest_panel.h"
 #include "events/competitive/contest/weekly_contest_bot_generator.h"
 #include "events/competitive/contest/weekly_contest_manager.h"
@@ -144,6 +146,26 @@ TEST_F(WeeklyContestLeaderboardTest, TheSecondOpeningOfTheWeekSlidesNothingIn) {
   popups.ClosePopup<WeeklyContestPanel>();
   Wait(1);
   EXPECT_FALSE(isSliding(OpenPanel()));
+}
+
+TEST_F(WeeklyContestLeaderboardTest, TheRulesReadAsOnePageInEveryLanguage) {
+  for (const DevadLanguage language :
+       {DevadLanguage::TURKISH, DevadLanguage::ENGLISH, DevadLanguage::SPANISH, DevadLanguage::RUSSIAN,
+        DevadLanguage::PORTUGUESE, DevadLanguage::PORTUGUESE_BRAZIL}) {
+    DevadLocalization::SetLanguage(language);
+    OpenPopup<WeeklyContestInfoPanel>();
+    Wait(0.3f);
+    Node& panel = *Stage().Find("WeeklyContestInfoPanel");
+    std::vector<float> sizes;
+    for (const char* rule : {"pointsRule/text", "weekRule/text", "prizeRule/text"}) {
+      const Text& text = *View(panel).NodeAt(rule).Get<Text>();
+      EXPECT_TRUE(text.Fits()) << DevadLocalization::GetLanguageCode() << ": " << text.GetPlainText();
+      sizes.push_back(text.GetFontSize());
+    }
+    EXPECT_THAT(sizes, Each(sizes.front())) << DevadLocalization::GetLanguageCode();
+    popups.ClosePopup<WeeklyContestInfoPanel>();
+    Wait(0.3f);
+  }
 }
 
 // A row that is shown again for another rank tells only of that rank's prize.
