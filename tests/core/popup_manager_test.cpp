@@ -49,6 +49,12 @@ class PopupManagerTest : public PopupFixture {
 
   bool IsDimmed() const { return popups.Holder().fadePanelImage->IsRunning(); }
 
+  bool IsDrawn(const Node& node) {
+    return std::ranges::any_of(engine.scene.CollectDrawOrder().Items(), [&](const DrawItem& item) {
+      return item.node->IsUnder(node) && item.alpha * item.graphic->Alpha() > 0;
+    });
+  }
+
   int closes = 0;
   const Action countClose = [this] { ++closes; };
 };
@@ -146,6 +152,31 @@ TEST_F(PopupManagerTest, AReloadLeavesOnlyItsCoverOnScreen) {
   EXPECT_TRUE(Stage().Find("CoverPanel"));
   EXPECT_EQ(popups.GetPopup<CoverPanel>(), nullptr);
   EXPECT_EQ(closes, 0);
+}
+
+// A wait screen or a card over a dialog stands in its place, over the fade panel's one dimming.
+TEST_F(PopupManagerTest, ACoverHidesTheDialogsAndDimsOnlyAGameThatIsNotDimmed) {
+  {
+    const DialogCover first;
+    const DialogCover second;
+    EXPECT_FALSE(first.IsDimmedAlready());
+    EXPECT_TRUE(second.IsDimmedAlready());
+  }
+  EXPECT_FALSE(DialogCover().IsDimmedAlready());
+
+  OpenPopup<NotePopup>();
+  Wait(0.3f);
+  const Node& dialog = popups.GetPopup<NotePopup>()->GetNode();
+  auto cover = std::make_optional<DialogCover>();
+  EXPECT_TRUE(cover->IsDimmedAlready());
+  EXPECT_FALSE(IsDrawn(dialog));
+  LoadMainScene();
+  OpenPopup<StubbornPopup>();
+  EXPECT_FALSE(IsDrawn(popups.GetPopup<StubbornPopup>()->GetNode()));
+
+  cover.reset();
+  EXPECT_TRUE(IsDrawn(popups.GetPopup<StubbornPopup>()->GetNode()));
+  EXPECT_TRUE(IsDimmed());
 }
 
 }  // namespace

@@ -23,6 +23,8 @@ void PopupManager::InitializeProperties(const GlobalComponentHolder& holder) {
     if (popup->_state == IPopup::State::CLOSED) popup->GetNode().SetActive(false);
     popup->GetNode().SetParent(GetParent(popup->Description()));
   }
+  // A card outlives the scene that it came up over.
+  ShowDialogs(_covers == 0);
 }
 
 void PopupManager::ClosePopup(IPopup& popup, bool delayFadePanelClose) {
@@ -59,6 +61,35 @@ IPopup* PopupManager::TopPopup() const {
     if (popup) return popup.Get();
   }
   return nullptr;
+}
+
+bool PopupManager::IsFadePanelShown() const {
+  const Image* fadePanel = _holder ? _holder->fadePanelImage.Get() : nullptr;
+  return fadePanel && fadePanel->GetNode().IsActiveSelf();
+}
+
+void PopupManager::ShowDialogs(bool shown) const {
+  if (!_holder) return;
+  for (const Handle<Node>& holder : {_holder->popupHolderWithSafeArea, _holder->popupHolderWithoutSafeArea}) {
+    if (holder) holder->GetOrAdd<CanvasGroup>().SetShown(shown);
+  }
+}
+
+DialogCover::DialogCover() {
+  PopupManager* popups = FindService<PopupManager>();
+  if (!popups) return;
+  _isCounted = true;
+  _isDimmedAlready = popups->IsFadePanelShown() || popups->_coversThatDim > 0;
+  if (!_isDimmedAlready) ++popups->_coversThatDim;
+  if (popups->_covers++ == 0) popups->ShowDialogs(false);
+}
+
+// A cover may outlive the run's popup manager, or meet a new one.
+DialogCover::~DialogCover() {
+  PopupManager* popups = FindService<PopupManager>();
+  if (!_isCounted || !popups || popups->_covers == 0) return;
+  if (!_isDimmedAlready && popups->_coversThatDim > 0) --popups->_coversThatDim;
+  if (--popups->_covers == 0) popups->ShowDialogs(true);
 }
 
 void PopupManager::Open(const PopupDescription& description, const Builder& builder) {

@@ -60,6 +60,8 @@ class PopupManager : public Owner {
   IPopup* TopPopup() const;
 
  private:
+  friend class DialogCover;
+
   // What only a popup's own class can do.
   struct Builder {
     IPopup& (*addTo)(Node& root);
@@ -80,6 +82,8 @@ class PopupManager : public Owner {
   void OnFadePanelClick();
   Node& GetParent(const PopupDescription& description) const;
   Node& PrewarmHost();
+  bool IsFadePanelShown() const;
+  void ShowDialogs(bool shown) const;
 
   std::map<std::string_view, Handle<IPopup>> _instantiatedPopups;
   // The last is the top. The entries of a destroyed popup read as empty and do not count.
@@ -87,6 +91,26 @@ class PopupManager : public Owner {
   std::optional<GlobalComponentHolder> _holder;
   std::optional<FadePanelController> _fadePanelController;
   Handle<Node> _prewarmHost;
+  int _covers = 0;
+  int _coversThatDim = 0;
+};
+
+// Something that covers the whole game, a wait screen or a card of the outside world, hides the open dialogs while it
+// lives, so that none shows through it. It dims the game only where nothing dims it yet: one dimming over another
+// would all but black the game out.
+class DialogCover {
+ public:
+  DialogCover();
+  ~DialogCover();
+  DialogCover(const DialogCover&) = delete;
+  DialogCover& operator=(const DialogCover&) = delete;
+
+  // The fade panel or an earlier cover dims the game already, and this one is to bring no dimming of its own.
+  bool IsDimmedAlready() const { return _isDimmedAlready; }
+
+ private:
+  bool _isDimmedAlready = false;
+  bool _isCounted = false;
 };
 
 // OpenPopup<ShopPanel>({.considerBottomButtonHolder = true}, [this] { Resume(); });

@@ -47,7 +47,7 @@ void DailyWordMasterQuestPopupRewardHolder::ShowItems(bool claimed) {
   for (const auto& item : _view.items) item->GetNode().SetActive(false);
   if (claimed) return;
   const Rewards shown = IsGiftBox() ? Rewards{{ItemType::GIFT_BOX}} : _rewards;
-  for (size_t i = 0; i < shown.size(); ++i) _view.items[i]->Show(shown[i]);
+  for (size_t i = 0; i < shown.size(); ++i) _view.items[i]->Show(shown[i], IsGrandPrize());
 }
 
 void DailyWordMasterQuestPopupRewardHolder::SetRewardItemSparkParticleStatus(bool on) {

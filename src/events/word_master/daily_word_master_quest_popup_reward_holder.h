@@ -41,6 +41,7 @@ class DailyWordMasterQuestPopupRewardHolder final : public Component {
   };
 
   bool IsGiftBox() const { return _rewards.size() > _view.items.size(); }
+  bool IsGrandPrize() const { return static_cast<bool>(_view.grandPrizeText); }
   void ShowItems(bool claimed);
   Routine OpenGiftBox();
   Routine TurnAfterHandOver(const Owner& visit);

@@ -32,8 +32,9 @@ float PictureSize(ItemType type) {
 
 }  // namespace
 
-void DailyWordMasterQuestPopupRewardItem::Show(const Reward& reward) {
-  _view.image->SetSprite(GetRewardSprite(reward.itemType));
+void DailyWordMasterQuestPopupRewardItem::Show(const Reward& reward, bool isGrandPrize) {
+  const bool isHoard = isGrandPrize && reward.itemType == ItemType::COIN;
+  _view.image->SetSprite(isHoard ? LoadSprite("icons/coin_pile_3") : GetRewardSprite(reward.itemType));
   _view.image->SetAlpha(1);
   Picture().SetSize(Vec2(PictureSize(reward.itemType)));
   Picture().SetPosition({0, 0});

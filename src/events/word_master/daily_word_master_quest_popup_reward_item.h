@@ -16,7 +16,8 @@ class DailyWordMasterQuestPopupRewardItem final : public Component {
 
   explicit DailyWordMasterQuestPopupRewardItem(Node& node) : Component(node), _view(node) {}
 
-  void Show(const Reward& reward);
+  // The grand prize shows its coins as a heap.
+  void Show(const Reward& reward, bool isGrandPrize = false);
   void SetSparkleParticleStatus(bool on);
   Node& Picture() const { return _view.image->GetNode(); }
 

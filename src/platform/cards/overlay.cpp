@@ -17,6 +17,7 @@ Overlay::Overlay(Node& node, Action onDismissed) : Component(node), _frame(node)
   closeButton->AddListener(*this, [this] { Close(_onDismissed); });
 
   Time::SetScale(0);
+  CoverTheGame();
   _frame.group->SetAlpha(0);
   _frame.group->Fade(1, FADE_SECONDS).Unscaled();
   _frame.dialog->SetScale(SMALL_SCALE);
@@ -33,7 +34,15 @@ void Overlay::Close(Action answer) {
   });
 }
 
+// A card whose backdrop hides the game wholly keeps it.
+void Overlay::CoverTheGame() {
+  _cover.emplace();
+  const bool isSeeThrough = _frame.dimming->GetColor().a < 1;
+  if (_cover->IsDimmedAlready() && isSeeThrough) _frame.dimming->SetAlpha(0);
+}
+
 void Overlay::OnDestroy() {
+  _cover.reset();
   // One card can come up over another, and the game waits for both.
   if (GetNode().Parent()->GetInSubtree<Overlay>().size() == 1) Time::SetScale(1);
 }

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <optional>
+
+#include "core/popups/popup_manager.h"
+#include "engine/render/image.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/templates/view.h"
 
@@ -22,13 +26,16 @@ class Overlay : public Component {
     using View::View;
     Handle<CanvasGroup> group = Bind("");
     Handle<Node> dialog = Bind("dialog");
+    Handle<Image> dimming = Bind("dimming");
   };
 
+  void CoverTheGame();
   void OnDestroy() override;
 
   OverlayView _frame;
   Action _onDismissed;
   bool _isClosing = false;
+  std::optional<DialogCover> _cover;
 };
 
 }  // namespace loramel

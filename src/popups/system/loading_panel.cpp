@@ -19,7 +19,12 @@ void LoadingPanel::ListenForRequests() {
   });
 }
 
+void LoadingPanel::Initialize() { _dimmingAlpha = _view.dimming->Alpha(); }
+
+// Over a dialog it lets the fade panel dim the game, and hides the dialog, which would show through it.
 void LoadingPanel::Open() {
+  if (!_cover) _cover.emplace();
+  _view.dimming->SetAlpha(_cover->IsDimmedAlready() ? 0 : _dimmingAlpha);
   _view.loadingCircle->SetRotation(0);
   _view.loadingCircle->RotateTo(-360, TURN_SECONDS).With(Ease::LINEAR).Loops(FOREVER).OwnedBy(Phase());
 }

@@ -1,12 +1,16 @@
 #pragma once
 
-#include "core/popups/popup.h"
+#include <optional>
+
+#include "core/popups/popup_manager.h"
+#include "engine/render/image.h"
 
 namespace loramel {
 
 struct LoadingPanelView : IPopupView {
   using IPopupView::IPopupView;
   Handle<Node> loadingCircle = Bind("loadingCircle");
+  Handle<Image> dimming = Bind("dimming");
 };
 
 // Covers everything and takes no input while the game signs in, reloads or deletes. It stays until it is closed.
@@ -20,7 +24,12 @@ class LoadingPanel final : public Popup<LoadingPanelView> {
   static void ListenForRequests();
 
  private:
+  void Initialize() override;
   void Open() override;
+  void Close() override { _cover.reset(); }
+
+  float _dimmingAlpha = 1;
+  std::optional<DialogCover> _cover;
 };
 
 }  // namespace loramel

@@ -1,6 +1,7 @@
 #include "engine/text/text.h"
 
 #include "engine/render/painter.h"
+#include "engine/text/shared_font_size.h"
 #include "support/engine_fixture.h"
 
 namespace loramel {
@@ -31,6 +32,29 @@ TEST_F(TextTest, AutoSizeFollowsTheTextAndTheRectangleAtOnce) {
   node.SetWidth(100);
   EXPECT_NEAR(text.GetFontSize(), shrunk / 2, 0.5f);
   EXPECT_FALSE(text.Fits());
+}
+
+TEST_F(TextTest, ParagraphsOfAPageShareTheSizeOfTheOneThatShrankMost) {
+  std::vector<Text*> paragraphs;
+  for (const char* words : {"ROSE", "CHRYSANTHEMUM", "LILY OF THE VALLEY"}) {
+    Node& paragraph = Stage().AddChild("paragraph");
+    paragraph.SetSize({400, 200});
+    paragraphs.push_back(&paragraph.Add<Text>(words));
+    paragraphs.back()->SetAutoSize(20, 90);
+  }
+  paragraphs.push_back(&text);
+  text.SetText("IRIS");
+  text.SetFontSize(60);
+  const float smallest = paragraphs[2]->GetFontSize();
+  ASSERT_LT(smallest, paragraphs[1]->GetFontSize());
+
+  ShareFontSize(paragraphs);
+  for (const Text* paragraph : paragraphs) {
+    EXPECT_FLOAT_EQ(paragraph->GetFontSize(), smallest) << paragraph->GetText();
+    EXPECT_TRUE(paragraph->Fits()) << paragraph->GetText();
+  }
+  paragraphs[0]->GetNode().SetWidth(100);
+  EXPECT_LT(paragraphs[0]->GetFontSize(), smallest) << "a narrower rectangle still shrinks it";
 }
 
 TEST_F(TextTest, AWrappingTextAsksForItsFullWidthAndTheHeightOfItsLines) {

@@ -1,3 +1,4 @@
+#include "core/localization/devad_localization.h"
 #include "core/popups/popup_manager.h"
 #include "core/services/event_bus.h"
 #include "events/competitive/bots/bot_nickname_service.h"
@@ -150,6 +151,36 @@ TEST_F(VersusPopupsTest, AWonResultPaysAsItOpensAndKeepsItsOwnOpponent) {
 
   TapNode("joinButton");
   EXPECT_TRUE(duel.IsMatchRunning()) << "a new match at once";
+}
+
+// The timer hangs on the paper's lower edge, and the text above it must be read whole, in every language.
+TEST_F(VersusPopupsTest, TheBodyTextStaysReadableAndClearOfTheTimer) {
+  constexpr float SMALLEST_READABLE_SIZE = 40;
+  const auto expectClear = [&](std::string_view when) {
+    const Text& body = *Stage().Find("bottomInfoText")->Get<Text>();
+    const Rect timer = Stage().Find("mainBg/timer")->WorldBounds();
+    float lowestInk = INFINITY;
+    for (const TextCharacter& character : body.GetCharacters()) {
+      if (character.isVisible) lowestInk = std::min(lowestInk, body.GetNode().ToWorld(character.bounds.min).y);
+    }
+    EXPECT_TRUE(body.Fits()) << when << ": " << body.GetPlainText();
+    EXPECT_GE(body.GetFontSize(), SMALLEST_READABLE_SIZE) << when;
+    EXPECT_GT(lowestInk, timer.max.y) << when << ": " << body.GetPlainText();
+  };
+  for (const DevadLanguage language :
+       {DevadLanguage::TURKISH, DevadLanguage::ENGLISH, DevadLanguage::SPANISH, DevadLanguage::RUSSIAN,
+        DevadLanguage::PORTUGUESE, DevadLanguage::PORTUGUESE_BRAZIL}) {
+    DevadLocalization::SetLanguage(language);
+    OpenPopup<VersusMainPopup>(VersusInviteProperties());
+    Play(0.5f);
+    expectClear(fmt::format("invitation in {}", DevadLocalization::GetLanguageCode()));
+    popups.ClosePopup<VersusMainPopup>();
+    Play(0.5f);
+  }
+  EndMatch(500, 1);
+  OpenResult();
+  Play(4);
+  expectClear("result");
 }
 
 TEST_F(VersusPopupsTest, ALostResultClosesOnContinueOnceTheDuelIsSwitchedOff) {

@@ -1,8 +1,13 @@
 #include "events/competitive/contest/rows/weekly_contest_leaderboard.h"
 
+#include "core/localization/devad_localization.h"
+#include "core/random/seeded_random.h"
+#include "core/utils/guest_name_generator.h"
+#include "engine/base/unicode.h"
 #include "engine/render/image.h"
 #include "engine/templates/template_library.h"
 #include "events/competitive/bots/bot_nickname_service.h"
+#include "events/competitive/contest/panel/weekly_contest_info_panel.h"
 #include "events/competitive/contest/panel/weekly_contest_panel.h"
 #include "events/competitive/contest/weekly_contest_bot_generator.h"
 #include "events/competitive/contest/weekly_contest_manager.h"
@@ -162,6 +167,64 @@ TEST_F(WeeklyContestLeaderboardTest, TheSecondOpeningOfTheWeekSlidesNothingIn) {
   popups.ClosePopup<WeeklyContestPanel>();
   Wait(1);
   EXPECT_FALSE(isSliding(OpenPanel()));
+}
+
+TEST_F(WeeklyContestLeaderboardTest, TheRulesReadAsOnePageInEveryLanguage) {
+  for (const DevadLanguage language :
+       {DevadLanguage::TURKISH, DevadLanguage::ENGLISH, DevadLanguage::SPANISH, DevadLanguage::RUSSIAN,
+        DevadLanguage::PORTUGUESE, DevadLanguage::PORTUGUESE_BRAZIL}) {
+    DevadLocalization::SetLanguage(language);
+    OpenPopup<WeeklyContestInfoPanel>();
+    Wait(0.3f);
+    Node& panel = *Stage().Find("WeeklyContestInfoPanel");
+    std::vector<float> sizes;
+    for (const char* rule : {"pointsRule/text", "weekRule/text", "prizeRule/text"}) {
+      const Text& text = *View(panel).NodeAt(rule).Get<Text>();
+      EXPECT_TRUE(text.Fits()) << DevadLocalization::GetLanguageCode() << ": " << text.GetPlainText();
+      sizes.push_back(text.GetFontSize());
+    }
+    EXPECT_THAT(sizes, Each(sizes.front())) << DevadLocalization::GetLanguageCode();
+    popups.ClosePopup<WeeklyContestInfoPanel>();
+    Wait(0.3f);
+  }
+}
+
+// The names that the game makes for guests show whole in every language; a long one that a player typed ends in an
+// ellipsis. Either keeps clear of the points.
+TEST_F(WeeklyContestLeaderboardTest, ANameShowsWholeOrEndsInAnEllipsisAndKeepsClearOfThePoints) {
+  constexpr float GAP = 32;
+  auto& row = Instantiate<WeeklyContestRankingItem>(WeeklyContestRankingItem::TEMPLATE, Stage());
+  const View parts(row.GetNode());
+  const Text& name = *parts.NodeAt("name").Get<Text>();
+  const float pointsLeft = parts.NodeAt("points").WorldBounds().min.x;
+  const auto inkRight = [&] {
+    float right = -INFINITY;
+    for (const TextCharacter& character : name.GetCharacters()) {
+      if (character.isVisible) right = std::max(right, name.GetNode().ToWorld(character.bounds.max).x);
+    }
+    return right;
+  };
+
+  SeededRandom random(7);
+  for (const DevadLanguage language :
+       {DevadLanguage::TURKISH, DevadLanguage::ENGLISH, DevadLanguage::SPANISH, DevadLanguage::RUSSIAN,
+        DevadLanguage::PORTUGUESE, DevadLanguage::PORTUGUESE_BRAZIL}) {
+    DevadLocalization::SetLanguage(language);
+    // As long as a made name gets, in the widest letters that it may draw.
+    std::string widest = Localize("guestText") + "_";
+    while (CharacterCount(widest) < CharacterCount(GenerateGuestName(random))) widest += 'm';
+    for (const std::string& guest : {GenerateGuestName(random), widest}) {
+      row.Initialize({.userName = guest, .rank = 9, .point = 120, .isPlayer = true});
+      EXPECT_TRUE(name.Fits()) << guest;
+      EXPECT_LE(inkRight() + GAP, pointsLeft) << guest;
+    }
+  }
+  row.Initialize({.userName = "Wilhelmina Woodworth", .rank = 9, .point = 120});
+  EXPECT_TRUE(std::ranges::any_of(name.GetCharacters(), [](const TextCharacter& character) {
+    return character.isVisible && character.character == U'…';
+  }));
+  EXPECT_GE(name.GetFontSize(), 36);
+  EXPECT_LE(inkRight() + GAP, pointsLeft);
 }
 
 // A row that is shown again for another rank tells only of that rank's prize.
