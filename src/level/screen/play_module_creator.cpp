@@ -4,13 +4,26 @@
 #include "engine/render/image.h"
 #include "engine/scene/canvas_group.h"
 #include "engine/templates/view.h"
+#include "level/screen/rise_into_free_height.h"
 #include "level/screen/shrink_to_fit.h"
 #include "platform/ads/mediation_manager.h"
 
 namespace loramel {
+namespace {
+
+// Of the height left free above the board, the part that the theme rises by: it then stands a little nearer the board
+// than the header, so that it still reads as the board's title.
+constexpr float THEME_RISE_SHARE = 0.4f;
+
+}  // namespace
 
 PlayModuleCreator::PlayModuleCreator(Node& node) : BaseModuleCreator(node) {
-  View(node).Attach<ShrinkToFit>("boardMover");
+  const View view(node);
+  Node& mover = view.NodeAt("boardMover");
+  view.Attach<ShrinkToFit>("boardMover");
+  if (const Handle<Node> theme = view.BindOptional("levelInfoLift")) {
+    theme->Add<RiseIntoFreeHeight>(mover, THEME_RISE_SHARE);
+  }
 }
 
 BaseModuleCreator& PlayModuleCreator::ResetModule() {
