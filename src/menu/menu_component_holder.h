@@ -16,9 +16,6 @@ struct MenuComponentHolder : View {
   // The pages. The flower stands apart, so that it can come in before them after a level.
   Handle<CanvasGroup> mainCanvasGroup = Bind("main");
   Handle<CanvasGroup> flowerHolderCanvasGroup = Bind("flowerHolder");
-  // Beyond a wide window's canvas: shown with the pages, and filled as far as the pager is from the home page.
-  Handle<CanvasGroup> pageSidesCanvasGroup = Bind("pageSides");
-  Handle<CanvasGroup> pageSidesFill = Bind("pageSidesFill");
   Handle<Node> bottomButtonHolder = Bind("bottomButtonHolder");
   Handle<Node> ribbonHolder = Bind("ribbonHolder");
 

@@ -15,7 +15,7 @@ void RegisterLayoutComponents(TemplateLibrary& library) {
   library.Register<GridLayout>("grid");
   library.Register<LayoutElement>("layoutElement");
   library.Register<SizeFitter>("fit", "axes");
-  library.Register("fullBleed", [](Node& node, const Properties&) { node.Add<FullBleed>(); });
+  library.Register<FullBleed>("fullBleed");
 }
 
 }  // namespace loramel

@@ -75,6 +75,8 @@ void Image::Draw(Painter& painter) {
     DrawRing(painter, whole);
   } else if (_sprite && _sprite->IsSliced() && _fit == ImageFit::STRETCH) {
     DrawSliced(painter, whole);
+  } else if (_sprite && _fit == ImageFit::TILE) {
+    DrawTiled(painter, whole);
   } else {
     DrawPlain(painter, whole.Part(FilledFractions(_fill)));
   }
@@ -87,7 +89,7 @@ Image::Patch Image::Patch::Part(const Rect& fractions) const {
 
 Image::Patch Image::Fitted() const {
   const Patch stretched{GetNode().LocalRect(), WHOLE};
-  if (!_sprite || _fit == ImageFit::STRETCH) return stretched;
+  if (!_sprite || _fit == ImageFit::STRETCH || _fit == ImageFit::TILE) return stretched;
   // What is left over gathers on the side away from the pivot.
   const Vec2 pivot = glm::clamp(GetNode().Pivot(), 0.0f, 1.0f);
   const auto aroundPivot = [&](Vec2 share) { return Rect{pivot * (1.0f - share), pivot * (1.0f - share) + share}; };
@@ -111,6 +113,24 @@ void Image::DrawPlain(Painter& painter, const Patch& patch) const {
   const Cut columns[] = {{area.min.x, source.min.x}, {area.max.x, source.max.x}};
   const Cut rows[] = {{area.min.y, source.min.y}, {area.max.y, source.max.y}};
   painter.Grid(_sprite.get(), columns, rows, GetColor());
+}
+
+void Image::DrawTiled(Painter& painter, const Patch& whole) const {
+  const Rect& area = whole.area;
+  const float step = area.Height() * _sprite->size.x / _sprite->size.y;
+  if (step <= 0) return;
+  // Each copy reaches a pixel into the next, so that no seam of the background shows between them.
+  const float overlap = 1 / std::max(painter.PixelsPerUnit(), SMALLEST_MULTIPLIER);
+  const int first = static_cast<int>(std::floor((area.min.x + step / 2) / step));
+  const int last = static_cast<int>(std::ceil((area.max.x - step / 2) / step));
+  for (int copy = first; copy <= last; ++copy) {
+    const float left = (static_cast<float>(copy) - 0.5f) * step;
+    const Rect tile{{std::max(left, area.min.x), area.min.y},
+                    {std::min(left + step + overlap, area.max.x), area.max.y}};
+    if (tile.Width() <= 0 || !painter.IsVisible(tile)) continue;
+    const Rect source{{(tile.min.x - left) / step, 0}, {std::min((tile.max.x - left) / step, 1.0f), 1}};
+    DrawPlain(painter, {tile, source});
+  }
 }
 
 void Image::DrawSliced(Painter& painter, const Patch& whole) const {

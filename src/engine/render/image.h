@@ -14,6 +14,9 @@ enum class ImageFit {
   CONTAIN,
   // Keeps its aspect, fills it and loses what hangs over.
   COVER,
+  // Keeps its aspect at the rectangle's height and repeats across its width, one copy centred on the pivot: a strip
+  // of scenery whose sides continue each other reaches as far as a window does.
+  TILE,
 };
 
 enum class FillMethod { FROM_LEFT, FROM_RIGHT, FROM_BOTTOM, FROM_TOP, CLOCKWISE, COUNTER_CLOCKWISE };
@@ -79,6 +82,7 @@ class Image final : public Graphic {
   void DrawPlain(Painter& painter, const Patch& patch) const;
   void DrawSliced(Painter& painter, const Patch& whole) const;
   void DrawRing(Painter& painter, const Patch& whole) const;
+  void DrawTiled(Painter& painter, const Patch& whole) const;
 
   SpritePtr _sprite;
   ImageFit _fit = ImageFit::STRETCH;

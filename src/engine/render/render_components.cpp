@@ -26,7 +26,8 @@ void AddImage(Node& node, const Properties& properties) {
   auto& image = node.Add<Image>(sprite ? ReadSprite(*sprite) : nullptr);
   image.SetColor(properties.Get("color", Color::WHITE));
   image.SetAlpha(image.Alpha() * properties.Get("alpha", 1.0f));
-  image.SetFit(properties.Choose("fit", STRETCH, {{"stretch", STRETCH}, {"contain", CONTAIN}, {"cover", COVER}}));
+  image.SetFit(properties.Choose("fit", STRETCH,
+                                 {{"stretch", STRETCH}, {"contain", CONTAIN}, {"cover", COVER}, {"tile", TILE}}));
   image.SetPixelsPerUnitMultiplier(properties.Get("pixelsPerUnitMultiplier", 1.0f));
   image.SetFill(properties.Get("fill", 1.0f));
   image.SetFillMethod(properties.Choose("fillMethod", FROM_LEFT,

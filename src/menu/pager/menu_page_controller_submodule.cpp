@@ -56,7 +56,6 @@ void MenuPageControllerSubmodule::GoToPage(MenuPageType page) {
 
 void MenuPageControllerSubmodule::ShowCurrentPage() {
   _components.pageHolder->SetX(HolderXOf(_currentPage));
-  _components.pageSidesFill->SetAlpha(_currentPage == HOME ? 0 : 1);
   SetPagesVisible(_currentPage, _currentPage, /*hideOthers=*/true);
   const IMenuPage* current = _slots[_currentPage]->Get<IMenuPage>();
   for (IMenuPage* page : Pages()) {
@@ -184,7 +183,6 @@ void MenuPageControllerSubmodule::Glide(float deltaTime) {
 
 void MenuPageControllerSubmodule::SetHolderX(float x) {
   _components.pageHolder->SetX(x);
-  _components.pageSidesFill->SetAlpha(Clamp01(std::abs(x) / PageWidth()));
   _properties.OnMenuPageMove(HOME - x / PageWidth());
 }
 
@@ -196,7 +194,9 @@ void MenuPageControllerSubmodule::SetPagesVisible(int from, int to, bool hideOth
   }
 }
 
-float MenuPageControllerSubmodule::PageWidth() const { return _components.pageHolder->Width(); }
+// A window wider than the canvas shows one page at a time all the same: each page's backdrop and bars reach its
+// edges, and its neighbours wait beyond them.
+float MenuPageControllerSubmodule::PageWidth() const { return Scene::Get().WindowSize().x; }
 
 float MenuPageControllerSubmodule::HolderXOf(int page) const { return PageWidth() * static_cast<float>(HOME - page); }
 

@@ -42,7 +42,6 @@ void MenuTransitionAnimations::AnimateMenuTransitionIn(Action onComplete) {
   _ui.topButtonHolder->SetY(TopRowY());
   BeginTransition()
       .Append(_components.mainCanvasGroup->Fade(1, FADE_IN_SECONDS))
-      .Join(_components.pageSidesCanvasGroup->Fade(1, FADE_IN_SECONDS))
       .Join(_components.flowerHolderCanvasGroup->Fade(1, FADE_IN_SECONDS))
       .Join(BringButtonsIn())
       .OnComplete([this, onComplete] {
@@ -56,7 +55,6 @@ void MenuTransitionAnimations::AnimateMenuTransitionOut(Action onComplete) {
   SetParticlesAllowed(false);
   BeginTransition()
       .Append(_components.mainCanvasGroup->Fade(0, MOVE_SECONDS))
-      .Join(_components.pageSidesCanvasGroup->Fade(0, MOVE_SECONDS))
       .Join(_components.flowerHolderCanvasGroup->Fade(0, MOVE_SECONDS))
       .Join(TakeButtonsOut())
       .OnComplete([this, onComplete] {
@@ -69,7 +67,6 @@ void MenuTransitionAnimations::HideMenuInstant() {
   _transition.Kill();
   TakeButtonsOut().Complete();
   _components.mainCanvasGroup->SetAlpha(0);
-  _components.pageSidesCanvasGroup->SetAlpha(0);
   _components.flowerHolderCanvasGroup->SetAlpha(0);
   GroupOf(_ui.settingsButton->GetNode()).SetAlpha(0);
   _ui.topButtonHolder->SetY(TOP_ROW_HIDDEN_Y);
@@ -78,7 +75,6 @@ void MenuTransitionAnimations::HideMenuInstant() {
 
 void MenuTransitionAnimations::PrepareForLevelEnd() {
   _components.mainCanvasGroup->SetAlpha(1);
-  _components.pageSidesCanvasGroup->SetAlpha(1);
   _ui.playButton->KillAnimations();
   _ui.playButton->holderRectTransform->SetScale(0);
   _ui.levelProgressHolder->SetScale(0);

@@ -48,5 +48,26 @@ children: [{name: grid, size: [330, 0], grid: {cell: 100, spacing: 10}, fit: hei
   EXPECT_THAT(column.Find("3")->WorldPosition(), IsNear(-110, -55));
 }
 
+// A bar keeps the height and the place that its template gives it and reaches the window's sides at every shape,
+// however much wider than the canvas the window is.
+TEST_F(LayoutTest, ABleedAcrossTheWidthReachesTheWindowsSidesAndKeepsItsHeight) {
+  Node& bar = Build(R"(
+anchor: stretch-bottom
+pivot: bottom
+size: [0, 300]
+children: [{name: band, anchor: stretch, margin: [0, 60, 0, -60], fullBleed: {axes: width}}])");
+  const Node& band = *bar.Find("band");
+  for (const Vec2Int window : {Vec2Int(594, 1056), {1280, 720}, {1400, 250}, {450, 1050}}) {
+    engine.scene.SetViewport(window);
+    Step();
+    const Rect bounds = band.WorldBounds();
+    const Vec2 half = engine.scene.WindowSize() / 2.0f;
+    EXPECT_NEAR(bounds.min.x, -half.x, 0.01f) << window.x << " x " << window.y;
+    EXPECT_NEAR(bounds.max.x, half.x, 0.01f);
+    EXPECT_NEAR(bounds.min.y, -half.y - 60, 0.01f);
+    EXPECT_NEAR(bounds.max.y, -half.y + 240, 0.01f);
+  }
+}
+
 }  // namespace
 }  // namespace loramel

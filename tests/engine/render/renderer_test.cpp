@@ -148,6 +148,17 @@ TEST_F(RendererTest, ContainAndCoverKeepTheAspect) {
   EXPECT_THAT(At(440, 160), Looks(BLACK));
 }
 
+// Copies at the strip's height, one centred on the pivot, and none past the node's rectangle.
+TEST_F(RendererTest, ATiledStripRepeatsAtItsHeightFromThePivot) {
+  Image& image = Show(MakeSprite({60, 30}, [](int x, int) { return x < 30 ? RED : GREEN; }), {1200, 300});
+  image.SetFit(ImageFit::TILE);
+  for (const auto& [x, color] :
+       {std::pair(-450.0f, GREEN), {-150.0f, RED}, {150.0f, GREEN}, {450.0f, RED}, {-580.0f, GREEN}, {640.0f, BLACK}}) {
+    EXPECT_THAT(At(x, 0), Looks(color)) << "at " << x;
+  }
+  EXPECT_THAT(At(0, 200), Looks(BLACK));
+}
+
 TEST_F(RendererTest, MaterialsBelongToOneImageAndTween) {
   Show(Plain(BLUE), {1200, 600});
   Image& image = Show(Plain(RED), {800, 200});

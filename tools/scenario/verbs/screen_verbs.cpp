@@ -104,6 +104,20 @@ void ExpectInside(Command& command) {
   }
 }
 
+// Reaches both sides of the window, as it is drawn at this moment: a bar or a backdrop that spans it.
+void ExpectAcross(Command& command) {
+  const std::vector<Node*> nodes = FindActiveNodes(command.Word());
+  Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }),
+          "nothing of that name is shown");
+  const float half = Scene::Get().WindowSize().x * 0.5f;
+  for (const Node* node : nodes) {
+    if (!IsVisible(*node)) continue;
+    const Rect bounds = node->WorldBounds();
+    Require(bounds.min.x <= -half && bounds.max.x >= half, "{} spans {} to {}, and the window {} to {}", node->Path(),
+            bounds.min.x, bounds.max.x, -half, half);
+  }
+}
+
 void ExpectPopup(Command& command) {
   const std::string wanted = command.Word();
   const PopupManager& popups = Service<PopupManager>();
@@ -166,6 +180,7 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("apart", ExpectTextsApart);
   scenario.AddExpectation("popup", ExpectPopup);
   scenario.AddExpectation("inside", ExpectInside);
+  scenario.AddExpectation("across", ExpectAcross);
   scenario.AddExpectation("node", [](Command& command) {
     const auto nodes = FindActiveNodes(command.Word());
     Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }), "it is not shown");
