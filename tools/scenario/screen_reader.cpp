@@ -74,12 +74,20 @@ bool Reaches(const Control& control, const Node& node) {
   return own ? &control == own : control.GetNode().IsUnder(node) || node.IsUnder(control.GetNode());
 }
 
-std::optional<Vec2> PressPoint(const Node& node) {
+// The places of the node, in the order tried, that lie on the screen.
+std::vector<Vec2> OnScreenSpots(const Node& node) {
   const Rect area = node.LocalRect();
   const Rect canvas = Scene::Get().Root().WorldBounds();
+  std::vector<Vec2> points;
   for (const Vec2 spot : PRESS_SPOTS) {
     const Vec2 point = node.ToWorld(area.min + area.Size() * spot);
-    if (!canvas.Contains(point)) continue;
+    if (canvas.Contains(point)) points.push_back(point);
+  }
+  return points;
+}
+
+std::optional<Vec2> PressPoint(const Node& node) {
+  for (const Vec2 point : OnScreenSpots(node)) {
     const Control* control = Input::ControlAt(point);
     if (control && control->IsInteractable() && Reaches(*control, node)) return point;
   }
@@ -87,11 +95,7 @@ std::optional<Vec2> PressPoint(const Node& node) {
 }
 
 std::string WhyUnpressable(const Node& node) {
-  const Rect area = node.LocalRect();
-  const Rect canvas = Scene::Get().Root().WorldBounds();
-  for (const Vec2 spot : PRESS_SPOTS) {
-    const Vec2 point = node.ToWorld(area.min + area.Size() * spot);
-    if (!canvas.Contains(point)) continue;
+  for (const Vec2 point : OnScreenSpots(node)) {
     const Control* control = Input::ControlAt(point);
     if (control && Reaches(*control, node)) {
       for (const Node* above = &control->GetNode(); above; above = above->Parent()) {
