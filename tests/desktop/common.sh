@@ -58,7 +58,7 @@ swipe_row() {
     mousemove --window "$window" $((WIDTH * $2 / 1000)) $y sleep 0.5 mouseup 1 sleep 0.3
 }
 saved() { [[ $(pref GAME_MODULE_LEVELDATA_SAVE) == *"\"word\":\"$1\""* ]]; }
-swipe_puppy() { swipe_row 617 905 && saved PUPPY; }
+swipe_puppy() { swipe_row 680 905 && saved PUPPY; }
 
 quit_game() {
   kill -TERM "$game_pid"
