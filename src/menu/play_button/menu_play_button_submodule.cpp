@@ -20,13 +20,28 @@ int PlayedLevelCount() {
 
 }  // namespace
 
+PlayButtonAnimationController::Entry PlayButtonEntryOf(LevelType levelType) {
+  switch (levelType) {
+    case LevelType::NORMAL: return &PlayButtonAnimationController::AnimatePlayButtonIn;
+    case LevelType::HARD:
+    case LevelType::BONUS: return &PlayButtonAnimationController::AnimatePlayButtonInWithExtra;
+    case LevelType::OPPOSITE:
+    case LevelType::WINDY:
+    case LevelType::HINT_ATTACK:
+    case LevelType::WORDLE:
+    case LevelType::KEY_WORD: break;
+  }
+  return &PlayButtonAnimationController::AnimatePlayButtonWithBorder;
+}
+
 MenuPlayButtonSubmodule::MenuPlayButtonSubmodule(MenuPlayButtonSubmoduleProperties properties)
     : _properties(std::move(properties)),
       _view(_properties.playButton.GetNode().Add<PlayButtonAnimationController>()) {}
 
 void MenuPlayButtonSubmodule::OnMenuStart(bool levelEnd) {
+  _levelType = _properties.GetLevelType();
   const bool isLegendary = Service<SectionService>().GetProgressMode() == ProgressMode::LEGENDARY;
-  _look = PlayButtonLook::Of(_properties.GetLevelType(), isLegendary);
+  _look = PlayButtonLook::Of(_levelType, isLegendary);
   if (levelEnd) {
     // The button grows with the level that the player pressed it for. A level that was not begun from it, as the
     // opening levels, which follow each other, are not, leaves a label that the player never saw, so the next level
@@ -50,7 +65,7 @@ void MenuPlayButtonSubmodule::OnLevelProgressAnimationEnd() {
     Fire<SetMusicToDefaultEvent>();
     _properties.stateHandler.ChangeMenuStateToIdleAfterPlayButtonAnimation();
   };
-  _view->AnimatePlayButtonIn(_look, onLanded, onComplete);
+  (_view.Get()->*PlayButtonEntryOf(_levelType))(_look, onLanded, onComplete);
 }
 
 void MenuPlayButtonSubmodule::OnPlayButtonClicked() {

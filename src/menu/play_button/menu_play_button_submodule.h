@@ -1,13 +1,17 @@
 #pragma once
 
 #include "core/modules/submodule.h"
+#include "menu/play_button/play_button_animation_controller.h"
 #include "menu/play_button/play_button_look.h"
 
 namespace loramel {
 
 class DevadButton;
 class MenuStateHandler;
-class PlayButtonAnimationController;
+
+// The entry that the button makes after a level, by the kind of the next level. A legendary level takes its kind's
+// entry too; being legendary changes only what the button shows.
+PlayButtonAnimationController::Entry PlayButtonEntryOf(LevelType levelType);
 
 struct MenuPlayButtonSubmoduleProperties {
   DevadButton& playButton;
@@ -33,6 +37,7 @@ class MenuPlayButtonSubmodule final : public Submodule {
 
   MenuPlayButtonSubmoduleProperties _properties;
   Handle<PlayButtonAnimationController> _view;
+  LevelType _levelType = LevelType::NORMAL;
   PlayButtonLook _look;
   // The played level count when the button was last pressed.
   int _pressedAtLevelCount = 0;

@@ -9,7 +9,7 @@ namespace {
 constexpr float POP_SECONDS = 0.45f;
 constexpr float POP_OVERSHOOT = 2.7f;
 constexpr float ORNAMENT_SECONDS = 0.55f;
-// A button with a tab shows its picture last.
+// A button with a tab shows its kind's picture last.
 constexpr float LATE_DECORATION_AT = 0.65f;
 
 constexpr float TAB_HIDDEN_Y = -24;
@@ -45,19 +45,38 @@ void PlayButtonAnimationController::SetInitialState(const PlayButtonLook& look) 
 void PlayButtonAnimationController::AnimatePlayButtonIn(const PlayButtonLook& look, Action onLanded,
                                                         Action onComplete) {
   SetInitialState(look);
+  Pop();
+  if (!look.decoration.empty()) {
+    Node& decoration = *_view.decoration;
+    decoration.SetScale(0);
+    _decorationGrowth = decoration.ScaleTo(1, ORNAMENT_SECONDS).With(Ease::OUT_BACK, POP_OVERSHOOT);
+  }
+  Land(POP_SECONDS, 0, std::move(onLanded), std::move(onComplete));
+}
+
+void PlayButtonAnimationController::AnimatePlayButtonInWithExtra(const PlayButtonLook& look, Action onLanded,
+                                                                 Action onComplete) {
+  SetInitialState(look);
   const Sequence entry = Pop();
-  InsertOrnaments(look);
-  const float landing = entry.Duration() > POP_SECONDS ? ORNAMENT_SECONDS : POP_SECONDS;
-  // A bordered button strikes once its tab has stood up and its flash has faded.
-  const float hit = look.tabKey.empty() ? landing : landing + GLOW_SECONDS;
-  entry.CallAt(landing, std::move(onLanded))
-      .Insert(landing, TweenValue(*this, GLOW_ALPHA, 0.0f, GLOW_SECONDS,
-                                  [this](float alpha) { _view.glowImage->SetAlpha(alpha); }))
-      .CallAt(hit, [this] { Hit(); })
-      .Insert(hit, RingFade(RING_FADE_SECONDS))
-      .Call(std::move(onComplete))
-      .Wait(SHINE_PAUSE)
-      .Append(_view.shineController->ShineAnim(0));
+  if (Node* ornament = ShrinkOrnaments(look)) {
+    entry.Insert(0, ornament->ScaleTo(1, ORNAMENT_SECONDS).With(Ease::OUT_BACK, POP_OVERSHOOT));
+  }
+  Land(entry.Duration(), 0, std::move(onLanded), std::move(onComplete));
+}
+
+void PlayButtonAnimationController::AnimatePlayButtonWithBorder(const PlayButtonLook& look, Action onLanded,
+                                                                Action onComplete) {
+  SetInitialState(look);
+  const Sequence entry = Pop();
+  Node* ornament = ShrinkOrnaments(look);
+  if (ornament) entry.Insert(0, ornament->ScaleTo(1, ORNAMENT_SECONDS));
+  const float landing = entry.Duration();
+  entry.Insert(landing, _view.tab->MoveY(TAB_SHOWN_Y, TAB_SECONDS).With(Ease::OUT_BACK));
+  // The kind's own picture comes last, onto the border.
+  if (ornament == _view.border.Get() && !look.decoration.empty()) {
+    entry.Insert(LATE_DECORATION_AT, _view.decoration->ScaleTo(1, ORNAMENT_SECONDS).With(Ease::OUT_BACK));
+  }
+  Land(landing, GLOW_SECONDS, std::move(onLanded), std::move(onComplete));
 }
 
 void PlayButtonAnimationController::AnimateDailyPlayButtonIn(Action onComplete) {
@@ -68,27 +87,39 @@ void PlayButtonAnimationController::AnimateDailyPlayButtonIn(Action onComplete) 
   });
 }
 
+void PlayButtonAnimationController::OnPlayButtonClicked() {
+  _sequence.Complete(Callbacks::END_ONLY);
+  _decorationGrowth.Complete();
+}
+
 Sequence PlayButtonAnimationController::Pop() {
   _sequence.Kill();
+  _decorationGrowth.Kill();
   _view.holder->SetScale(0);
   _sequence = Sequence(*this).Append(_view.holder->ScaleTo(1, POP_SECONDS).With(Ease::OUT_BACK, POP_OVERSHOOT));
   return _sequence;
 }
 
-void PlayButtonAnimationController::InsertOrnaments(const PlayButtonLook& look) {
-  const bool hasTab = !look.tabKey.empty();
-  if (hasTab) {
-    _view.border->SetScale(0);
-    _view.tab->SetY(TAB_HIDDEN_Y);
-    _sequence.Insert(0, _view.border->ScaleTo(1, ORNAMENT_SECONDS))
-        .Insert(ORNAMENT_SECONDS, _view.tab->MoveY(TAB_SHOWN_Y, TAB_SECONDS).With(Ease::OUT_BACK));
-  }
-  if (look.decoration.empty()) return;
-  Node& decoration = *_view.decoration;
-  decoration.SetScale(0);
-  _sequence.Insert(
-      hasTab ? LATE_DECORATION_AT : 0,
-      decoration.ScaleTo(1, ORNAMENT_SECONDS).With(Ease::OUT_BACK, hasTab ? DEFAULT_OVERSHOOT : POP_OVERSHOOT));
+// The border of a special kind grows with the button; any other button grows its corner picture, which on a
+// legendary level is the crown.
+Node* PlayButtonAnimationController::ShrinkOrnaments(const PlayButtonLook& look) {
+  _view.border->SetScale(0);
+  _view.decoration->SetScale(0);
+  _view.tab->SetY(TAB_HIDDEN_Y);
+  if (!look.tabKey.empty()) return _view.border.Get();
+  return look.decoration.empty() ? nullptr : _view.decoration.Get();
+}
+
+void PlayButtonAnimationController::Land(float landing, float strikeAfter, Action onLanded, Action onComplete) {
+  const float hit = landing + strikeAfter;
+  _sequence.CallAt(landing, std::move(onLanded))
+      .Insert(landing, TweenValue(*this, GLOW_ALPHA, 0.0f, GLOW_SECONDS,
+                                  [this](float alpha) { _view.glowImage->SetAlpha(alpha); }))
+      .CallAt(hit, [this] { Hit(); })
+      .Insert(hit, RingFade(RING_FADE_SECONDS))
+      .Call(std::move(onComplete))
+      .Wait(SHINE_PAUSE)
+      .Append(_view.shineController->ShineAnim(0));
 }
 
 // A ring runs outwards from the button as it lands.
