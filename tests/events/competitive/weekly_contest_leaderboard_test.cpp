@@ -156,6 +156,41 @@ TEST_F(WeeklyContestLeaderboardTest, ThePanelOpensAndClosesAtOnce) {
   EXPECT_TRUE(!panel || !panel->IsActiveInHierarchy());
 }
 
+// So are its rules, opened from the board: they take taps from their first frame, and a tap beside their card reaches
+// neither the board beneath nor the rules, which only their close button puts away.
+TEST_F(WeeklyContestLeaderboardTest, TheRulesOpenAndCloseAtOnceAndOnlyFromTheirButton) {
+  OpenPanel();
+  Wait(1);
+  Tap("WeeklyContestPanel/infoButton");
+  Step();
+  const Handle<Node> rules = Stage().Find("WeeklyContestInfoPanel");
+  ASSERT_TRUE(rules && rules->IsActiveSelf());
+  const Handle<Node> panel = rules->Find("panel");
+  ASSERT_TRUE(panel);
+  EXPECT_EQ(rules->Get<CanvasGroup>()->Alpha(), 1);
+  EXPECT_TRUE(rules->Get<CanvasGroup>()->IsInteractable());
+  EXPECT_EQ(panel->Scale(), Vec2(1));
+  EXPECT_FALSE(IsShown("fadePanel"));
+
+  // Beside the card, and on the board's close button, which lies outside it.
+  Wait(1);
+  const Rect card = panel->WorldBounds();
+  const Vec2 boardClose = At("WeeklyContestPanel/closeButton").WorldCenter();
+  ASSERT_FALSE(card.Contains(boardClose));
+  for (const Vec2 point : {Vec2(card.Center().x, card.min.y - 100), boardClose}) {
+    Tap(point);
+    Wait(0.5f);
+    EXPECT_TRUE(popups.IsPopupOpened<WeeklyContestInfoPanel>()) << point.x << ", " << point.y;
+    EXPECT_TRUE(popups.IsPopupOpened<WeeklyContestPanel>()) << point.x << ", " << point.y;
+  }
+
+  Tap("WeeklyContestInfoPanel/closeButton");
+  Step();
+  EXPECT_FALSE(popups.IsPopupOpened<WeeklyContestInfoPanel>());
+  EXPECT_TRUE(!rules || !rules->IsActiveInHierarchy());
+  EXPECT_TRUE(popups.IsPopupOpened<WeeklyContestPanel>());
+}
+
 TEST_F(WeeklyContestLeaderboardTest, TheSecondOpeningOfTheWeekSlidesNothingIn) {
   // Each opening builds its own board, and closing the panel destroys it.
   const auto isSliding = [](const Board& board) {
