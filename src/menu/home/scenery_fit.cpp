@@ -3,6 +3,13 @@
 #include "engine/scene/scene.h"
 
 namespace loramel {
+namespace {
+
+// Long enough to read as one picture giving way to the next rather than a flicker, short enough to be over by the time
+// the window has been let go.
+constexpr float FADE_SECONDS = 0.35f;
+
+}  // namespace
 
 SceneryFit::SceneryFit(Node& node) : Component(node), _image(node.GetOrAdd<Image>()) {
   Scene::Get().onResized.Subscribe(*this, [this] { Fit(true); });

@@ -15,8 +15,6 @@ namespace loramel {
 // one before fades out over it, so that the picture never jumps.
 class SceneryFit final : public Component {
  public:
-  static constexpr float FADE_SECONDS = 0.35f;
-
   explicit SceneryFit(Node& node);
 
   void Show(const SceneryPictures& pictures);
