@@ -4,6 +4,7 @@
 #include <string>
 
 #include "payloads/reward_info.h"
+#include "payloads/scenery.h"
 
 namespace loramel {
 
@@ -47,10 +48,9 @@ struct SectionCompleteEvent {};
 // The current section's pictures are in place, from its own bundle or from the fallback.
 struct AssetBundleLoadedEvent {};
 
+// The scenery in each of its compositions; the first is the portrait picture.
 struct ChangeBackgroundEvent {
-  std::shared_ptr<const Sprite> currentBgSprite;
-  // The same scenery for windows wider than the canvas; null when the section has none.
-  std::shared_ptr<const Sprite> currentWideBgSprite;
+  SceneryPictures scenery;
 };
 
 }  // namespace loramel

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <span>
+
 #include "content/checks/bundle_check.h"
 #include "content/checks/sound_check.h"
 #include "content/drawing/repeats.h"
@@ -94,6 +96,25 @@ piece: [{oval: 0 0 5, fill: 00F}])")});
   size_t flowers = 0;
   for (size_t at = svg.find("<use"); at != std::string::npos; at = svg.find("<use", at + 1)) ++flowers;
   EXPECT_EQ(flowers, 4u * 3u);
+}
+
+// The game shows a composition from a window as wide as the canvas times its spread. A landmark that the portrait
+// picture shows whole, even one at its very edge, lies within that much of the wider picture about its middle.
+TEST(WideningTest, AWindowAsWideAsACompositionsSpreadSeesEveryLandmarkWhole) {
+  const struct {
+    float left, right;
+  } landmarks[] = {{0, 40}, {0, 500}, {600, 720}, {1280, 1320}, {820, 1320}, {0, 1320}};
+  for (const SceneryComposition& composition : std::span(SCENERY_COMPOSITIONS).subspan(1)) {
+    const Widening widening(composition);
+    const float seen = composition.FitsFrom() * 0.5f;
+    EXPECT_GE(composition.width * 0.5f, seen) << composition.file;
+    for (const auto [left, right] : landmarks) {
+      const float middle = (left + right) * 0.5f;
+      const float moved = widening.Landmark(middle) - composition.width * 0.5f;
+      EXPECT_GE(moved - (middle - left), -seen - 0.01f) << composition.file << " " << left;
+      EXPECT_LE(moved + (right - middle), seen + 0.01f) << composition.file << " " << right;
+    }
+  }
 }
 
 TEST_F(ArtSourcesTest, TheChecksFindWhatIsMissing) {

@@ -8,9 +8,8 @@
 namespace loramel {
 
 void BackgroundService::SetBackground() {
-  _currentBgSprite = Service<SectionService>().GetCurrentSectionBg();
-  _currentWideBgSprite = Service<SectionService>().GetCurrentSectionWideBg();
-  Fire(ChangeBackgroundEvent{_currentBgSprite, _currentWideBgSprite});
+  _currentScenery = Service<SectionService>().GetCurrentSectionScenery();
+  Fire(ChangeBackgroundEvent{_currentScenery});
 }
 
 }  // namespace loramel

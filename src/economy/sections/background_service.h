@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/sprite.h"
+#include "payloads/scenery.h"
 
 namespace loramel {
 
@@ -13,12 +14,11 @@ class BackgroundService {
   // The menu's section transition has reached the point at which the scenery changes.
   void OnBackgroundTransition() { SetBackground(); }
 
-  const SpritePtr& GetCurrentBgSprite() const { return _currentBgSprite; }
-  const SpritePtr& GetCurrentWideBgSprite() const { return _currentWideBgSprite; }
+  const SpritePtr& GetCurrentBgSprite() const { return _currentScenery[0]; }
+  const SceneryPictures& GetCurrentScenery() const { return _currentScenery; }
 
  private:
-  SpritePtr _currentBgSprite;
-  SpritePtr _currentWideBgSprite;
+  SceneryPictures _currentScenery;
 };
 
 }  // namespace loramel

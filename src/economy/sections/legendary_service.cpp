@@ -82,7 +82,7 @@ void LegendaryService::LegendarySectionBgControl(bool forceLoad) {
       *this, BACKGROUND_BUNDLE_NAME,
       [this, forceLoad](std::shared_ptr<const SectionAssetBundle> bundle) {
         _legendaryBgSprite = bundle->background;
-        _legendaryWideBgSprite = bundle->backgroundWide;
+        _legendaryScenery = bundle->scenery;
         if (forceLoad) Service<BackgroundService>().SetBackground();
       },
       {}, /*hasTimeout=*/false);

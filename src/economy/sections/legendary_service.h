@@ -6,6 +6,7 @@
 #include "economy/sections/section_data.h"
 #include "engine/base/owner.h"
 #include "engine/render/sprite.h"
+#include "payloads/scenery.h"
 
 namespace loramel {
 
@@ -31,7 +32,7 @@ class LegendaryService : public Owner {
   void LegendarySectionBgControl(bool forceLoad);
   // Null until it has been loaded.
   const SpritePtr& GetLegendaryBgSprite() const { return _legendaryBgSprite; }
-  const SpritePtr& GetLegendaryWideBgSprite() const { return _legendaryWideBgSprite; }
+  const SceneryPictures& GetLegendaryScenery() const { return _legendaryScenery; }
 
  private:
   SectionList _sections;
@@ -40,7 +41,7 @@ class LegendaryService : public Owner {
   std::string _parsedText;
   int _firstIndex = 0;
   SpritePtr _legendaryBgSprite;
-  SpritePtr _legendaryWideBgSprite;
+  SceneryPictures _legendaryScenery;
 };
 
 }  // namespace loramel

@@ -177,11 +177,11 @@ SpritePtr SectionService::GetCurrentSectionBg() const {
   return bundle ? bundle->background : nullptr;
 }
 
-SpritePtr SectionService::GetCurrentSectionWideBg() const {
+SceneryPictures SectionService::GetCurrentSectionScenery() const {
   if (_progressMode == ProgressMode::LEGENDARY && _legendary.GetLegendaryBgSprite())
-    return _legendary.GetLegendaryWideBgSprite();
+    return _legendary.GetLegendaryScenery();
   const SectionAssetBundle* bundle = GetBundle(true);
-  return bundle ? bundle->backgroundWide : nullptr;
+  return bundle ? bundle->scenery : SceneryPictures();
 }
 
 SpritePtr SectionService::GetSectionSpriteTexture(bool current) const {

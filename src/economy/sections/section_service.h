@@ -7,6 +7,7 @@
 #include "engine/base/math.h"
 #include "engine/render/sprite.h"
 #include "payloads/game_modes.h"
+#include "payloads/scenery.h"
 #include "wordsearch/levels/flower_texts.h"
 #include "wordsearch/levels/section_progress.h"
 
@@ -82,8 +83,8 @@ class SectionService final : public Owner, public SectionProgress {
 
   // Null while the bundle is missing. `current` false asks for the section just completed.
   SpritePtr GetCurrentSectionBg() const;
-  // The same scenery laid out for windows wider than the canvas; null when there is none.
-  SpritePtr GetCurrentSectionWideBg() const;
+  // The same scenery in every composition, the portrait one first; all null while the bundle is missing.
+  SceneryPictures GetCurrentSectionScenery() const;
   SpritePtr GetSectionSpriteTexture(bool current) const;
   SpritePtr GetSingleFlowerParticleTexture(bool current) const;
 

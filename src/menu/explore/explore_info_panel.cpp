@@ -8,12 +8,12 @@ void ExploreInfoPanel::Initialize() {
 }
 
 void ExploreInfoPanel::Open() {
-  _scenery->Show(_properties.backgroundSprite, nullptr);
+  _scenery->Show({_properties.backgroundSprite});
   _view.flowerImage->SetSprite(_properties.flowerSprite);
   _view.flowerImage->GetNode().SetActive(_properties.flowerSprite != nullptr);
   if (_properties.sectionId.empty()) return;
   _fullBundle.Request<SectionAssetBundle>(SectionBundleName(_properties.sectionId), [this](const auto& bundle) {
-    _scenery->Show(bundle->background, bundle->backgroundWide);
+    _scenery->Show(bundle->scenery);
     _view.flowerImage->SetSprite(bundle->finalFlowerSprite);
   });
 }

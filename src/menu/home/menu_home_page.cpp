@@ -11,9 +11,9 @@ namespace loramel {
 void MenuHomePage::OnInitialize() {
   auto& scenery = _view.backgroundImage->GetNode().Add<SceneryFit>();
   const BackgroundService& background = Service<BackgroundService>();
-  scenery.Show(background.GetCurrentBgSprite(), background.GetCurrentWideBgSprite());
+  scenery.Show(background.GetCurrentScenery());
   Subscribe<ChangeBackgroundEvent>(*this, [fit = Handle<SceneryFit>(scenery)](const ChangeBackgroundEvent& event) {
-    if (fit) fit->Show(event.currentBgSprite, event.currentWideBgSprite);
+    if (fit) fit->Show(event.scenery);
   });
 }
 

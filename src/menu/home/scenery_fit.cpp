@@ -5,46 +5,69 @@
 namespace loramel {
 namespace {
 
-// From this width over height of the window on, the portrait picture would have to grow so much that its sky and its
-// landmarks leave the window.
-constexpr float WIDE_FROM_ASPECT = 1.0f;
+// Long enough to read as one picture giving way to the next rather than a flicker, short enough to be over by the time
+// the window has been let go.
+constexpr float FADE_SECONDS = 0.35f;
 
 }  // namespace
 
 SceneryFit::SceneryFit(Node& node) : Component(node), _image(node.GetOrAdd<Image>()) {
-  Scene::Get().onResized.Subscribe(*this, [this] { Fit(); });
-  Fit();
+  Scene::Get().onResized.Subscribe(*this, [this] { Fit(true); });
+  Fit(false);
 }
 
-void SceneryFit::Show(SpritePtr portrait, SpritePtr wide) {
-  _portrait = std::move(portrait);
-  _wide = std::move(wide);
-  Fit();
+void SceneryFit::Show(const SceneryPictures& pictures) {
+  _pictures = pictures;
+  _names = {};
+  Fit(false);
 }
 
-void SceneryFit::ShowArt(std::string portrait, std::string wide) {
-  _portraitName = std::move(portrait);
-  _wideName = std::move(wide);
-  Fit();
+void SceneryFit::ShowArt(std::array<std::string, SCENERY_COMPOSITIONS.size()> names) {
+  _names = std::move(names);
+  _pictures = {};
+  Fit(false);
 }
 
-SpritePtr SceneryFit::Chosen(bool isWide) const {
-  if (_portraitName.empty()) return isWide && _wide ? _wide : _portrait;
-  const std::string& name = isWide ? _wideName : _portraitName;
+size_t SceneryFit::Chosen(float windowWidth) const {
+  for (size_t i = SCENERY_COMPOSITIONS.size() - 1; i > 0; --i) {
+    const bool exists = _names[0].empty() ? _pictures[i] != nullptr : !_names[i].empty();
+    if (exists && SCENERY_COMPOSITIONS[i].FitsFrom() <= windowWidth) return i;
+  }
+  return 0;
+}
+
+SpritePtr SceneryFit::Picture(size_t composition) const {
+  if (_names[0].empty()) return _pictures[composition];
+  const std::string& name = _names[composition];
   const SpritePtr& current = _image.GetSprite();
   return current && current->name == name ? current : LoadSprite(name);
 }
 
-void SceneryFit::Fit() {
+void SceneryFit::FadeOutCurrent() {
+  if (_fading) _fading->Destroy();
+  Node& scenery = GetNode();
+  Node& fading = scenery.Clone(*scenery.Parent());
+  fading.SetName("fadingScenery");
+  fading.SetSiblingIndex(scenery.SiblingIndex() + 1);
+  fading.Get<Image>()->Fade(0, FADE_SECONDS).OnComplete([node = Handle<Node>(fading)] {
+    if (node) node->Destroy();
+  });
+  _fading = fading;
+}
+
+void SceneryFit::Fit(bool fades) {
   Node& scenery = GetNode();
   const Vec2 window = Scene::Get().WindowSize();
-  if (SpritePtr shown = Chosen(window.x >= window.y * WIDE_FROM_ASPECT)) {
+  if (SpritePtr shown = Picture(Chosen(window.x))) {
+    if (fades && _image.GetSprite() && _image.GetSprite() != shown) FadeOutCurrent();
     // The pictures share their height and their lawn; only the width differs.
     const float height = scenery.Size().y;
     scenery.SetSize({height * shown->size.x / shown->size.y, height});
     _image.SetSprite(std::move(shown));
   }
 
+  // Each composition but the widest is as wide as its landmarks reach, so that covering the window's width keeps them
+  // all in sight.
   const Vec2 half = window * 0.5f;
   const Rect picture = scenery.LocalRect();
   const float ground = scenery.Position().y;

@@ -1,30 +1,37 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "engine/render/image.h"
+#include "payloads/scenery.h"
 
 namespace loramel {
 
 // Shows a section's scenery so that it covers the window. Its node's pivot is where the lawn begins, and growing about
-// that keeps the pot on the grass. A window much wider than the canvas gets the scenery laid out for wide windows, when
-// there is one, so that the sky, the sun and the landmarks stay whole and in proportion instead of a portrait picture
-// blown up until it covers the sides.
+// that keeps the pot on the grass. Of the scenery's compositions it shows the one whose landmarks stand farthest apart
+// that the window still sees whole, grown to the window's width: a tall window gets the portrait picture, a square one
+// the landmarks a little apart, a wide one the panorama. Where a window being resized passes from one to the next, the
+// one before fades out over it, so that the picture never jumps.
 class SceneryFit final : public Component {
  public:
   explicit SceneryFit(Node& node);
 
-  void Show(SpritePtr portrait, SpritePtr wide);
-  // Pictures of the game's art, by name; only the one that the window needs is loaded.
-  void ShowArt(std::string portrait, std::string wide);
+  void Show(const SceneryPictures& pictures);
+  // Pictures of the game's art by name, in the compositions' order; only the one that the window needs is loaded.
+  void ShowArt(std::array<std::string, SCENERY_COMPOSITIONS.size()> names);
 
  private:
-  void Fit();
-  SpritePtr Chosen(bool isWide) const;
+  void Fit(bool fades);
+  // The composition for a window this many canvas units wide, of those that there is a picture of.
+  size_t Chosen(float windowWidth) const;
+  SpritePtr Picture(size_t composition) const;
+  void FadeOutCurrent();
 
   Image& _image;
-  SpritePtr _portrait;
-  SpritePtr _wide;
-  std::string _portraitName;
-  std::string _wideName;
+  SceneryPictures _pictures;
+  std::array<std::string, SCENERY_COMPOSITIONS.size()> _names;
+  Handle<Node> _fading;
 };
 
 }  // namespace loramel

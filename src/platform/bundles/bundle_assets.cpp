@@ -35,8 +35,10 @@ std::shared_ptr<const BundleAsset> SectionAssetBundle::Load(const AssetBundle& b
     const auto [x, y] = manifest.value("infoButtonCoordinates", std::array<float, 2>());
     section->infoButtonCoordinates = {x, y};
   });
-  section->background = Picture(bundle, name, "background");
-  section->backgroundWide = Picture(bundle, name, "backgroundWide");
+  for (size_t i = 0; i < SCENERY_COMPOSITIONS.size(); ++i) {
+    section->scenery[i] = Picture(bundle, name, std::string(SCENERY_COMPOSITIONS[i].file));
+  }
+  section->background = section->scenery[0];
   section->gameHeaderFlowerSprite = Picture(bundle, name, "gameHeaderFlowerSprite");
   while (auto stage = Picture(bundle, name, fmt::format("flowerStage{}", section->flowerStageArray.size()))) {
     section->flowerStageArray.push_back(std::move(stage));

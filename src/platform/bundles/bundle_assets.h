@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/sprite.h"
+#include "payloads/scenery.h"
 
 namespace loramel {
 
@@ -19,8 +20,8 @@ struct BundleAsset {
 struct SectionAssetBundle : BundleAsset {
   std::string sectionId;
   SpritePtr background;
-  // The scenery laid out for windows wider than the canvas; null in a small bundle.
-  SpritePtr backgroundWide;
+  // The scenery in every composition, `background` first; a small bundle has only that one.
+  SceneryPictures scenery;
   SpritePtr gameHeaderFlowerSprite;
   std::vector<SpritePtr> flowerStageArray;
   SpritePtr finalFlowerSprite;

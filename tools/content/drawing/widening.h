@@ -7,25 +7,22 @@
 #include <vector>
 
 #include "engine/base/math.h"
+#include "payloads/scenery.h"
 
 namespace loramel {
 
 // Lays a scenery composed for the canvas's width out again for a wider window. The ground, the sky and whatever spans
 // the picture stretch to the new width; the landmarks keep their size and spread apart about the middle, so that a wide
 // window sees them whole and in proportion rather than a portrait picture cropped to cover it. Scattered flowers and
-// rows that run from edge to edge carry on across the width.
-constexpr float WIDE_SCENERY_WIDTH = 5940;
-constexpr float WIDE_SCENERY_SPREAD = 3;
+// rows that run from edge to edge carry on across the width. The game's compositions are SCENERY_COMPOSITIONS.
 // In the recipe of every wide picture, so that a change to how scenery widens draws them again.
-constexpr std::string_view WIDENING_RECIPE = "widening 5";
+constexpr std::string_view WIDENING_RECIPE = "widening 6";
 
 class Widening {
  public:
   // `width` is the wider picture's, `spread` how much farther apart the landmarks stand.
   Widening(float width, float spread) : _width(width), _spread(spread) {}
-  // The one the game's wide scenery is drawn with: wide enough for a window of 1400 by 400 to show the sun, with the
-  // landmarks spread across what a 16:9 window sees.
-  static Widening ForScenery() { return {WIDE_SCENERY_WIDTH, WIDE_SCENERY_SPREAD}; }
+  explicit Widening(const SceneryComposition& composition) : Widening(composition.width, composition.spread) {}
 
   float Width() const { return _width; }
   // Where a landmark that stood at `x` in the canvas-wide picture stands now.

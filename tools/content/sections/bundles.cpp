@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <span>
+
 #include "content/drawing/sketch.h"
 #include "content/sections/plant.h"
 #include "content/steps/pictures.h"
@@ -14,8 +16,8 @@ namespace {
 constexpr Vec2 SCENERY_SIZE{1320, 2868};
 constexpr Vec2 EMBLEM_SIZE{480, 480};
 constexpr float SMALL_SCALE = 0.5f;
-// The wide scenery is seen only where the canvas is short, so half the pixels serve it as well as full ones do the
-// portrait picture.
+// The wider compositions are seen only where the canvas is short, so half the pixels serve them as well as full ones do
+// the portrait picture.
 constexpr float WIDE_SCALE = 0.5f;
 constexpr float HEADER_PIXELS = 256;
 constexpr float PARTICLE_PIXELS = 128;
@@ -27,8 +29,8 @@ std::string Scenery(const Sketchbook& book, float scale) {
   return PngToJpeg(RasterizeSvg(Sketch(book, SCENERY_SIZE).Draw("scenery").ToSvg(), scale));
 }
 
-std::string WideScenery(const Sketchbook& book) {
-  const Widening widening = Widening::ForScenery();
+std::string WideScenery(const Sketchbook& book, const SceneryComposition& composition) {
+  const Widening widening(composition);
   return PngToJpeg(
       RasterizeSvg(Sketch(book, {widening.Width(), SCENERY_SIZE.y}).DrawWide("scenery", widening).ToSvg(), WIDE_SCALE));
 }
@@ -46,13 +48,16 @@ std::string Manifest(const std::string& sectionId) {
 }
 
 BundleFiles WithoutStages(const Sketchbook& book, const std::string& sectionId) {
-  return {{"manifest.json", Manifest(sectionId)},
-          {"background.jpg", Scenery(book, 1)},
-          {"backgroundWide.jpg", WideScenery(book)},
-          {"finalFlowerSprite.png", Plant(book, Growth::FULL_BLOOM)},
-          {"gameHeaderFlowerSprite.png", Emblem(book, "blossom", HEADER_PIXELS)},
-          {"singleFlowerParticleTexture.png", Emblem(book, "blossom", PARTICLE_PIXELS)},
-          {"flowerParticleSystemTexture.png", Emblem(book, "loosePetal", PARTICLE_PIXELS)}};
+  BundleFiles files{{"manifest.json", Manifest(sectionId)},
+                    {fmt::format("{}.jpg", SCENERY_COMPOSITIONS[0].file), Scenery(book, 1)},
+                    {"finalFlowerSprite.png", Plant(book, Growth::FULL_BLOOM)},
+                    {"gameHeaderFlowerSprite.png", Emblem(book, "blossom", HEADER_PIXELS)},
+                    {"singleFlowerParticleTexture.png", Emblem(book, "blossom", PARTICLE_PIXELS)},
+                    {"flowerParticleSystemTexture.png", Emblem(book, "loosePetal", PARTICLE_PIXELS)}};
+  for (const SceneryComposition& composition : std::span(SCENERY_COMPOSITIONS).subspan(1)) {
+    files[fmt::format("{}.jpg", composition.file)] = WideScenery(book, composition);
+  }
+  return files;
 }
 
 }  // namespace

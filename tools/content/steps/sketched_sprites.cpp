@@ -26,13 +26,16 @@ std::map<std::string, SketchedSprite> BuildSketchedSprites(Build& build) {
     const float scale = sheet["scale"].as<float>(1);
     // The loading screen's scenery is the first picture a player waits for.
     const bool opaque = sheet["opaque"].as<bool>(false);
-    // A scenery laid out again for wide windows, from the same shapes; its size gives the wide picture's.
-    const bool wide = sheet["wide"].as<bool>(false);
-    if (wide && size.x != Widening::ForScenery().Width()) {
-      FailAt(list.At(sheet["size"]), fmt::format("a wide scenery is {} wide", Widening::ForScenery().Width()));
+    // A scenery laid out again for wider windows, from the same shapes, as one of the game's compositions is.
+    const float spread = sheet["spread"].as<float>(1);
+    const bool wide = spread != 1;
+    const auto* composition = std::ranges::find(SCENERY_COMPOSITIONS, spread, &SceneryComposition::spread);
+    if (wide && (composition == SCENERY_COMPOSITIONS.end() || composition->width != size.x)) {
+      FailAt(list.At(sheet["spread"]),
+             "a wider scenery has the spread and the width of one of the game's compositions");
     }
-    const Recipe recipe = files.RecipeFor(fmt::format("{} {} {} {} {} {} {}", size.x, size.y, origin.x, origin.y, scale,
-                                                      opaque, wide ? WIDENING_RECIPE : ""));
+    const Recipe recipe = files.RecipeFor(fmt::format("{} {} {} {} {} {} {} {}", size.x, size.y, origin.x, origin.y,
+                                                      scale, opaque, spread, wide ? WIDENING_RECIPE : ""));
 
     for (const auto& sprite : sheet["sprites"]) {
       const std::string shape = sprite.second.Scalar();
@@ -42,7 +45,7 @@ std::map<std::string, SketchedSprite> BuildSketchedSprites(Build& build) {
         const Sketchbook book(files.Sources());
         Sketch sketch(book, size, origin);
         if (wide) {
-          sketch.DrawWide(shape, Widening::ForScenery());
+          sketch.DrawWide(shape, Widening(*composition));
         } else {
           sketch.Draw(shape);
         }

@@ -104,12 +104,14 @@ void ExpectInside(Command& command) {
   }
 }
 
-// Reaches both sides of the window, as it is drawn at this moment: a bar or a backdrop that spans it.
+// Reaches both sides of the window, as it is drawn at this moment: a bar or a backdrop that spans it. A picture grown
+// to just the window's width may miss a side by the scale's rounding, far less than a pixel.
 void ExpectAcross(Command& command) {
+  constexpr float ROUNDING = 0.01f;
   const std::vector<Node*> nodes = FindActiveNodes(command.Word());
   Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }),
           "nothing of that name is shown");
-  const float half = Scene::Get().WindowSize().x * 0.5f;
+  const float half = Scene::Get().WindowSize().x * 0.5f - ROUNDING;
   for (const Node* node : nodes) {
     if (!IsVisible(*node)) continue;
     const Rect bounds = node->WorldBounds();
