@@ -10,6 +10,12 @@ namespace {
 
 constexpr float FAINTEST_ALPHA = 0.05f;
 
+// The whole window, which reaches past the canvas's sides when it is wide: what stands there is on the screen too.
+Rect WindowBounds() {
+  const Vec2 half = Scene::Get().WindowSize() * 0.5f;
+  return {-half, half};
+}
+
 bool IsAtPath(const Node& node, std::string_view path) {
   const size_t slash = path.rfind('/');
   if (node.Name() != path.substr(slash + 1)) return false;
@@ -29,11 +35,11 @@ void VisitActive(Node& node, const std::function<void(Node&)>& visit) {
 
 std::vector<Graphic*> VisibleGraphics() {
   std::vector<Graphic*> graphics;
-  const Rect canvas = Scene::Get().Root().WorldBounds();
+  const Rect window = WindowBounds();
   const DrawOrder& order = Scene::Get().CollectDrawOrder();
   for (const DrawItem& item : order.Items()) {
     const Vec2 center = item.node->WorldCenter();
-    if (item.alpha * item.graphic->Alpha() >= FAINTEST_ALPHA && canvas.Contains(center) &&
+    if (item.alpha * item.graphic->Alpha() >= FAINTEST_ALPHA && window.Contains(center) &&
         order.MasksAdmit(item, center)) {
       graphics.push_back(item.graphic);
     }
@@ -77,11 +83,11 @@ bool Reaches(const Control& control, const Node& node) {
 // The places of the node, in the order tried, that lie on the screen.
 std::vector<Vec2> OnScreenSpots(const Node& node) {
   const Rect area = node.LocalRect();
-  const Rect canvas = Scene::Get().Root().WorldBounds();
+  const Rect window = WindowBounds();
   std::vector<Vec2> points;
   for (const Vec2 spot : PRESS_SPOTS) {
     const Vec2 point = node.ToWorld(area.min + area.Size() * spot);
-    if (canvas.Contains(point)) points.push_back(point);
+    if (window.Contains(point)) points.push_back(point);
   }
   return points;
 }

@@ -120,6 +120,30 @@ void ExpectAcross(Command& command) {
   }
 }
 
+// A close or an info button stands where a player looks for it: no farther into the window from both sides of that
+// corner than a button's width, however far the window reaches past the canvas.
+constexpr float CORNER_REACH = 160;
+
+void ExpectCorner(Command& command) {
+  const std::vector<Node*> nodes = FindActiveNodes(command.Word());
+  const std::string corner = command.Word();
+  const bool top = corner.starts_with("top-");
+  const bool left = corner.ends_with("-left");
+  if ((!top && !corner.starts_with("bottom-")) || (!left && !corner.ends_with("-right")))
+    Fail("expected top-left, top-right, bottom-left or bottom-right, not \"{}\"", corner);
+  Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }), "it is not shown");
+  const Vec2 half = Scene::Get().WindowSize() * 0.5f;
+  for (const Node* node : nodes) {
+    if (!IsVisible(*node)) continue;
+    const Rect bounds = node->WorldBounds();
+    const float fromSide = left ? bounds.min.x + half.x : half.x - bounds.max.x;
+    const float fromEnd = top ? half.y - bounds.max.y : bounds.min.y + half.y;
+    Require(fromSide >= 0 && fromEnd >= 0 && fromSide <= CORNER_REACH && fromEnd <= CORNER_REACH,
+            "{} stands {} from the window's side and {} from its {}", node->Path(), fromSide, fromEnd,
+            top ? "top" : "bottom");
+  }
+}
+
 void ExpectPopup(Command& command) {
   const std::string wanted = command.Word();
   const PopupManager& popups = Service<PopupManager>();
@@ -183,6 +207,7 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("popup", ExpectPopup);
   scenario.AddExpectation("inside", ExpectInside);
   scenario.AddExpectation("across", ExpectAcross);
+  scenario.AddExpectation("corner", ExpectCorner);
   scenario.AddExpectation("node", [](Command& command) {
     const auto nodes = FindActiveNodes(command.Word());
     Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }), "it is not shown");
