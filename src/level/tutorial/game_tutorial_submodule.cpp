@@ -136,8 +136,8 @@ void GameTutorialSubmodule::OpenBoosterTutorial(Tutorial tutorial, DevadButton& 
 }
 
 LessonRoom GameTutorialSubmodule::RoomForLessons() const {
-  return {_components.boardGroupHolderRectTransform, _components.letterHolder,
-          _components.levelInfoHolderRectTransform};
+  return {_components.boardGroupHolderRectTransform, _components.letterHolder, _components.levelInfoHolderRectTransform,
+          _components.topHolderCanvasGroup->GetNode()};
 }
 
 // When the moment is not right, the next level's start makes up for it.
