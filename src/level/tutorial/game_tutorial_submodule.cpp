@@ -74,6 +74,7 @@ void GameTutorialSubmodule::OpenAfter(float seconds, Action open) {
 template <class Controller>
 Controller& GameTutorialSubmodule::CreateWordTutorial(WordTutorialProperties& properties, Action onEnded) {
   properties.levelInfoHolderRectTransform = _components.levelInfoHolderRectTransform;
+  properties.room = BalloonRoom::Of(_components);
   properties.OnTutorialStarted = [this](const Word& word) { _callbacks.WordTutorialStarted(word); };
   properties.OnTutorialEnded = [this, onEnded = std::move(onEnded)] {
     _wordTutorial = nullptr;

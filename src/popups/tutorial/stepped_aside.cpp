@@ -24,10 +24,18 @@ void SteppedAside::Return(const Sequence& sequence, float seconds) const {
   }
 }
 
+void SteppedAside::Release(float seconds) {
+  for (const Place& place : std::exchange(_places, {})) {
+    if (!place.node) continue;
+    place.node->MoveY(place.y, seconds).With(Ease::IN_OUT_CUBIC);
+    if (place.node->Scale() != place.scale) place.node->ScaleTo(place.scale, seconds).With(Ease::IN_OUT_CUBIC);
+  }
+}
+
+// The steps' own tweens have ended with their owner, or will be overtaken by this.
 void SteppedAside::Settle() {
   for (const Place& place : std::exchange(_places, {})) {
     if (!place.node) continue;
-    place.node->KillTweens();
     place.node->SetY(place.y);
     place.node->SetScale(place.scale);
   }

@@ -24,6 +24,8 @@ class SteppedAside {
   void Step(Node& node, float worldDy, float scale, float seconds, const Owner& owner);
   // Each back where it stood, as part of the caller's sequence.
   void Return(const Sequence& sequence, float seconds) const;
+  // Each back where it stood, by a motion of its own that outlives this.
+  void Release(float seconds);
   // Each back where it stood at once.
   void Settle();
   bool IsEmpty() const { return _places.empty(); }
