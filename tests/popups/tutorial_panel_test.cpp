@@ -65,18 +65,19 @@ TEST_F(TutorialPanelTest, TheBalloonStaysOnTheScreenAndWithItsTarget) {
   EXPECT_EQ(PlaceOf("topArrow").x, -100);
 }
 
-TEST_F(TutorialPanelTest, WhatTheBalloonWouldCoverRisesAsFarAsItMayAndSettlesBack) {
+TEST_F(TutorialPanelTest, WhatTheBalloonWouldCoverRisesAsFarAsItMayShrinksForTheRestAndSettlesBack) {
   struct Case {
     const char* name;
     float boardY;
     float roomAbove;
-    float risenY;
+    Rect risen;
   };
-  // The balloon stands 270 above the button, 250 high, and may bob 10 higher.
+  // The balloon stands 270 above the button, 250 high, and may bob 10 higher: with its gap, the board's bottom stays
+  // above -571. A board too close to the theme keeps its risen top and shrinks towards it.
   const Case cases[] = {
-      {"clears the balloon", -100, 200, 29},
-      {"short of room", -100, 50, -50},
-      {"out of the balloon's way", 200, 200, 200},
+      {"clears the balloon", -100, 200, {{-450, -571}, {450, 629}}},
+      {"short of room", -100, 50, {{-420.3f, -571}, {420.3f, 550}}},
+      {"out of the balloon's way", 200, 200, {{-450, -400}, {450, 800}}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -89,15 +90,35 @@ TEST_F(TutorialPanelTest, WhatTheBalloonWouldCoverRisesAsFarAsItMayAndSettlesBac
     properties.tapToContinueAbove = theme;
     Open(properties);
     Wait(1);
-    EXPECT_FLOAT_EQ(board.Position().y, c.risenY);
+    const Rect risen = board.WorldBounds();
+    EXPECT_NEAR(risen.min.x, c.risen.min.x, 0.5f);
+    EXPECT_NEAR(risen.min.y, c.risen.min.y, 0.5f);
+    EXPECT_NEAR(risen.max.y, c.risen.max.y, 0.5f);
     EXPECT_FLOAT_EQ(PlaceOf("tapToContinueText").y, 930);
 
     Tap(node.WorldCenter());
     Wait(1);
     EXPECT_FLOAT_EQ(board.Position().y, c.boardY);
+    EXPECT_FLOAT_EQ(board.Scale().y, 1);
     board.Destroy();
     theme.Destroy();
   }
+}
+
+// Where no room is left above the theme, the line stands between the balloon and the letters, which make room for it.
+TEST_F(TutorialPanelTest, TheTapToContinueLineCanStandOverTheBalloon) {
+  Node& board = Build("{size: [900, 1200], pos: [0, -100]}");
+  auto properties = OnButton();
+  properties.makeRoomIn = board;
+  properties.keepClear = board;
+  properties.roomAbove = 50;
+  properties.tapToContinueOverBalloon = true;
+  Open(properties);
+  Wait(1);
+  const Rect line = View(Stage()).NodeAt("tapToContinueText").WorldBounds();
+  EXPECT_GT(line.min.y, -595);
+  EXPECT_LT(line.max.y, board.WorldBounds().min.y);
+  EXPECT_NEAR(board.WorldBounds().max.y, 550, 0.5f);
 }
 
 }  // namespace

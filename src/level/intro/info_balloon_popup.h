@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/popups/popup.h"
+#include "level/tutorial/balloon_room.h"
 #include "popups/tutorial/raised_nodes.h"
 #include "popups/tutorial/tutorial_balloon_controller.h"
 
@@ -12,6 +13,8 @@ constexpr int RAISED_HEADER_ORDER = 120;
 struct InfoBalloonProperties : PopupProperties {
   TutorialBalloonProperties balloon;
   Handle<Node> objectToHighlight;
+  // What may move out of the balloon's way while it shows.
+  BalloonRoom room;
 };
 
 struct InfoBalloonView : IPopupView {
@@ -33,14 +36,19 @@ class InfoBalloonPopup : public Popup<ViewType, PropertiesType> {
     _raised.Raise(this->_properties.objectToHighlight, SortingLayer::OVER_TUTORIAL, RAISED_HEADER_ORDER);
     this->_view.balloon->InitializeTutorialBalloon(this->_properties.balloon);
     ApplyContent();
+    MakeRoomUnderTheme(_aside, this->_properties.room, *this->_view.balloon, *this);
   }
   void Close() final {
+    _aside.Release(ROOM_RETURN_SECONDS);
     _raised.Lower();
     Invoke(this->_properties.OnClose);
   }
   void OnClosingAnimationComplete() final {}
 
+  static constexpr float ROOM_RETURN_SECONDS = 0.25f;
+
   RaisedNodes _raised;
+  SteppedAside _aside;
 };
 
 }  // namespace loramel

@@ -32,6 +32,7 @@ void OpenLevelTypeInfo(LevelType type, const GameUIHolder& uiHolder, Action onCl
   const InfoBalloonProperties info{
       .balloon = LevelTypeBalloon(type, uiHolder.levelTypeInfoButtonController->HolderRectTransform()),
       .objectToHighlight = uiHolder.levelInfoHolder,
+      .room = BalloonRoom::Of(uiHolder),
   };
   if (type == LevelType::OPPOSITE || type == LevelType::BONUS) {
     OpenPopup<ExtraInfoPopoverPopup>({info, type == LevelType::OPPOSITE}, std::move(onClose));

@@ -11,9 +11,9 @@
 namespace loramel {
 namespace {
 
-// Of the height left free above the board, the part that the theme rises by: it then stands a little nearer the board
-// than the header, so that it still reads as the board's title.
-constexpr float THEME_RISE_SHARE = 0.4f;
+// Of the ground left free below the board, the part that the theme rises by: with the gap that it keeps at any window,
+// it then stands no further above the board than the board above the buttons.
+constexpr float THEME_RISE_SHARE = 0.25f;
 
 }  // namespace
 

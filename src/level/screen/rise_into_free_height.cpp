@@ -14,8 +14,8 @@ void RiseIntoFreeHeight::Fit() {
   const float scale = _mover->Scale().y;
   if (scale <= 0) return;
   const float free = std::max(_mover->Parent()->Height() - _mover->Height() * scale, 0.0f);
-  const float above = free * (1 - _mover->Pivot().y);
-  const float y = _restingY + _share * above / scale;
+  const float below = free * _mover->Pivot().y;
+  const float y = _restingY + _share * below / scale;
   if (y != GetNode().Position().y) GetNode().SetY(y);
 }
 

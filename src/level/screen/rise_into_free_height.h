@@ -5,10 +5,10 @@
 
 namespace loramel {
 
-// Lifts its node, which stands on the board's mover, by a share of the height that the mover leaves free above it. On a
-// window taller than the screen was laid out for, the theme then stands between the header and the board, with sky
-// on both sides of it, instead of leaving the sky above it bare. The mover's pivot says how the free height is parted
-// above and below it.
+// Lifts its node, which stands on the board's mover, by a share of the height that the mover leaves free below it. On a
+// window taller than the screen was laid out for, the theme then keeps its gap over the board no wider than the
+// ground under the board, so that it still reads as the board's title, and the sky above it takes the rest. The
+// mover's pivot says how the free height is parted above and below it.
 class RiseIntoFreeHeight final : public Component {
  public:
   RiseIntoFreeHeight(Node& node, Node& mover, float share);

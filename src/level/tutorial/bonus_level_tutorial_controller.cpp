@@ -9,6 +9,8 @@ namespace loramel {
 namespace {
 
 constexpr float BALLOON_CLEARANCE = 100;
+// Between the board and a balloon that stands on it, for the arrow that points down at the word.
+constexpr float GAP_FOR_ARROW = 60;
 
 // The highest letter, or the middle one of a word that lies flat.
 Node& BalloonAnchorLetter(const Word& word) {
@@ -29,16 +31,30 @@ void BonusLevelTutorialController::InitializeTutorial(const Word& word, const Wo
 
   Node& anchor = BalloonAnchorLetter(word);
   const auto balloon = _view.Attach<TutorialBalloonController>("balloon");
-  balloon->InitializeTutorialBalloon({
+  TutorialBalloonProperties over{
       .balloonPointerRectTransform = anchor,
       .balloonHolderPositionOffset = anchor.Height() + BALLOON_CLEARANCE,
       .tutorialString = Localize("bonusLevelInfoText"),
-  });
+  };
+  // Best on the board, between it and the theme, where it covers neither the letters nor the list that it explains.
+  if (const Handle<Node>& group = properties.room.boardGroup) {
+    TutorialBalloonProperties onBoard = over;
+    onBoard.balloonHolderPositionOffset =
+        group->WorldBounds().max.y - anchor.WorldCenter().y + GAP_FOR_ARROW + balloon->GetNode().Height() / 2;
+    balloon->InitializeTutorialBalloon(onBoard);
+    if (MakeRoomOverBoard(_aside, properties.room, balloon->GetNode(), *this)) return Open(*balloon);
+  }
+  balloon->InitializeTutorialBalloon(over);
   const Handle<Node>& header = properties.levelInfoHolderRectTransform;
   if (balloon->Covers(*_listEntry) || (header && balloon->Covers(*header))) HangBelowWord(*balloon, word);
-  balloon->Fold();
+  Open(*balloon);
+}
+
+void BonusLevelTutorialController::Open(TutorialBalloonController& balloon) {
+  const Handle<TutorialBalloonController> shown = balloon;
+  shown->Fold();
   _hand->Animate();
-  Dim().OnComplete([balloon] { balloon->OpenTutorialBalloon(); });
+  Dim().OnComplete([shown] { shown->OpenTutorialBalloon(); });
 }
 
 void BonusLevelTutorialController::PlaceEntryPaper() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/tutorial/word_tutorial_controller.h"
+#include "popups/tutorial/tutorial_balloon_controller.h"
 
 namespace loramel {
 
@@ -15,6 +16,7 @@ class BonusLevelTutorialController final : public WordTutorialController {
  private:
   void OnLateUpdate(float) override { PlaceEntryPaper(); }
   void PlaceEntryPaper();
+  void Open(TutorialBalloonController& balloon);
 
   Handle<Node> _listEntry;
   // Behind the raised entry, whose ink would be lost on the dimming.

@@ -9,16 +9,25 @@ namespace {
 
 constexpr float BOOSTER_BALLOON_OFFSET = 270;
 constexpr float JAR_BALLOON_OFFSET = 250;
-// Left between the risen board and the theme.
+// Left between the risen board and what stands above it.
 constexpr float GAP_BELOW_THEME = 12;
 
+// Where the theme stands apart, the board may rise to it and the tap-to-continue line stands above it. Where the
+// theme rides on the board's list, both may rise only as far as the header, and the line stands over the balloon.
 void GiveRoom(TutorialPanelProperties& properties, const LessonRoom& room) {
   if (!room.board || !room.letters || !room.theme) return;
   properties.makeRoomIn = room.board;
   properties.keepClear = room.letters;
-  properties.roomAbove =
-      std::max(room.theme->WorldBounds().min.y - room.board->WorldBounds().max.y - GAP_BELOW_THEME, 0.0f);
-  properties.tapToContinueAbove = room.theme;
+  const bool themeRides = room.theme->IsUnder(*room.board);
+  if (themeRides && !room.header) return;
+  const float ceiling = (themeRides ? room.header : room.theme)->WorldBounds().min.y;
+  properties.roomTop = themeRides ? room.theme : room.board;
+  properties.roomAbove = std::max(ceiling - properties.roomTop->WorldBounds().max.y - GAP_BELOW_THEME, 0.0f);
+  if (themeRides) {
+    properties.tapToContinueOverBalloon = true;
+  } else {
+    properties.tapToContinueAbove = room.theme;
+  }
 }
 
 void Show(TutorialPanelProperties properties, ButtonTutorialEnd onEnd) {

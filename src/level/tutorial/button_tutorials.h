@@ -13,12 +13,14 @@ class DevadButton;
 
 using ButtonTutorialEnd = std::function<void(bool wasPressed)>;
 
-// A level's board, which rises for a balloon that has no room above the buttons, and the theme that it may rise to.
-// The tap-to-continue line stands above the theme, clear of the letters.
+// A level's board, which rises for a balloon that has no room above the buttons, and shrinks a little where rising is
+// not enough; the theme that it may rise to, or, where the theme rides on the board, the header. The tap-to-continue
+// line stands above the theme, or above the balloon, clear of the letters.
 struct LessonRoom {
   Handle<Node> board;
   Handle<Node> letters;
   Handle<Node> theme;
+  Handle<Node> header;
 };
 
 void ShowBoosterTutorial(DevadButton& button, std::string_view textKey, const LessonRoom& room,

@@ -74,6 +74,7 @@ void GameTutorialSubmodule::OpenAfter(float seconds, Action open) {
 template <class Controller>
 Controller& GameTutorialSubmodule::CreateWordTutorial(WordTutorialProperties& properties, Action onEnded) {
   properties.levelInfoHolderRectTransform = _components.levelInfoHolderRectTransform;
+  properties.room = BalloonRoom::Of(_components);
   properties.OnTutorialStarted = [this](const Word& word) { _callbacks.WordTutorialStarted(word); };
   properties.OnTutorialEnded = [this, onEnded = std::move(onEnded)] {
     _wordTutorial = nullptr;
@@ -136,8 +137,8 @@ void GameTutorialSubmodule::OpenBoosterTutorial(Tutorial tutorial, DevadButton& 
 }
 
 LessonRoom GameTutorialSubmodule::RoomForLessons() const {
-  return {_components.boardGroupHolderRectTransform, _components.letterHolder,
-          _components.levelInfoHolderRectTransform};
+  return {_components.boardGroupHolderRectTransform, _components.letterHolder, _components.levelInfoHolderRectTransform,
+          _components.topHolderCanvasGroup->GetNode()};
 }
 
 // When the moment is not right, the next level's start makes up for it.

@@ -26,8 +26,12 @@ void LevelTypeWordTutorialController::ShowBalloon(const Word& word, const LevelT
 
   _tutorialBalloon->InitializeTutorialBalloon(
       LevelTypeBalloon(properties.levelType, *properties.balloonAnchorRectTransform));
+  // Where the screen has no room for it beside the board, it keeps at least off the word.
   const auto isCovered = [this](const Handle<Letter>& letter) { return _tutorialBalloon->Covers(letter->GetNode()); };
-  if (std::ranges::any_of(word.letters, isCovered)) HangBelowWord(*_tutorialBalloon, word);
+  if (!MakeRoomUnderTheme(_aside, properties.room, *_tutorialBalloon, *this) &&
+      std::ranges::any_of(word.letters, isCovered)) {
+    HangBelowWord(*_tutorialBalloon, word);
+  }
   _tutorialBalloon->PlayEntryAnimation(BALLOON_ENTRY_SECONDS);
 }
 

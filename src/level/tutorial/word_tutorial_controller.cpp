@@ -13,6 +13,7 @@ constexpr float HOLE_MARGIN = 20;
 constexpr float BALLOON_GAP = 70;
 // Under a word that lies flat the hand travels between the two.
 constexpr float BALLOON_GAP_FOR_HAND = 210;
+constexpr float ROOM_RETURN_SECONDS = 0.25f;
 
 }  // namespace
 
@@ -52,6 +53,7 @@ void WordTutorialController::HangBelowWord(TutorialBalloonController& balloon, c
 void WordTutorialController::Close() {
   _raised.Lower();
   _hand->Stop();
+  _aside.Release(ROOM_RETURN_SECONDS);
   Leave();
   Invoke(std::exchange(_onEnded, nullptr));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level/board/letter.h"
+#include "level/tutorial/balloon_room.h"
 #include "level/tutorial/swipe_hand.h"
 #include "popups/tutorial/raised_nodes.h"
 
@@ -14,6 +15,8 @@ struct WordTutorialProperties {
   Action OnTutorialEnded;
   // Stays bright above the board.
   Handle<Node> levelInfoHolderRectTransform;
+  // What may move out of the balloon's way.
+  BalloonRoom room;
 };
 
 // The base of the tutorials that dim everything but one word and wait until the player has swiped it. Their templates
@@ -40,6 +43,8 @@ class WordTutorialController : public Component {
   View _view;
   Handle<SwipeHand> _hand = _view.Attach<SwipeHand>("swipeHand");
   Handle<Image> _fadePanel = _view.Bind("tutorialDim");
+  // Goes back as the tutorial ends, and at once when it is taken away.
+  SteppedAside _aside;
 
  private:
   void OnDestroy() override { _raised.Lower(); }

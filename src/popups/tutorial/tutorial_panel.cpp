@@ -49,6 +49,7 @@ void TutorialPanel::Open() {
   _view.tutorialFadePanelImage->SetAlpha(0);
   SetTapToContinueText();
   SetTutorialBalloonProperties();
+  if (_properties.tapToContinueOverBalloon) PlaceTapToContinueOverBalloon();
   MakeRoom();
   ReleaseTarget();
   RaiseTarget();
@@ -69,22 +70,30 @@ void TutorialPanel::SetTapToContinueText() {
 }
 
 void TutorialPanel::MakeRoom() {
-  SettleRoom();
+  _aside.Settle();
   const Handle<Node> mover = _properties.makeRoomIn;
   if (!mover || !_properties.keepClear) return;
   const Rect balloon = _view.balloon->GetNode().WorldBounds();
   const Rect clear = _properties.keepClear->WorldBounds();
   if (balloon.min.y >= clear.min.y) return;
-  const float overlap = balloon.max.y + TutorialBalloonController::HOVER_HEIGHT + ROOM_GAP - clear.min.y;
-  const float rise = std::min(overlap, _properties.roomAbove);
-  if (rise <= 0) return;
-  _risen = mover;
-  _risenFromY = mover->Position().y;
-  mover->MoveY(_risenFromY + rise, OVERLAY_SECONDS).With(Ease::OUT_CUBIC).OwnedBy(Phase());
+  float lowest = balloon.max.y + TutorialBalloonController::HOVER_HEIGHT + ROOM_GAP;
+  if (_properties.tapToContinueOverBalloon) lowest += _view.tapToContinueText->GetNode().WorldBounds().Height();
+  const float overlap = lowest - clear.min.y;
+  if (overlap <= 0) return;
+  const float rise = std::clamp(overlap, 0.0f, _properties.roomAbove);
+  if (rise >= overlap) return _aside.Step(*mover, rise, 1, OVERLAY_SECONDS, Phase());
+
+  // What must stay clear shrinks towards the top, which keeps its risen place.
+  const float top = (_properties.roomTop ? _properties.roomTop : mover)->WorldBounds().max.y + rise;
+  const float scale = std::clamp((top - lowest) / (top - rise - clear.min.y), SteppedAside::MIN_SCALE, 1.0f);
+  const float pivot = mover->WorldPosition().y;
+  _aside.Step(*mover, top - pivot - scale * (top - rise - pivot), scale, OVERLAY_SECONDS, Phase());
 }
 
-void TutorialPanel::SettleRoom() {
-  if (const Handle<Node> risen = std::exchange(_risen, nullptr)) risen->SetY(_risenFromY);
+void TutorialPanel::PlaceTapToContinueOverBalloon() {
+  Node& node = _view.tapToContinueText->GetNode();
+  const float balloonTop = _view.balloon->GetNode().WorldBounds().max.y + TutorialBalloonController::HOVER_HEIGHT;
+  node.SetWorldPosition({node.WorldPosition().x, balloonTop + ROOM_GAP / 2 + node.WorldBounds().Height() / 2});
 }
 
 void TutorialPanel::SetTutorialBalloonProperties() {
@@ -154,16 +163,16 @@ void TutorialPanel::AnimateClosing(Action onComplete) {
                                .Append(_view.tutorialFadePanelImage->Fade(0, OVERLAY_SECONDS))
                                .Join(_view.tapToContinueText->Fade(0, OVERLAY_SECONDS))
                                .Join(_view.balloon->GetView().canvasGroup->Fade(0, BALLOON_FADE_SECONDS));
-  if (_risen) closing.Join(_risen->MoveY(_risenFromY, OVERLAY_SECONDS).With(Ease::IN_OUT_CUBIC));
+  _aside.Return(closing, OVERLAY_SECONDS);
   closing.OnComplete([this, onComplete = std::move(onComplete)] {
-    SettleRoom();
+    _aside.Settle();
     Invoke(onComplete);
   });
 }
 
 // Whatever ends the panel, what made room for it goes back.
 void TutorialPanel::OnDestroy() {
-  SettleRoom();
+  _aside.Settle();
   Popup::OnDestroy();
 }
 

@@ -3,6 +3,7 @@
 #include "core/popups/popup.h"
 #include "engine/render/image.h"
 #include "popups/tutorial/raised_nodes.h"
+#include "popups/tutorial/stepped_aside.h"
 #include "popups/tutorial/tutorial_balloon_controller.h"
 #include "popups/tutorial/tutorial_button_bg_particle_script.h"
 
@@ -44,12 +45,16 @@ struct TutorialPanelProperties : PopupProperties {
   Action targetButtonClickAction;
 
   // For a balloon that would stand over `keepClear` from below: `makeRoomIn` rises out of its way while the panel
-  // shows, by `roomAbove` at most, and settles back as it closes.
+  // shows, by `roomAbove` at most, then shrinks towards the top of `roomTop` (by default its own) as far as it must,
+  // and settles back as it closes.
   Handle<Node> makeRoomIn;
   Handle<Node> keepClear;
   float roomAbove = 0;
+  Handle<Node> roomTop;
   // The tap-to-continue line stands just above this instead, where its usual place is taken.
   Handle<Node> tapToContinueAbove;
+  // Or just above the balloon, in room made for it too.
+  bool tapToContinueOverBalloon = false;
 };
 
 // A glowing button under a hovering balloon, which is what most tutorials are.
@@ -88,15 +93,14 @@ class TutorialPanel final : public Popup<TutorialPanelView, TutorialPanelPropert
   void RaiseTarget();
   void ReleaseTarget();
   void MakeRoom();
-  void SettleRoom();
+  void PlaceTapToContinueOverBalloon();
 
   RaisedNodes _raised;
   // The target, if it catches the pointer only for this tutorial.
   Handle<Node> _pointerCatcher;
   Handle<TutorialButtonBgParticleScript> _glow;
-  // What rose out of the balloon's way, and where it stood.
-  Handle<Node> _risen;
-  float _risenFromY = 0;
+  // What rose out of the balloon's way.
+  SteppedAside _aside;
 };
 
 }  // namespace loramel

@@ -27,8 +27,9 @@ Band BandOf(std::string_view path) {
 }
 
 // The header, the theme, the board and the buttons stand one below the other at every window shape. Where a tall
-// window leaves height free, the sky takes the most of it, on both sides of the theme, and the board keeps close to
-// the buttons, so that neither a bare sky above the theme nor bare ground below the board opens up.
+// window leaves height free, the sky above the theme takes the most of it, the board keeps close to the buttons, and
+// the theme close to the board, so that no bare ground opens up below the board nor a bare gap between it and its
+// title.
 class PlayScreenLayout : public testing::TestWithParam<std::tuple<Shape, int>> {
  protected:
   Scenario scenario{/*strict=*/true};
@@ -52,9 +53,9 @@ TEST_P(PlayScreenLayout, SharesTheFreeHeightBetweenTheSkyAndTheLawn) {
   EXPECT_GE(ground, 0);
   if (shape.isTall) {
     EXPECT_LT(ground, skyAbove);
-    EXPECT_LT(ground, skyBelow);
-    // Neither side of the theme is left with most of the sky.
-    EXPECT_LT(std::abs(skyAbove - skyBelow), (skyAbove + skyBelow) / 3);
+    // The theme stays the board's title: no further above it than the board above the buttons.
+    EXPECT_LE(skyBelow, ground);
+    EXPECT_GT(skyAbove, skyBelow);
   }
 }
 

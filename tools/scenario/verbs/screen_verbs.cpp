@@ -144,6 +144,26 @@ void ExpectCorner(Command& command) {
   }
 }
 
+// No shown node of the one name overlaps a shown node of the other, as they are drawn at this moment.
+void ExpectClear(Command& command) {
+  const auto shown = [](std::string name) {
+    std::vector<Node*> nodes = FindActiveNodes(name);
+    std::erase_if(nodes, [](const Node* node) { return !IsVisible(*node); });
+    Require(!nodes.empty(), "no {} is shown", name);
+    return nodes;
+  };
+  const std::vector<Node*> some = shown(command.Word());
+  const std::vector<Node*> others = shown(command.Word());
+  for (const Node* one : some) {
+    for (const Node* other : others) {
+      const Rect a = one->WorldBounds();
+      const Rect b = other->WorldBounds();
+      Require(one == other || !a.Overlaps(b), "{} spans ({}, {}) to ({}, {}), and {} ({}, {}) to ({}, {})", one->Path(),
+              a.min.x, a.min.y, a.max.x, a.max.y, other->Path(), b.min.x, b.min.y, b.max.x, b.max.y);
+    }
+  }
+}
+
 void ExpectPopup(Command& command) {
   const std::string wanted = command.Word();
   const PopupManager& popups = Service<PopupManager>();
@@ -208,6 +228,7 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("inside", ExpectInside);
   scenario.AddExpectation("across", ExpectAcross);
   scenario.AddExpectation("corner", ExpectCorner);
+  scenario.AddExpectation("clear", ExpectClear);
   scenario.AddExpectation("node", [](Command& command) {
     const auto nodes = FindActiveNodes(command.Word());
     Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }), "it is not shown");
