@@ -104,7 +104,7 @@ void PreferenceStore::RestoreGoodCopy() {
 }
 
 // A log belongs to the file that it was written beside. Without that file SQLite would delete it, and laid over the
-// good copy it would damage it, so it is kept apart for a person to look at.
+// good copy, which may be older than what the log was written against, it could damage it. So it is kept apart.
 void PreferenceStore::SetOrphanedLogAside() {
   fs::remove(WithSuffix(_file, "-shm"));
   const fs::path log = WithSuffix(_file, "-wal");
