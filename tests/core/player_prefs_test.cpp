@@ -1,3 +1,5 @@
+#include <set>
+
 #include "core/prefs/player_prefs_serialized_data_handler.h"
 #include "support/core_fixture.h"
 
@@ -25,6 +27,37 @@ TEST_F(PlayerPrefsTest, RubbishIsReportedOnceAndReadsAsTheDefault) {
     EXPECT_EQ(PlayerPrefsManager::GetInt(PLAYER_LEVEL), 1);
   }
   EXPECT_EQ(recovered.size(), 1u);
+}
+
+// Each would overflow or pay box after box, so a number beyond what play writes reads as the key's default.
+TEST_F(PlayerPrefsTest, StoredNumbersReadOnlyWithinWhatPlayCanWrite) {
+  constexpr int MOST = std::numeric_limits<int>::max();
+  constexpr int LEAST = std::numeric_limits<int>::min();
+  PlayerPrefsManager::SetDefault(LAST_CONTINIOUS_LEVEL, 1);
+  PlayerPrefsManager::SetInt(DAILY_TOTAL_FINISHED_COUNT, 30);
+  const struct {
+    PlayerPrefKeys key;
+    int stored, read;
+  } cases[] = {
+      {LAST_CONTINIOUS_LEVEL, 1'000'001, 1'000'001},
+      {LAST_CONTINIOUS_LEVEL, MOST, 1},
+      {LAST_CONTINIOUS_LEVEL, 0, 1},
+      {DAILY_CURRENT_PROGRESS, 30, 30},
+      {DAILY_CURRENT_PROGRESS, 1000, 0},
+      {DAILY_CURRENT_PROGRESS, -1, 0},
+      {COLLECTION_DAILY_FLOWER_COUNT, 6, 6},
+      {COLLECTION_DAILY_FLOWER_COUNT, 700, 0},
+      {DAILY_TOTAL_FINISHED_COUNT, MOST, MOST},
+      {DAILY_TOTAL_FINISHED_COUNT, LEAST, 0},
+  };
+  std::set<PlayerPrefKeys> spoilt;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("{} = {}", PlayerPrefsManager::GetKeyString(c.key), c.stored));
+    PlayerPrefsManager::SetInt(c.key, c.stored);
+    EXPECT_EQ(PlayerPrefsManager::GetInt(c.key), c.read);
+    if (c.stored != c.read) spoilt.insert(c.key);
+  }
+  EXPECT_EQ(recovered.size(), spoilt.size());
 }
 
 TEST_F(PlayerPrefsTest, ABalanceNeverWrapsAround) {

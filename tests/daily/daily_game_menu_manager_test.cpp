@@ -27,6 +27,12 @@ class DailyGameMenuManagerTest : public EconomyFixture {
     Daily::OnLevelEnd();
   }
 
+  // As the sign-in code does, which stores the finished count first.
+  static void Restore(int finished, std::string_view monthData) {
+    Prefs::SetInt(DAILY_TOTAL_FINISHED_COUNT, finished);
+    Fire(DailyProgressRestoredEvent{finished, std::string(monthData)});
+  }
+
   // The phase, the progress in it and its last claimed threshold.
   static std::array<int, 3> Track() {
     return {Prefs::GetInt(DAILY_PROGRESS_PHASE), Prefs::GetInt(DAILY_CURRENT_PROGRESS),
@@ -67,6 +73,7 @@ TEST_F(DailyGameMenuManagerTest, TheBarStopsAtEachUnclaimedMilestone) {
     bool canClaim;
     int barProgress, index;
   };
+  Prefs::SetInt(DAILY_TOTAL_FINISHED_COUNT, 20);
   for (const Case& c : {Case{8, 0, true, 3, 0}, {8, 3, true, 7, 1}, {8, 7, false, 8, 2}, {20, 14, false, 0, 0}}) {
     SCOPED_TRACE(c.claimed);
     Prefs::SetInt(DAILY_CURRENT_PROGRESS, c.progress);
@@ -78,6 +85,7 @@ TEST_F(DailyGameMenuManagerTest, TheBarStopsAtEachUnclaimedMilestone) {
 }
 
 TEST_F(DailyGameMenuManagerTest, SpareProgressCarriesOverAndTheLastPhaseRepeats) {
+  Prefs::SetInt(DAILY_TOTAL_FINISHED_COUNT, 26);
   Prefs::SetInt(DAILY_CURRENT_PROGRESS, 26);
   for (const int left : {12, 2}) {
     Daily::SetDailyLastClaimedProgress(Daily::GetRewardProgressList().back());
@@ -88,17 +96,17 @@ TEST_F(DailyGameMenuManagerTest, SpareProgressCarriesOverAndTheLastPhaseRepeats)
 
 TEST_F(DailyGameMenuManagerTest, TheCloudSaveRebuildsThePhaseTheFlowersAndTheCalendar) {
   EXPECT_FALSE(Daily::IsDailyGamePlayedToday());
-  Fire(DailyProgressRestoredEvent{10, "3|1,oops,0,32,7"});
+  Restore(10, "3|1,oops,0,32,7");
   EXPECT_EQ(Track(), (std::array{0, 10, 7}));
   EXPECT_TRUE(Daily::IsDailyGamePlayedToday());
   EXPECT_EQ(Prefs::GetString(DAILY_PLAYED_DAYS), "1,7");
 
-  Fire(DailyProgressRestoredEvent{16, ""});
+  Restore(16, "");
   EXPECT_EQ(Track(), (std::array{1, 2, 0}));
   EXPECT_TRUE(Service<DailyFlowerService>().IsDailyFlowerClaimed(12));
   EXPECT_FALSE(Service<DailyFlowerService>().IsDailyFlowerClaimed(1));
 
-  Fire(DailyProgressRestoredEvent{40, "2|1"});
+  Restore(40, "2|1");
   EXPECT_EQ(Prefs::GetString(DAILY_CLAIMED_FLOWER_ID_LIST), "12,1");
   EXPECT_EQ(Prefs::GetInt(DAILY_TOTAL_FLOWER_CLAIMED_COUNT), 2);
   EXPECT_FALSE(Daily::IsDailyGamePlayedToday());

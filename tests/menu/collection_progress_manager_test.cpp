@@ -17,6 +17,8 @@ class CollectionProgressManagerTest : public EconomyFixture {
 
 TEST_F(CollectionProgressManagerTest, WalksTheStagesAndRepeatsTheLast) {
   SetRemote(RC::collection_progress_parameter, "5-h|2+c|100,10-c|200");
+  // Each daily flower took some daily puzzles.
+  Prefs::SetInt(DAILY_TOTAL_FINISHED_COUNT, 30);
   const Rewards first{{ItemType::HINT, 2}, {ItemType::COIN, 100}};
   const Rewards last{{ItemType::COIN, 200}};
   const struct {
@@ -56,6 +58,7 @@ TEST_F(CollectionProgressManagerTest, ARestoredPlayerIsNotPaidAgain) {
   // Legendary sections have no place in the collection.
   Prefs::SetInt(LEGENDARY_PLAYER_LEVEL, 150);
   Prefs::SetString(DAILY_CLAIMED_FLOWER_ID_LIST, "1,2,");
+  Prefs::SetInt(DAILY_TOTAL_FINISHED_COUNT, 20);
   Fire(PlayerLevelRestoredEvent{301});
   EXPECT_EQ(Prefs::GetInt(COLLECTION_LAST_CLAIMED_PROGESS), 15);
   EXPECT_EQ(Progress::GetCurrentCollectionProgress(), 3);

@@ -29,6 +29,8 @@ Range RangeOf(PlayerPrefKeys key) {
   switch (key) {
     case PLAYER_LEVEL:
     case LEGENDARY_PLAYER_LEVEL: return {1, MOST_LEVELS};
+    // The level after the last continuous one.
+    case LAST_CONTINIOUS_LEVEL: return {1, MOST_LEVELS + 1};
     case DAILY_WORD_MASTER_QUEST_CURRENT_PROGRESS:
     case DAILY_WORD_MASTER_QUEST_PREVIOUS_PROGRESS:
     case DAILY_WORD_MASTER_QUEST_BUTTON_PREVIOUS_PROGRESS:
@@ -38,12 +40,17 @@ Range RangeOf(PlayerPrefKeys key) {
     case WEEKEND_EVENT_PROGRESS:
     case WEEKEND_EVENT_LAST_POPUP_PROGRESS:
     case WEEKEND_EVENT_LAST_BUTTON_PROGRESS:
+    case DAILY_TOTAL_FINISHED_COUNT:
     case COIN:
     case HINT:
     case SECOND_HINT:
     // The remote value sets a day's spins without an upper bound.
     case FREE_SPIN_COUNT:
     case AD_SPIN_COUNT: return {.min = 0};
+    // Each comes of finished daily puzzles: the progress counts those since its phase began, and a daily flower is
+    // the prize of a whole phase. More of either would pay box after box.
+    case DAILY_CURRENT_PROGRESS:
+    case COLLECTION_DAILY_FLOWER_COUNT: return {0, PlayerPrefsManager::GetInt(DAILY_TOTAL_FINISHED_COUNT)};
     case DATE_ADDITIONAL_DAY: return {-MOST_DAYS_ADDED, MOST_DAYS_ADDED};
     case DATE_ADDITIONAL_HOUR: return {-MOST_DAYS_ADDED * 24, MOST_DAYS_ADDED * 24};
     case DATE_ADDITIONAL_MIN: return {-MOST_DAYS_ADDED * 24 * 60, MOST_DAYS_ADDED * 24 * 60};

@@ -12,10 +12,11 @@ constexpr std::string_view CONTEXT = "stored settings";
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
+// A log may have been set aside without its file.
 fs::path UnusedNameForDamagedFile(const fs::path& folder) {
   for (int number = 1;; ++number) {
     fs::path path = folder / fmt::format("preferences.damaged-{}.db", number);
-    if (!fs::exists(path)) return path;
+    if (!fs::exists(path) && !fs::exists(WithSuffix(path, "-wal"))) return path;
   }
 }
 
@@ -70,13 +71,21 @@ void PreferenceStore::Flush() {
 }
 
 void PreferenceStore::Open() {
+  const bool isMissing = !fs::exists(_file);
+  if (isMissing) SetOrphanedLogAside();
+  const bool isRestored = isMissing && fs::exists(_goodCopy);
+  if (isRestored) {
+    RestoreGoodCopy();
+    ReportRecovered(CONTEXT,
+                    fmt::format("The file {} is missing, and the last good copy took its place.", _file.string()));
+  }
   try {
     return Load();
   } catch (const DamagedDatabaseError& error) {
     SetDamagedFileAside(error.what());
   }
-  if (const auto goodCopy = ReadFile(_goodCopy)) {
-    WriteFileAtomically(_file, *goodCopy);
+  if (!isRestored && fs::exists(_goodCopy)) {
+    RestoreGoodCopy();
     try {
       return Load();
     } catch (const DamagedDatabaseError& error) {
@@ -85,6 +94,25 @@ void PreferenceStore::Open() {
   }
   fs::remove(_file);
   Load();
+}
+
+// Unreadable, the good copy may still hold the game, so the start fails rather than begin a new one over it.
+void PreferenceStore::RestoreGoodCopy() {
+  const auto goodCopy = ReadFile(_goodCopy);
+  if (!goodCopy) Fail("its last good copy {} cannot be read", _goodCopy.string());
+  WriteFileAtomically(_file, *goodCopy);
+}
+
+// A log belongs to the file that it was written beside. Without that file SQLite would delete it, and laid over the
+// good copy, which may be older than what the log was written against, it could damage it. So it is kept apart.
+void PreferenceStore::SetOrphanedLogAside() {
+  fs::remove(WithSuffix(_file, "-shm"));
+  const fs::path log = WithSuffix(_file, "-wal");
+  if (!fs::exists(log)) return;
+  const fs::path aside = WithSuffix(UnusedNameForDamagedFile(_file.parent_path()), "-wal");
+  fs::rename(log, aside);
+  ReportRecovered(CONTEXT, fmt::format("The file {} is missing, and the log left beside it was set aside as {}.",
+                                       _file.string(), aside.string()));
 }
 
 void PreferenceStore::Load() {

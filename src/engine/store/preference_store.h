@@ -23,7 +23,7 @@ class PreferenceStore : public Current<PreferenceStore> {
  public:
   // A store that lives in memory only.
   PreferenceStore();
-  // The store of a data folder. A damaged file is set aside and the last good copy takes its place.
+  // The store of a data folder. A damaged or missing file is replaced by the last good copy, the damaged one set aside.
   // Throws a message for the player when the folder cannot be written or another game is using it.
   explicit PreferenceStore(const std::filesystem::path& folder);
   // Saves nothing: whatever has not been committed is dropped, as by a kill.
@@ -42,6 +42,8 @@ class PreferenceStore : public Current<PreferenceStore> {
 
  private:
   void Open();
+  void RestoreGoodCopy();
+  void SetOrphanedLogAside();
   void Load();
   void SetDamagedFileAside(std::string_view reason);
   void MarkChanged(const std::string& key);

@@ -63,6 +63,54 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
   EXPECT_TRUE(Reopened().empty());
 }
 
+// The good copy is as old as the last flush, and opening a store renews it, so a new game must never be opened over it.
+TEST_F(PreferenceStoreTest, AMissingFileIsReplacedByTheLastGoodCopyAndItsLeftLogIsSetAside) {
+  const std::filesystem::path goodCopy = folder.Path() / "preferences.good.db";
+  {
+    PreferenceStore store(folder.Path());
+    store.Set("level", 12);
+    store.Flush();
+    store.Set("level", 13);
+    store.CommitFrame();
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 12}}));
+  EXPECT_EQ(reports, 1);
+  std::filesystem::remove(file);
+  EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 12}})) << "the good copy was overwritten";
+
+  std::filesystem::remove(file);
+  WriteFileAtomically(folder.Path() / "preferences.db-wal", "a log of the lost file");
+  WriteFileAtomically(folder.Path() / "preferences.db-shm", "its index");
+  EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 12}}));
+  EXPECT_EQ(ReadFile(folder.Path() / "preferences.damaged-1.db-wal"), "a log of the lost file");
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.db-shm"));
+  EXPECT_EQ(reports, 4);
+
+  // A damaged file that comes later takes a name of its own.
+  WriteFileAtomically(file, "rubbish");
+  EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 12}}));
+  EXPECT_EQ(ReadFile(folder.Path() / "preferences.damaged-2.db"), "rubbish");
+
+  // Without the good copy the file serves as before, and makes a new one.
+  std::filesystem::remove(goodCopy);
+  EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 12}}));
+  EXPECT_TRUE(std::filesystem::exists(goodCopy));
+  EXPECT_EQ(reports, 5);
+
+  // A good copy that cannot be read may still hold the game.
+  std::filesystem::remove(file);
+  std::filesystem::remove(goodCopy);
+  std::filesystem::create_directory(goodCopy);
+  EXPECT_THAT([&] { Reopened(); }, ThrowsMessage<Error>(HasSubstr("cannot be read")));
+  EXPECT_TRUE(std::filesystem::is_directory(goodCopy));
+
+  // Without either it is a new game, and says nothing.
+  std::filesystem::remove(goodCopy);
+  EXPECT_TRUE(Reopened().empty());
+  EXPECT_EQ(reports, 5);
+}
+
 TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumesWhenThereIsRoom) {
   std::optional<PreferenceStore> store(std::in_place, folder.Path());
   store->Set("level", 1);

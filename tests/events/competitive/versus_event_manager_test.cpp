@@ -121,6 +121,12 @@ TEST_F(VersusEventTest, OnlyMainLevelWordsCountAndOnlyWhenTheLevelIsCompletedOnl
   CompleteLevel();
   EXPECT_EQ(duel->GetUserScore(), 7);
   EXPECT_EQ(Prefs::GetInt(VERSUS_PENDING_WORD_COUNT), 0);
+
+  // A count that play cannot write fills the score and goes no further.
+  SetOnline(true);
+  Prefs::SetInt(VERSUS_PENDING_WORD_COUNT, std::numeric_limits<int>::max());
+  CompleteLevel(3);
+  EXPECT_EQ(duel->GetUserScore(), std::numeric_limits<int>::max());
 }
 
 TEST_F(VersusEventTest, WordsOfALevelThatOutlastsTheMatchCountAtTheNextFinishTick) {

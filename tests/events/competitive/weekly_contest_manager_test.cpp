@@ -107,6 +107,31 @@ TEST_F(WeeklyContestTest, LevelsCountFromTheStartingLevelAndPinTheWeeksParameter
   EXPECT_EQ(Parameters::GetRewardString(1), "c:500+h:5");
 }
 
+TEST_F(WeeklyContestTest, ARecordThatPlayCannotWriteStartsTheWeekAfreshAndAFullScoreStaysFull) {
+  Start();
+  Prefs::SetInt(PLAYER_LEVEL, 30);
+  const std::string spoilt[] = {R"({"userPreviousScore":-5,"userScore":2147483647})", R"({"userScore":-1})",
+                                R"({"userTier":2147483647})", R"({"userTier":-1})"};
+  for (const std::string& members : spoilt) {
+    SCOPED_TRACE(members);
+    Json record = Json(Stored());
+    record.merge_patch(Json::parse(members));
+    Prefs::SetString(WEEKLY_CONTEST_SAVE_DATA, record.dump());
+    Restart();
+    EXPECT_EQ(Stored().userScore, 0);
+    EXPECT_EQ(Stored().userTier, WeeklyContestSaveData::DEFAULT_TIER);
+  }
+  EXPECT_EQ(recovered.size(), 1u) << "a key is reported once in a run";
+
+  WeeklyContestSaveData full = Stored();
+  full.userScore = std::numeric_limits<int>::max();
+  Prefs::SetString(WEEKLY_CONTEST_SAVE_DATA, Json(full).dump());
+  Restart();
+  EXPECT_EQ(contest->GetUserScoreDifference(), std::numeric_limits<int>::max());
+  CompleteLevel(9);
+  EXPECT_EQ(Stored().userScore, std::numeric_limits<int>::max());
+}
+
 TEST_F(WeeklyContestTest, AParticipantInTheRewardedRanksClaimsOnce) {
   Start();
   FinishWeekAt(5);

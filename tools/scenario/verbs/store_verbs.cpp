@@ -50,6 +50,15 @@ void AddStoreVerbs(Scenario& scenario) {
     });
   });
 
+  // As a player tidying the folder might, so only between runs.
+  scenario.AddVerb("remove", [&](Command& command) {
+    if (game.IsRunning()) Fail("the game is running");
+    const std::string name = command.Word();
+    if (!std::filesystem::remove(Folders::Under(game.DataFolder()).data / name)) {
+      Fail("the data folder has no {}", name);
+    }
+  });
+
   scenario.AddExpectation("file", [&](Command& command) {
     const std::string name = command.Word();
     const auto bytes = ReadFile(Folders::Under(game.DataFolder()).data / name);

@@ -18,7 +18,6 @@ namespace {
 
 using Profile = WeeklyContestBotGenerator::Profile;
 
-constexpr int MAX_TIER = 10;
 constexpr int SHARE_PARTS = 80;
 constexpr int ROSTER_SEED_FACTOR = 31;
 constexpr uint32_t BOT_SEED_FACTOR = 73856093u;
@@ -180,7 +179,7 @@ int WeeklyContestBotGenerator::UpdateTier(int currentTier, int finalRank, int bo
                      : finalRank <= upper ? 0
                      : finalRank <= lower ? -1
                                           : -2;
-  return std::clamp(currentTier + change, 0, MAX_TIER);
+  return std::clamp(currentTier + change, 0, WeeklyContestSaveData::MAX_TIER);
 }
 
 }  // namespace loramel

@@ -1,5 +1,8 @@
 #include "events/competitive/contest/weekly_contest_manager.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "core/clock/date_time_extensions.h"
 #include "core/localization/devad_localization.h"
 #include "core/random/seeded_random.h"
@@ -275,7 +278,8 @@ void WeeklyContestManager::OnRemoteConfigFetchComplete() {
 void WeeklyContestManager::OnLevelCompleted() {
   if (!Parameters::IsActive() || PlayerPrefsManager::GetInt(PLAYER_LEVEL) + 1 <= Parameters::GetStartingLevel()) return;
   if (_record.remoteConfigCache.empty()) _record.remoteConfigCache = Parameters::GetCurrentRawJson();
-  _record.userScore += _levelWordCount;
+  _record.userScore = static_cast<int>(
+      std::min<int64_t>(int64_t{_record.userScore} + _levelWordCount, std::numeric_limits<int32_t>::max()));
   Save();
 }
 

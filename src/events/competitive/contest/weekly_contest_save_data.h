@@ -62,6 +62,7 @@ LORAMEL_JSON_RECORD(WeeklyContestWeekSnapshot, userRank, isFirstOpenOfWeek, froz
 
 struct WeeklyContestSaveData {
   static constexpr int32_t DEFAULT_TIER = 5;
+  static constexpr int32_t MAX_TIER = 10;
 
   // Unix seconds of the local Monday 00:00 that starts the week.
   int64_t weekStartTimestamp = 0;
@@ -86,6 +87,10 @@ struct WeeklyContestSaveData {
   // The text of the contest's remote value under which the player started scoring; empty when none.
   std::string remoteConfigCache;
   WeeklyContestWeekSnapshot previousWeekSnapshot;
+
+  // What play can write: a week's scores only grow from 0, and the tier moves within its range. The sums made of
+  // anything else could overflow.
+  bool IsValid() const { return userPreviousScore >= 0 && userScore >= 0 && userTier >= 0 && userTier <= MAX_TIER; }
 
   bool operator==(const WeeklyContestSaveData&) const = default;
 };

@@ -1,6 +1,7 @@
 #include "events/competitive/versus/versus_event_manager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "core/clock/date_time_extensions.h"
 #include "core/prefs/player_prefs_manager.h"
@@ -294,7 +295,8 @@ void VersusEventManager::AddPendingWords(int extra) {
   const int pending = Prefs::GetInt(VERSUS_PENDING_WORD_COUNT);
   if (pending <= 0) return;
   Prefs::SetInt(VERSUS_PENDING_WORD_COUNT, 0);
-  Prefs::IncreaseInt(VERSUS_USER_SCORE, pending + extra);
+  Prefs::IncreaseInt(VERSUS_USER_SCORE,
+                     static_cast<int>(std::min<int64_t>(int64_t{pending} + extra, std::numeric_limits<int>::max())));
 }
 
 }  // namespace loramel
