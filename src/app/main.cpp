@@ -12,6 +12,7 @@
 #include "engine/window/display_loss.h"
 #include "engine/window/event_pump.h"
 #include "engine/window/frame_loop.h"
+#include "engine/window/message_window.h"
 #include "engine/window/window.h"
 #include "host/host.h"
 
@@ -100,6 +101,8 @@ int main(int argc, char** argv) {
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "loramel: {}\n", error.what());
+    // Started from the desktop's menu, the game has no error output that anyone reads.
+    loramel::ShowMessageWindow(loramel::TITLE, error.what());
     return EXIT_FAILURE;
   }
 }

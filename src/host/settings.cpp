@@ -3,6 +3,7 @@
 #include "engine/base/error.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 
 namespace loramel {
 namespace {
@@ -74,6 +75,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
   try {
     const auto text = ReadFile(file);
     if (!text) Fail("it cannot be read");
+    // A file that an editor or an installer has only made holds nothing to set.
+    if (Trim(*text).empty()) return {};
     const Json json = ParseObject(*text);
     Settings settings;
     for (const auto& [name, value] : json.items()) ReadMember(settings, name, value);

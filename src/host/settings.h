@@ -28,7 +28,8 @@ struct Settings {
   // By milestone name, such as "level_10".
   std::map<std::string, std::string> attributionTokens;
 
-  // Throws one message that names the file and the fault, and never quotes a value.
+  // Throws one message that names the file and the fault, and never quotes a value. An empty file, or one of white
+  // space only, sets nothing, as no file does.
   static Settings Load(const std::filesystem::path& file);
   static Settings LoadIfPresent(const std::filesystem::path& file);
 };

@@ -26,6 +26,28 @@ TEST(SettingsTest, NamesTheFaultWithoutQuotingAValue) {
   }
   WriteFileAtomically(file, R"({"serverUrl": "https://example.org/game"})");
   EXPECT_EQ(Settings::Load(file).serverUrl, "https://example.org/game/");
+  for (const char* nothing : {"", " \n\t\r\n"}) {
+    WriteFileAtomically(file, nothing);
+    EXPECT_EQ(Settings::LoadIfPresent(file).serverUrl, "");
+  }
+}
+
+TEST(JournalTest, ARecordAfterACutOffLineStandsOnItsOwn) {
+  const TemporaryFolder folder;
+  const auto file = folder.Path() / "log";
+  const Journal journal(file);
+  for (const char* damage : {R"({"name":"cut off)", "\n", "garbage\n\x01"}) {
+    WriteFileAtomically(file, damage);
+    journal.Append({{"name", "first"}});
+    journal.Append({{"name", "second"}});
+    std::vector<std::string> names;
+    for (const std::string& line : Split(*ReadFile(file), "\n")) {
+      const Json record = Json::parse(line, nullptr, false);
+      if (record.is_object()) names.push_back(record.at("name"));
+    }
+    EXPECT_THAT(names, ElementsAre("first", "second")) << damage;
+    EXPECT_TRUE(ReadFile(file)->ends_with("}\n"));
+  }
 }
 
 TEST(JournalTest, StaysWithinTwoFiles) {

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "engine/base/files.h"
+#include "engine/base/unicode.h"
 #include "host/host_screens.h"
 #include "platform/account/sign_in_manager.h"
 #include "scenario/scenario.h"
@@ -54,6 +56,21 @@ TEST(WholeGamePlatformTest, TwoDataFoldersShareOneAccountThroughTheServer) {
   desk.Do("start");
   desk.Settle();
   desk.Do("expect pref PLAYER_LEVEL 21");
+}
+
+TEST(WholeGamePlatformTest, DamagedDataIsReportedReadablyWithTheOtherFaults) {
+  Computer computer;
+  WriteFileAtomically(computer.game.DataFolder() / "notifications.json",
+                      R"({"scheduled":[{"id":1,"title":"a","text":"b","fireTime":1,"repeatsDaily":"x"}]})");
+  const std::string cutOff = R"({"levelTheme":")" + std::string(100'000, 'x');
+  computer.game.WithStore([&] { PreferenceStore::Get().Set("devad_game_module_leveldata_save", cutOff); });
+  computer.Do(R"S(pref FIRST_OPEN_DATE "2027-02-30"
+start
+expect report "notifications: notifications.json is damaged, so the schedule starts empty"
+expect report "devad_first_open_date: \"2027-02-30\" is no date: the calendar has no such day."
+expect report "missing closing quote, in \"{\\\"levelTheme\\\":\\\"xxx"
+expect report "xxx…\" (100015 characters)")S");
+  for (const std::string& report : computer.game.recovered) EXPECT_LT(CharacterCount(report), 300) << report;
 }
 
 TEST(WholeGamePlatformTest, TheHostsCardsFitInEveryLanguage) {

@@ -3,6 +3,7 @@
 #include "core/prefs/player_prefs_manager.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 namespace loramel {
 namespace {
@@ -85,7 +86,7 @@ DateTime DateTimeExtensions::ToDateTime(std::string_view text, DateTimeSaveForma
   const auto time = format == DateTimeSaveFormat::ISO   ? ParseIso(text)
                     : format == DateTimeSaveFormat::UTC ? ParseUtc(text)
                                                         : ParseUnix(text);
-  if (!time) Fail("DateTimeExtensions: \"{}\" is not a time.", text);
+  if (!time) Fail("DateTimeExtensions: {} is not a time.", Quote(text));
   return *time;
 }
 

@@ -4,7 +4,9 @@
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/game_loop.h"
 #include "core/services/service_locator.h"
+#include "engine/base/error.h"
 #include "engine/base/time.h"
+#include "engine/base/unicode.h"
 
 namespace loramel {
 namespace {
@@ -23,10 +25,17 @@ bool StoreDay(PlayerPrefKeys key, DateTime time) {
   return true;
 }
 
-std::optional<DateTime> FirstOpenDate() {
-  return PlayerPrefsManager::Parse(
-      FIRST_OPEN_DATE, [](const std::string& text) { return DateTime::Parse(text, FIRST_OPEN_PATTERN).value(); });
+DateTime ParseFirstOpenDate(const std::string& text) {
+  if (const auto date = DateTime::Parse(text, FIRST_OPEN_PATTERN)) return *date;
+  // Digits in the fields, and the dashes between them.
+  const bool isWrittenSo = std::ranges::equal(text, FIRST_OPEN_PATTERN, [](char stored, char wanted) {
+    return wanted == '-' ? stored == '-' : stored >= '0' && stored <= '9';
+  });
+  Fail("{} is no date: {}.", Quote(text),
+       isWrittenSo ? "the calendar has no such day" : fmt::format("it is not written as {}", FIRST_OPEN_PATTERN));
 }
+
+std::optional<DateTime> FirstOpenDate() { return PlayerPrefsManager::Parse(FIRST_OPEN_DATE, ParseFirstOpenDate); }
 
 void StoreBackgroundTime() {
   PlayerPrefsManager::SetString(LAST_BACKGROUND_TIME, std::to_string(DateTimeExtensions::Now().ToUnixTime()));

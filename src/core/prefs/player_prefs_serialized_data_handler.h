@@ -37,7 +37,7 @@ class PlayerPrefsSerializedDataHandler {
 
  private:
   static T FromText(const std::string& text) {
-    T record = Json::parse(text).get<T>();
+    T record = ParseJson(text).get<T>();
     if constexpr (requires { record.IsValid(); }) {
       if (!record.IsValid()) Fail("The record's contents make no sense.");
     }

@@ -3,6 +3,7 @@
 #include "economy/rewards/reward_text.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 namespace loramel {
 namespace {
@@ -41,7 +42,7 @@ std::vector<Rewards> LevelProgressRewardProvider::ParseEntries(const std::string
     Rewards& rewards = levels.emplace_back();
     if (entry == NO_REWARD) continue;
     const auto items = Split(entry, ":");
-    if (items.size() < 2) Fail("LevelProgressRewardProvider: the entry \"{}\" lacks its multiplier.", entry);
+    if (items.size() < 2) Fail("LevelProgressRewardProvider: the entry {} lacks its multiplier.", Quote(entry));
     const int multiplier = ParseRewardNumber(items[1]);
     rewards = _getPackage(items[0]);
     for (Reward& reward : rewards) reward.amount *= multiplier;
@@ -64,7 +65,7 @@ void LevelProgressRewardProvider::CreateRewardDict(const std::string& pattern) {
       }
     }
   }
-  if (rewardDict.empty()) Fail("LevelProgressRewardProvider: the pattern \"{}\" has no reward.", pattern);
+  if (rewardDict.empty()) Fail("LevelProgressRewardProvider: the pattern {} has no reward.", Quote(pattern));
   _rewardDict = std::move(rewardDict);
   _loop = std::move(entries);
 }

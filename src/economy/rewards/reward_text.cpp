@@ -4,6 +4,7 @@
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 namespace loramel {
 namespace {
@@ -20,7 +21,7 @@ constexpr std::pair<std::string_view, ItemType> ITEM_CODES[] = {
 
 std::pair<std::string, std::string> FirstTwoItems(std::string_view text, std::string_view separator) {
   const auto items = Split(text, separator);
-  if (items.size() < 2) Fail("The reward text \"{}\" lacks its \"{}\".", text, separator);
+  if (items.size() < 2) Fail("The reward text {} lacks its \"{}\".", Quote(text), separator);
   return {items[0], items[1]};
 }
 
@@ -36,7 +37,7 @@ ItemType GetRewardType(std::string_view code) {
 
 int ParseRewardNumber(std::string_view text) {
   const auto number = ParseInt(text);
-  if (!number) Fail("A reward text has \"{}\" where a whole number belongs.", text);
+  if (!number) Fail("A reward text has {} where a whole number belongs.", Quote(text));
   return *number;
 }
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -11,6 +12,10 @@ namespace loramel {
 
 // Keeps members in document order, which schedules, phases and stored records rely on.
 using Json = nlohmann::ordered_json;
+
+// Reads outside text as the library does, but a syntax error's message quotes only the start of the text, where the
+// library's would hold all it had read of the failing token, which may be nearly the whole text.
+Json ParseJson(std::string_view text);
 
 }  // namespace loramel
 

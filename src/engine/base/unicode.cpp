@@ -1,5 +1,6 @@
 #include "engine/base/unicode.h"
 
+#include <fmt/format.h>
 #include <unicode/bytestream.h>
 #include <unicode/casemap.h>
 #include <unicode/locid.h>
@@ -68,6 +69,32 @@ std::string Reverse(std::string_view text) {
   std::u32string characters = DecodeUtf8(text);
   std::ranges::reverse(characters);
   return EncodeUtf8(characters);
+}
+
+std::string Quote(std::string_view text) {
+  std::string quote = "\"";
+  int count = 0;
+  const auto length = static_cast<int32_t>(text.size());
+  for (int32_t at = 0; at < length; ++count) {
+    const int32_t start = at;
+    UChar32 character = 0;
+    U8_NEXT(text.data(), at, length, character);
+    if (count >= QUOTED_CHARACTERS) continue;
+    if (character == '"' || character == '\\') {
+      quote += '\\';
+      quote += static_cast<char>(character);
+    } else if (character == '\n') {
+      quote += "\\n";
+    } else if (character == '\t') {
+      quote += "\\t";
+    } else if (character < ' ' || character == 0x7F) {
+      for (int32_t byte = start; byte < at; ++byte) quote += fmt::format("\\x{:02X}", static_cast<uint8_t>(text[byte]));
+    } else {
+      quote.append(text.substr(start, at - start));
+    }
+  }
+  if (count <= QUOTED_CHARACTERS) return quote + '"';
+  return fmt::format("{}…\" ({} characters)", quote, count);
 }
 
 std::string ToUpper(std::string_view text, std::string_view languageCode) {

@@ -18,6 +18,12 @@ int Utf16Length(std::string_view text);
 std::string Characters(std::string_view text, size_t first, size_t count = std::u32string::npos);
 std::string Reverse(std::string_view text);
 
+// Outside text as a message quotes it: in double quotes and on one line, with quotes, backslashes, control characters
+// and malformed bytes escaped. A text longer than `QUOTED_CHARACTERS` is cut there, never inside a character, and the
+// quote says how long the whole was: "abc…" (100000 characters).
+inline constexpr int QUOTED_CHARACTERS = 64;
+std::string Quote(std::string_view text);
+
 // Cased by the rules of a language ("tr", "pt-BR"), never by the system locale.
 std::string ToUpper(std::string_view text, std::string_view languageCode);
 std::string ToLower(std::string_view text, std::string_view languageCode);

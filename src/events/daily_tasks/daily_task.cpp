@@ -47,13 +47,13 @@ DailyTaskType ParseType(std::string_view name) {
 // "3-LEVEL" or "5-WORD_LEN:6"
 DailyTask ParseTask(std::string_view text, std::string_view coins) {
   const auto pieces = Split(text, "-");
-  if (pieces.size() < 2) Fail("The task \"{}\" has no type.", text);
+  if (pieces.size() < 2) Fail("The task {} has no type.", Quote(text));
   const auto kind = Split(pieces[1], ":");
   DailyTask task{.taskType = ParseType(kind[0]),
                  .param = kind.size() > 1 ? ToUpperAscii(kind[1]) : "",
                  .target = ParseRewardNumber(pieces[0]),
                  .coinReward = ParseRewardNumber(coins)};
-  if (task.target < 1 || task.coinReward < 0) Fail("The task \"{}\" asks for nothing, or costs coins.", text);
+  if (task.target < 1 || task.coinReward < 0) Fail("The task {} asks for nothing, or costs coins.", Quote(text));
   return task;
 }
 
@@ -61,7 +61,7 @@ std::vector<DailyTask> ParseTasks(const std::string& tasksText, const std::strin
   if (tasksText.empty()) return {};
   const auto items = Split(tasksText, ",");
   const auto coins = Split(coinsText, ",");
-  if (coins.size() < items.size()) Fail("The tasks \"{}\" have too few coin rewards.", tasksText);
+  if (coins.size() < items.size()) Fail("The tasks {} have too few coin rewards.", Quote(tasksText));
 
   std::vector<DailyTask> tasks;
   for (size_t i = 0; i < items.size(); ++i) {

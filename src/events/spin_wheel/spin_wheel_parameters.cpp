@@ -8,6 +8,7 @@
 #include "economy/rewards/reward_text.h"
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 namespace loramel {
 namespace {
@@ -21,7 +22,7 @@ class ItemTable {
     for (const std::string& entry : Split(value.String(member), ",")) {
       if (entry.empty()) continue;
       const auto [itemType, number] = ParseReward(entry, ":");
-      if (number < 0) Fail("\"{}\" has the negative entry \"{}\".", member, entry);
+      if (number < 0) Fail("\"{}\" has the negative entry {}.", member, Quote(entry));
       _numbers.try_emplace(itemType, number);
     }
   }

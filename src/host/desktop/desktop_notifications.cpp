@@ -35,7 +35,10 @@ DesktopNotifications::DesktopNotifications(const std::filesystem::path& dataFold
                             local_seconds(seconds(entry.at("fireTime").get<uint32_t>())), entry.at("repeatsDaily")});
     }
   } catch (const Json::exception& error) {
-    ReportRecovered("notifications", error.what());
+    const std::string kept = _scheduled.empty()
+                                 ? "the schedule starts empty"
+                                 : fmt::format("only the {} before the fault are kept", _scheduled.size());
+    _damage = fmt::format("{} is damaged, so {}: {}", _file.filename().string(), kept, error.what());
   }
 }
 
@@ -59,6 +62,7 @@ void DesktopNotifications::Cancel(int id) {
 void DesktopNotifications::CancelAll() { _hasChanged |= !std::exchange(_scheduled, {}).empty(); }
 
 void DesktopNotifications::Update() {
+  if (!_damage.empty()) ReportRecovered("notifications", std::exchange(_damage, {}));
   if (!_scheduled.empty()) DeliverDue(LocalNow());
   SaveChanges();
 }

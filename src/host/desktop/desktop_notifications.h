@@ -39,6 +39,8 @@ class DesktopNotifications final : public NotificationService {
   std::vector<LocalNotification> _scheduled;
   bool _isInForeground = true;
   bool _hasChanged = false;
+  // The host is made before the game that hears its reports, so damage found in the file waits for the first update.
+  std::string _damage;
 };
 
 }  // namespace loramel

@@ -4,6 +4,7 @@
 #include "core/remote/remote_config_manager.h"
 #include "economy/stored_list.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 
 namespace loramel {
 namespace {
@@ -18,7 +19,8 @@ std::vector<ProgressAndRewardInfo> ParseJars(const JsonObject& parameters) {
   std::vector<ProgressAndRewardInfo> jars;
   for (size_t i = 0; i < sizes.size(); ++i) {
     const ProgressAndRewardInfo jar{ParseInt(sizes[i]).value_or(0), ParseInt(rewards[i]).value_or(-1)};
-    if (jar.progress < 1 || jar.reward < 0) Fail("No jar holds \"{}\" words for \"{}\" coins.", sizes[i], rewards[i]);
+    if (jar.progress < 1 || jar.reward < 0)
+      Fail("No jar holds {} words for {} coins.", Quote(sizes[i]), Quote(rewards[i]));
     jars.push_back(jar);
   }
   return jars;

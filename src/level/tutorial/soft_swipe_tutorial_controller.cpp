@@ -2,6 +2,7 @@
 
 #include "core/remote/remote_config_manager.h"
 #include "engine/base/strings.h"
+#include "engine/base/unicode.h"
 #include "wordsearch/levels/word.h"
 
 namespace loramel {
@@ -55,7 +56,7 @@ float GetSoftSwipeDelay(int level) {
     const auto fromLevel = ParseInt(halves.front());
     const auto milliseconds = halves.size() == 2 ? ParseInt(halves.back()) : std::nullopt;
     if (!fromLevel || !milliseconds) {
-      ReportRecovered("tutorial_parameters", fmt::format("\"{}\" is not a level and a delay.", pair));
+      ReportRecovered("tutorial_parameters", fmt::format("{} is not a level and a delay.", Quote(pair)));
       continue;
     }
     if (*fromLevel > level) break;

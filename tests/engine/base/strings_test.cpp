@@ -29,6 +29,29 @@ TEST(Unicode, WorksByCharacterAndByLanguage) {
   EXPECT_EQ(Utf16Length("Жу🌷🌼"), 6);
 }
 
+TEST(Unicode, AQuoteIsOneLineAndAReadableStart) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", R"("")"},
+      {"Çiçek 🌷", R"("Çiçek 🌷")"},
+      {"say \"hi\"\\\n\tnow\x01\x7F", R"("say \"hi\"\\\n\tnow\x01\x7F")"},
+      // A malformed sequence is escaped byte by byte, and counts as one character.
+      {"a\xC3z\xF0\x9F\x8C", R"("a\xC3z\xF0\x9F\x8C")"},
+      {std::string(QUOTED_CHARACTERS, 'x'), '"' + std::string(QUOTED_CHARACTERS, 'x') + '"'},
+      {std::string(QUOTED_CHARACTERS, 'x') + "y", '"' + std::string(QUOTED_CHARACTERS, 'x') + "…\" (65 characters)"},
+  };
+  for (const auto& [text, quote] : cases) EXPECT_EQ(Quote(text), quote) << text;
+
+  // Cut after whole characters, however many bytes each takes.
+  const auto repeat = [](std::string_view text, int times) {
+    std::string repeated;
+    for (int count = 0; count < times; ++count) repeated += text;
+    return repeated;
+  };
+  EXPECT_EQ(Quote(repeat("ğ", 100'000)), '"' + repeat("ğ", QUOTED_CHARACTERS) + "…\" (100000 characters)");
+  EXPECT_EQ(Quote(repeat("x", QUOTED_CHARACTERS - 1) + repeat("🌷", 9)),
+            '"' + repeat("x", QUOTED_CHARACTERS - 1) + "🌷…\" (72 characters)");
+}
+
 TEST(Unicode, NamesALanguageInEnglishWhateverItsRegion) {
   const std::pair<const char*, const char*> cases[] = {{"en", "English"}, {"tr-TR", "Turkish"},    {"es-MX", "Spanish"},
                                                        {"ru", "Russian"}, {"pt-BR", "Portuguese"}, {"xq-XX", "Unknown"},
