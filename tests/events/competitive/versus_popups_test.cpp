@@ -183,6 +183,40 @@ TEST_F(VersusPopupsTest, TheBodyTextStaysReadableAndClearOfTheTimer) {
   expectClear("result");
 }
 
+// A social account brings at most 14 characters of a first name, which show whole however wide they are; a longer name
+// kept from elsewhere ends in an ellipsis. Either way the name stays on its own side of the arena, clear of its rounded
+// corner and of the "VS" between the two players.
+TEST_F(VersusPopupsTest, ThePlayersNameStaysOnItsSideOfTheArena) {
+  constexpr float CORNER_ROOM = 20;
+  constexpr float GAP_TO_VS = 40;
+  const auto inkOf = [](const Text& text) {
+    Rect ink{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const TextCharacter& character : text.GetCharacters()) {
+      if (!character.isVisible) continue;
+      ink = {glm::min(ink.min, text.GetNode().ToWorld(character.bounds.min)),
+             glm::max(ink.max, text.GetNode().ToWorld(character.bounds.max))};
+    }
+    return ink;
+  };
+  const char* const longest = "Maximiliano Wolfgang Amadeus Xavier";
+  for (const std::string name : {"Maximilianowol", "WWWWWWWWWWWWWW", "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩ", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀",
+                                 "👩‍👩‍👧‍👦👩‍👩‍👧‍👦", "Z̴̢a̷l̸g̵o̶ö̃", longest}) {
+    Prefs::SetString(PROFILE_NAME, name);
+    OpenPopup<VersusMainPopup>(VersusInviteProperties());
+    Play(0.5f);
+    const Text& text = *Stage().Find("userNameText")->Get<Text>();
+    const Rect arena = Stage().Find("mainBg/arena")->WorldBounds();
+    const Rect versus = inkOf(*Stage().Find("infoTextSmall/label")->Get<Text>());
+    const Rect ink = inkOf(text);
+    EXPECT_EQ(text.Fits(), name != longest) << name << " at " << text.GetFontSize();
+    EXPECT_GE(ink.min.x, arena.min.x + CORNER_ROOM) << name;
+    EXPECT_LE(ink.max.x, versus.min.x - GAP_TO_VS) << name;
+    EXPECT_GE(ink.min.y, arena.min.y) << name;
+    popups.ClosePopup<VersusMainPopup>();
+    Play(0.5f);
+  }
+}
+
 TEST_F(VersusPopupsTest, ALostResultClosesOnContinueOnceTheDuelIsSwitchedOff) {
   EndMatch(0, 5);
   Prefs::SetInt(VERSUS_LAST_SEEN_USER_SCORE, duel.GetUserScore());
