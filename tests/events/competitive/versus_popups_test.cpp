@@ -7,6 +7,7 @@
 #include "events/competitive/versus/versus_event_manager.h"
 #include "payloads/competitive.h"
 #include "payloads/feedback.h"
+#include "payloads/menu.h"
 #include "popups/rewards/box_claim_panel.h"
 #include "support/live_event_fixture.h"
 
@@ -294,10 +295,14 @@ TEST_F(VersusProgressPopupTest, OfflineItShowsOnlyTheNoticeAndRemembersNothing) 
   EXPECT_FALSE(popups.IsAnyPopupOpened());
 }
 
+// The menu's top row is told that the card lies over it from its slide in until it has slid away.
 TEST_F(VersusProgressPopupTest, PlayedByItselfItTakesNoTapAndLeavesAfterItsBars) {
+  auto& covers = Record<TopRowCoveredEvent>();
   Prefs::SetInt(VERSUS_USER_SCORE, 3);
   VersusProgressPopup& popup = Open(true);
   Play(0.5f);
+  ASSERT_THAT(covers, SizeIs(1));
+  EXPECT_TRUE(covers[0].isCovered);
   TapNode("background");
   TapNode("wholeScreenButton");
   EXPECT_FALSE(popup.IsExpanded());
@@ -305,6 +310,9 @@ TEST_F(VersusProgressPopupTest, PlayedByItselfItTakesNoTapAndLeavesAfterItsBars)
   EXPECT_TRUE(popups.IsPopupOpened<VersusProgressPopup>());
   Play(0.5f);
   EXPECT_FALSE(popups.IsPopupOpened<VersusProgressPopup>());
+  Play(0.5f);
+  ASSERT_THAT(covers, SizeIs(2));
+  EXPECT_FALSE(covers[1].isCovered);
 }
 
 TEST_F(VersusProgressPopupTest, ExpandingShowsTheNamesAndTheTimerSaysWhenTheTimeIsOver) {
