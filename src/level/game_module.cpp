@@ -133,6 +133,7 @@ void GameModule::AddWordList() {
       .wordDisplayHolderRectTransform = _components.wordDisplayHolderRectTransform,
       .wordDisplayTopEdgeImage = _components.wordDisplayTopEdgeImage->GetNode(),
       .wordDisplayBotEdgeImage = _components.wordDisplayBottomEdgeImage->GetNode(),
+      .wordDisplayBg = _components.wordDisplayBgRectTransform,
       .shopHolderRectTransform = _ui.shopButton->GetNode().Find("holder"),
       .shopCoinImageRectTransform = _ui.shopButtonCoinIconRectTransform,
       .animatedCoinText = _ui.shopButtonText,

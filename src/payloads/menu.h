@@ -32,4 +32,10 @@ struct OnProfileEditEvent {
   std::string currentProfileName;
 };
 
+// A card lies over the middle of the home page's top row, as the duel's standings do from their slide in to their slide
+// out. On a wide window it would cover the coin counter only in part, so the counter makes way while it is there.
+struct TopRowCoveredEvent {
+  bool isCovered = false;
+};
+
 }  // namespace loramel

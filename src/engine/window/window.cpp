@@ -14,7 +14,6 @@ namespace {
 
 constexpr Vec2Int ASPECT{9, 16};
 constexpr Vec2Int USUAL_SIZE{594, 1056};
-constexpr Vec2Int MINIMUM_SIZE{180, 320};
 // Leaves room for the title bar.
 constexpr float SHARE_OF_DISPLAY = 0.9f;
 constexpr int USUAL_REFRESH_RATE = 60;
@@ -33,7 +32,7 @@ Vec2Int FitToDisplay() {
   SDL_Rect display;
   if (SDL_GetDisplayUsableBounds(0, &display) != 0) return USUAL_SIZE;
   const Vec2 steps = Vec2(display.w, display.h) * SHARE_OF_DISPLAY / Vec2(ASPECT);
-  return glm::max(ASPECT * FloorToInt(std::min(steps.x, steps.y)), MINIMUM_SIZE);
+  return glm::max(ASPECT * FloorToInt(std::min(steps.x, steps.y)), Window::MINIMUM_SIZE);
 }
 
 SDL_Window* Open(const WindowOptions& options) {
@@ -43,11 +42,12 @@ SDL_Window* Open(const WindowOptions& options) {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-  const Vec2Int size = options.size.value_or(options.offscreen ? USUAL_SIZE : FitToDisplay());
+  Vec2Int size = options.size.value_or(options.offscreen ? USUAL_SIZE : FitToDisplay());
+  if (!options.offscreen) size = glm::max(size, Window::MINIMUM_SIZE);
   SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
                                         size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   if (!window) Fail("No window with OpenGL ES 3 could be opened: {}", SDL_GetError());
-  if (!options.offscreen) SDL_SetWindowMinimumSize(window, MINIMUM_SIZE.x, MINIMUM_SIZE.y);
+  if (!options.offscreen) SDL_SetWindowMinimumSize(window, Window::MINIMUM_SIZE.x, Window::MINIMUM_SIZE.y);
   return window;
 }
 

@@ -27,6 +27,11 @@ struct WindowOptions {
 // left in SDL's queue.
 class Window {
  public:
+  // The canvas shrinks with the window, and below this the smallest texts, the labels under the event buttons, stop
+  // being readable: their digits are 5 pixels high here. At 9:16, a narrow window and a low one reach that floor
+  // together. The window manager keeps the window at least this large.
+  static constexpr Vec2Int MINIMUM_SIZE{225, 400};
+
   // Throws, saying what is missing, when there is no display or no OpenGL.
   explicit Window(const WindowOptions& options);
 

@@ -127,8 +127,8 @@ void WordDisplay::PlayFoundAnimation(float preDelay, bool withParticles) {
     ResetToWordString();
     if (withParticles) _view.particles->EmitFromRect(_mask->Length());
   };
-  WordDisplayPrefabWordFoundAnimation(UntilReturned(),
-                                      {*_view.text, *_view.line, *_view.frame, FOUND_COLOR, preDelay, onStrike});
+  WordDisplayPrefabWordFoundAnimation(
+      UntilReturned(), {*_view.text, *_view.line, *_view.frame, FOUND_COLOR, _properties.paper, preDelay, onStrike});
 }
 
 void WordDisplay::SetFoundInstant() {

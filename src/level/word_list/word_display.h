@@ -17,6 +17,8 @@ struct WordDisplayProperties {
   LevelType levelType = LevelType::NORMAL;
   bool isVerticalLayout = false;
   float parentWidth = 0;
+  // The list's paper, which a found word's letters stay on.
+  Handle<Node> paper;
   // Of the vertical layout.
   float lineHeight = 0;
   std::string weekendMarkerName;

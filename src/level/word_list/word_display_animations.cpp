@@ -1,7 +1,9 @@
 #include "level/word_list/word_display_animations.h"
 
 #include "engine/render/image.h"
+#include "engine/scene/node.h"
 #include "engine/text/text.h"
+#include "engine/tween/motion_shapes.h"
 #include "level/board/color_constants.h"
 
 namespace loramel {
@@ -16,6 +18,10 @@ constexpr float SHAKE_SECONDS = 0.5f;
 
 constexpr float PUNCH = 0.2f;
 constexpr float PUNCH_SECONDS = 0.35f;
+constexpr int PUNCH_VIBRATO = 1;
+constexpr float PUNCH_ELASTICITY = 0;
+// Of the paper's edge, which the letters of a punched word keep clear of.
+constexpr float PAPER_MARGIN = 12;
 constexpr float STRIKE_SECONDS = 0.2f;
 
 constexpr float WAVE_START_DELAY = 0.75f;
@@ -51,6 +57,42 @@ Tween Ripple(Text& text, int first, float secondsEach, float stagger, EffectAt e
   return TweenValue(text, 0.0f, total, total, apply).With(Ease::LINEAR);
 }
 
+// The most that the text may swell about its pivot, as a share of its scale, before a letter leaves the room.
+float SwellThatStaysIn(const Text& text, const Rect& room) {
+  constexpr float NO_REACH = 0.01f;
+  const Node& node = text.GetNode();
+  const Vec2 pivot = node.ToWorld(Vec2(0));
+  float most = INFINITY;
+  for (const TextCharacter& character : text.GetCharacters()) {
+    if (!character.isVisible) continue;
+    for (const Vec2 corner : {character.bounds.min, character.bounds.max}) {
+      const Vec2 reach = node.ToWorld(corner) - pivot;
+      for (const int axis : {0, 1}) {
+        const float edge = (reach[axis] > 0 ? room.max[axis] : room.min[axis]) - pivot[axis];
+        if (std::abs(reach[axis]) > NO_REACH) most = std::min(most, edge / reach[axis]);
+      }
+    }
+  }
+  return most;
+}
+
+// The landing's punch, held back where the whole of it would carry a letter off the paper.
+float PunchOnPaper(const Text& text, const Node& paper) {
+  const Rect room = Insets{PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN}.Shrink(paper.WorldBounds());
+  return std::clamp((SwellThatStaysIn(text, room) - 1) * text.GetNode().Scale().x, 0.0f, PUNCH);
+}
+
+// It measures when its turn comes, since a hidden word is written out only as it is struck.
+Tween WordLandedPunch(Text& text, Handle<Node> paper) {
+  Node& node = text.GetNode();
+  const auto begin = [&text, &node, paper]() -> Tween::Step {
+    const float punch = paper ? PunchOnPaper(text, *paper) : PUNCH;
+    const Wobble wobble = Wobble::Punch(Vec2(punch), PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY);
+    return [&node, start = node.Scale(), wobble](float t) { node.SetScale(start + wobble.At(t)); };
+  };
+  return Tween::Make(node, PUNCH_SECONDS, begin).With(Ease::LINEAR);
+}
+
 }  // namespace
 
 Tween WordDisplayPrefabHintUsedAnimation(Image& frame) { return Pulse(frame, HINT_PULSE_SCALE); }
@@ -66,7 +108,7 @@ Tween WordLandedFramePulse(Image& frame) {
   return Pulse(frame, FOUND_PULSE_SCALE);
 }
 
-Tween WordLandedPunch(Node& text) { return text.PunchScale(PUNCH, PUNCH_SECONDS, 1, 0); }
+Tween WordLandedPunch(Node& text) { return text.PunchScale(PUNCH, PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY); }
 
 Tween WordDisplayPrefabWordFoundAnimation(const Owner& owner, const WordFoundAnimationProperties& properties) {
   Image& frame = properties.frame;
@@ -78,7 +120,7 @@ Tween WordDisplayPrefabWordFoundAnimation(const Owner& owner, const WordFoundAni
         Invoke(onStrike);
         WordLandedFramePulse(frame);
       })
-      .Append(WordLandedPunch(properties.text.GetNode()))
+      .Append(WordLandedPunch(properties.text, properties.paper))
       .Join(properties.line.FillTo(1, STRIKE_SECONDS))
       .Join(properties.text.ColorTo(properties.foundTextColor, STRIKE_SECONDS));
 }

@@ -23,6 +23,8 @@ struct WordFoundAnimationProperties {
   Image& line;
   Image& frame;
   Color foundTextColor;
+  // The paper under the list. The punch swells a long word only as far as its letters stay on it.
+  Handle<Node> paper;
   // Time for the board's letters to arrive.
   float preDelay = 0;
   // The moment at which the word is struck through.

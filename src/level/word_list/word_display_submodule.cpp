@@ -39,6 +39,7 @@ void WordDisplaySubmodule::OnLevelCreated(const Words& words, LevelType levelTyp
   _wordDisplayProperties.levelType = levelType;
   _wordDisplayProperties.isVerticalLayout = BoardOrientationABManager::IsVerticalLayout();
   _wordDisplayProperties.parentWidth = _properties.wordDisplayHolderRectTransform->Width();
+  _wordDisplayProperties.paper = _properties.wordDisplayBg;
   if (_properties.GetWeekendMarkerName) _wordDisplayProperties.weekendMarkerName = _properties.GetWeekendMarkerName();
 }
 

@@ -14,6 +14,8 @@ struct WordDisplaySubmoduleProperties {
   Handle<Node> wordDisplayHolderRectTransform;
   Handle<Node> wordDisplayTopEdgeImage;
   Handle<Node> wordDisplayBotEdgeImage;
+  // The paper under the list.
+  Handle<Node> wordDisplayBg;
 
   // Where the coins of hidden words fly.
   Handle<Node> shopHolderRectTransform;

@@ -27,6 +27,7 @@ namespace loramel {
 namespace {
 
 constexpr float GAIN_STAGGER_SECONDS = 0.1f;
+constexpr float MAKE_WAY_SECONDS = 0.2f;
 
 // Both editors open over the profile panel, so the menu's state stays as it is.
 void OpenProfileEditor() {
@@ -46,6 +47,7 @@ MenuUISubmodule::MenuUISubmodule(MenuUISubmoduleProperties properties)
   Subscribe<OnGiftPanelOpenEvent>(*this, &MenuUISubmodule::OpenGiftPanel);
   Subscribe<OnProfileEditEvent>(*this, &MenuUISubmodule::RefreshProfilePicture);
   Subscribe<NoAdsGrantedEvent>(*this, &MenuUISubmodule::RefreshNoAdsButton);
+  Subscribe<TopRowCoveredEvent>(*this, &MenuUISubmodule::MakeWayForCard);
   AddButtonListeners();
 
   RefreshNoAdsButton();
@@ -117,6 +119,12 @@ void MenuUISubmodule::RefreshExtraWordsButton() {
 
 void MenuUISubmodule::RefreshNoAdsButton() {
   _ui.noAdsButton->GetNode().SetActive(NoAdUIManager::IsNoAdButtonAvailable());
+}
+
+void MenuUISubmodule::MakeWayForCard(const TopRowCoveredEvent& event) {
+  CanvasGroup& counter = _ui.shopButton->GetNode().GetOrAdd<CanvasGroup>();
+  counter.KillTweens();
+  counter.Fade(event.isCovered ? 0 : 1, MAKE_WAY_SECONDS);
 }
 
 void MenuUISubmodule::RefreshProfilePicture() {

@@ -12,6 +12,7 @@ class MenuStateHandler;
 struct OnCollectionFlowerInfoPanelOpenEvent;
 struct OnExploreInfoPanelOpenEvent;
 struct OnGiftPanelOpenEvent;
+struct TopRowCoveredEvent;
 
 struct MenuUISubmoduleProperties {
   const MenuUIHolder& ui;
@@ -43,6 +44,7 @@ class MenuUISubmodule final : public Submodule {
   void RefreshExtraWordsButton();
   void RefreshNoAdsButton();
   void RefreshProfilePicture();
+  void MakeWayForCard(const TopRowCoveredEvent& event);
 
   void Play();
   void OpenProfile();

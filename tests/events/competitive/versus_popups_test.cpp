@@ -7,6 +7,7 @@
 #include "events/competitive/versus/versus_event_manager.h"
 #include "payloads/competitive.h"
 #include "payloads/feedback.h"
+#include "payloads/menu.h"
 #include "popups/rewards/box_claim_panel.h"
 #include "support/live_event_fixture.h"
 
@@ -183,6 +184,40 @@ TEST_F(VersusPopupsTest, TheBodyTextStaysReadableAndClearOfTheTimer) {
   expectClear("result");
 }
 
+// A social account brings at most 14 characters of a first name, which show whole however wide they are; a longer name
+// kept from elsewhere ends in an ellipsis. Either way the name stays on its own side of the arena, clear of its rounded
+// corner and of the "VS" between the two players.
+TEST_F(VersusPopupsTest, ThePlayersNameStaysOnItsSideOfTheArena) {
+  constexpr float CORNER_ROOM = 20;
+  constexpr float GAP_TO_VS = 40;
+  const auto inkOf = [](const Text& text) {
+    Rect ink{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const TextCharacter& character : text.GetCharacters()) {
+      if (!character.isVisible) continue;
+      ink = {glm::min(ink.min, text.GetNode().ToWorld(character.bounds.min)),
+             glm::max(ink.max, text.GetNode().ToWorld(character.bounds.max))};
+    }
+    return ink;
+  };
+  const char* const longest = "Maximiliano Wolfgang Amadeus Xavier";
+  for (const std::string name : {"Maximilianowol", "WWWWWWWWWWWWWW", "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩ", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀",
+                                 "👩‍👩‍👧‍👦👩‍👩‍👧‍👦", "Z̴̢a̷l̸g̵o̶ö̃", longest}) {
+    Prefs::SetString(PROFILE_NAME, name);
+    OpenPopup<VersusMainPopup>(VersusInviteProperties());
+    Play(0.5f);
+    const Text& text = *Stage().Find("userNameText")->Get<Text>();
+    const Rect arena = Stage().Find("mainBg/arena")->WorldBounds();
+    const Rect versus = inkOf(*Stage().Find("infoTextSmall/label")->Get<Text>());
+    const Rect ink = inkOf(text);
+    EXPECT_EQ(text.Fits(), name != longest) << name << " at " << text.GetFontSize();
+    EXPECT_GE(ink.min.x, arena.min.x + CORNER_ROOM) << name;
+    EXPECT_LE(ink.max.x, versus.min.x - GAP_TO_VS) << name;
+    EXPECT_GE(ink.min.y, arena.min.y) << name;
+    popups.ClosePopup<VersusMainPopup>();
+    Play(0.5f);
+  }
+}
+
 TEST_F(VersusPopupsTest, ALostResultClosesOnContinueOnceTheDuelIsSwitchedOff) {
   EndMatch(0, 5);
   Prefs::SetInt(VERSUS_LAST_SEEN_USER_SCORE, duel.GetUserScore());
@@ -260,10 +295,14 @@ TEST_F(VersusProgressPopupTest, OfflineItShowsOnlyTheNoticeAndRemembersNothing) 
   EXPECT_FALSE(popups.IsAnyPopupOpened());
 }
 
+// The menu's top row is told that the card lies over it from its slide in until it has slid away.
 TEST_F(VersusProgressPopupTest, PlayedByItselfItTakesNoTapAndLeavesAfterItsBars) {
+  auto& covers = Record<TopRowCoveredEvent>();
   Prefs::SetInt(VERSUS_USER_SCORE, 3);
   VersusProgressPopup& popup = Open(true);
   Play(0.5f);
+  ASSERT_THAT(covers, SizeIs(1));
+  EXPECT_TRUE(covers[0].isCovered);
   TapNode("background");
   TapNode("wholeScreenButton");
   EXPECT_FALSE(popup.IsExpanded());
@@ -271,6 +310,9 @@ TEST_F(VersusProgressPopupTest, PlayedByItselfItTakesNoTapAndLeavesAfterItsBars)
   EXPECT_TRUE(popups.IsPopupOpened<VersusProgressPopup>());
   Play(0.5f);
   EXPECT_FALSE(popups.IsPopupOpened<VersusProgressPopup>());
+  Play(0.5f);
+  ASSERT_THAT(covers, SizeIs(2));
+  EXPECT_FALSE(covers[1].isCovered);
 }
 
 TEST_F(VersusProgressPopupTest, ExpandingShowsTheNamesAndTheTimerSaysWhenTheTimeIsOver) {

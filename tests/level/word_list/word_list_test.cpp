@@ -69,6 +69,7 @@ class WordListTest : public SmallLevelFixture {
       WordDisplaySubmoduleProperties{.wordDisplayHolderRectTransform = screen.Bind("wordDisplayHolder"),
                                      .wordDisplayTopEdgeImage = screen.Bind("wordDisplayTopEdge"),
                                      .wordDisplayBotEdgeImage = screen.Bind("wordDisplayBottomEdge"),
+                                     .wordDisplayBg = screen.Bind("list"),
                                      .GetWeekendMarkerName = [] { return "marker"; },
                                      .PlayWeekendCollectible = [this](Vec2, float) { ++collectibles; }});
 };
@@ -170,6 +171,45 @@ TEST_F(WordListTest, FlyingLettersStandInForTheirOwnCharactersUntilTheyLand) {
   EXPECT_EQ(Drawn(item), "BE..");
   Wait(0.1f);
   EXPECT_EQ(Drawn(item), "BEAR");
+}
+
+// The landing punches the word by a fifth, unless that would carry a letter off the list's paper: then only as far as
+// the paper allows.
+TEST_F(WordListTest, ALandingWordSwellsOnlyAsFarAsItsLettersStayOnThePaper) {
+  Start(LevelType::NORMAL, WordType::NORMAL);
+  list.HandleNoSaveData();
+  Node& paper = screen.NodeAt("list");
+  const auto inkOf = [](const Text& text) {
+    Rect ink{Vec2(INFINITY), Vec2(-INFINITY)};
+    for (const TextCharacter& character : text.GetCharacters()) {
+      ink = {glm::min(ink.min, text.GetNode().ToWorld(character.bounds.min)),
+             glm::max(ink.max, text.GetNode().ToWorld(character.bounds.max))};
+    }
+    return ink;
+  };
+  const auto land = [&](std::string_view text) {
+    Word& word = GetWord(text);
+    Text& item = word.display->GetText();
+    word.isFound = true;
+    board.OnWordFound(*std::ranges::find(level.words, &word, &std::shared_ptr<Word>::get));
+    list.OnWordFound(word);
+    float widest = 1;
+    for (int frame = 0; frame < 60; ++frame) {
+      Wait(1 / 60.0f);
+      widest = std::max(widest, item.GetNode().Scale().x);
+      const Rect ink = inkOf(item);
+      EXPECT_GE(ink.min.x, paper.WorldBounds().min.x) << text << " in frame " << frame;
+      EXPECT_LE(ink.max.x, paper.WorldBounds().max.x) << text << " in frame " << frame;
+    }
+    return widest;
+  };
+
+  EXPECT_NEAR(land("BEAR"), 1.2f, 0.01f);
+  const float goatWidth = inkOf(GetWord("GOAT").display->GetText()).Width();
+  paper.SetWidth(goatWidth * 1.25f);
+  const float goatSwell = land("GOAT");
+  EXPECT_GT(goatSwell, 1);
+  EXPECT_LT(goatSwell, 1.19f);
 }
 
 TEST_F(WordListTest, LettersThatAnItemDoesNotSpellLeaveItAsItIs) {

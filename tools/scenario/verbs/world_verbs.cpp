@@ -1,5 +1,6 @@
 #include "core/clock/date_time.h"
 #include "engine/input/input.h"
+#include "engine/window/window.h"
 #include "scenario/scenario.h"
 #include "scenario/verbs/verbs.h"
 
@@ -45,7 +46,10 @@ void AddWorldVerbs(Scenario& scenario) {
   addWorldVerb("online", [&](Command&) { world.online = true; });
   addWorldVerb("debug", [&](Command&) { world.debug = true; });
   addWorldVerb("shortcut", [&](Command& command) { world.shortcut = command.Word(); });
-  addWorldVerb("window", [&](Command& command) { world.windowSize = Vec2Int{command.Int(), command.Int()}; });
+  // As a window manager would, it keeps the window no smaller than the game allows.
+  addWorldVerb("window", [&](Command& command) {
+    world.windowSize = glm::max(Vec2Int{command.Int(), command.Int()}, Window::MINIMUM_SIZE);
+  });
   addWorldVerb("service", [&](Command& command) { SetService(game, command); });
   addWorldVerb("setting", [&](Command& command) {
     const std::string name = command.Word();

@@ -70,6 +70,7 @@ std::pair<float, float> VersusMainPopup::BarWidths(float playerRatio) {
 void VersusMainPopup::Initialize() {
   _view.joinButton->AddListener(*this, &VersusMainPopup::OnJoinClicked);
   _view.skipButton->AddListener(*this, &VersusMainPopup::OnSkipClicked);
+  _userNameWidth = _view.userNameText->GetNode().Width();
 }
 
 void VersusMainPopup::Open() {
@@ -249,6 +250,17 @@ void VersusMainPopup::ShowResult() {
 void VersusMainPopup::ShowPlayer() {
   _view.userNameText->SetText(PlayerPrefsManager::GetString(PlayerPrefKeys::PROFILE_NAME));
   _view.userAvatarImage->SetSprite(Service<ProfileAvatarManager>().GetCurrentProfilePictureAvatar());
+  FitUserName();
+}
+
+// The name is centred under the picture. One that is wider keeps its outer edge where a centred one would end and
+// grows towards the "VS", so that a long name from an account still shows whole; only beyond that room does it shrink.
+void VersusMainPopup::FitUserName() {
+  Text& name = *_view.userNameText;
+  const float wish = name.Measure(X_AXIS).preferred;
+  const float width = std::clamp(wish, _userNameWidth, _userNameWidth + USER_NAME_ROOM_TOWARDS_VS);
+  name.GetNode().SetWidth(width);
+  name.GetNode().SetX(_view.userSideRect->Position().x + (width - _userNameWidth) / 2);
 }
 
 void VersusMainPopup::ShowOpponentKnown(bool known) {

@@ -101,6 +101,8 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
   static constexpr float QUESTION_POP_FROM_SCALE = 0.5f;
   static constexpr float QUESTION_POP_DURATION = 0.3f;
   static constexpr float VICTORY_SOUND_DELAY = 1;
+  // From where a name centred under the player's picture ends to the seam in front of the "VS".
+  static constexpr float USER_NAME_ROOM_TOWARDS_VS = 80;
 
   // a / (a + b), and an even split before anybody has scored.
   static float Ratio(int a, int b);
@@ -118,6 +120,7 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
   void ShowInvite(bool isDuelAgain);
   void ShowResult();
   void ShowPlayer();
+  void FitUserName();
   void ShowOpponentKnown(bool known);
   void SetBars(float playerRatio);
   void SetScores(int user, int bot);
@@ -136,6 +139,7 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
   std::optional<VersusResultSequence> _resultSequence;
   int _fillStartUserScore = 0;
   int _fillStartBotScore = 0;
+  float _userNameWidth = 0;
   VersusSeamParticleHelper _seamParticleHelper;
 };
 

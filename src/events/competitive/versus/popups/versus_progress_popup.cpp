@@ -10,6 +10,7 @@
 #include "events/competitive/versus/versus_event_manager.h"
 #include "payloads/competitive.h"
 #include "payloads/feedback.h"
+#include "payloads/menu.h"
 #include "platform/connectivity_service.h"
 
 namespace loramel {
@@ -107,6 +108,7 @@ void VersusProgressPopup::ShowScores() {
 }
 
 void VersusProgressPopup::AnimateOpening(Action onComplete) {
+  CoverTopRow(true);
   Node& background = *_view.bgRectTransform;
   background.SetScale(1);
   background.SetY(background.Height());
@@ -268,12 +270,20 @@ void VersusProgressPopup::AnimateClosing(Action onComplete) {
 void VersusProgressPopup::OnClosingAnimationComplete() {
   _timer.CancelAll();
   _isTimerSubscribed = false;
+  CoverTopRow(false);
   Popup::OnClosingAnimationComplete();
 }
 
 void VersusProgressPopup::OnDestroy() {
   _timer.CancelAll();
+  CoverTopRow(false);
   Popup::OnDestroy();
+}
+
+// The bus may have gone before a popup that the closing game takes down.
+void VersusProgressPopup::CoverTopRow(bool covers) {
+  if (std::exchange(_coversTopRow, covers) == covers) return;
+  if (EventBus* bus = FindService<EventBus>()) bus->Fire(TopRowCoveredEvent{covers});
 }
 
 void VersusProgressPopupOpener::OpenProgressPopup(bool autoPlay, Action onClose) {

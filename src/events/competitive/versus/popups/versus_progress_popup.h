@@ -94,6 +94,7 @@ class VersusProgressPopup final : public Popup<VersusProgressPopupView, VersusPr
   void ShowScores();
   void SetBars(int user, int bot, bool instant, Action onComplete);
   void CloseAfterHold();
+  void CoverTopRow(bool covers);
 
   void OnExpandClicked();
   void OnWholeScreenClicked();
@@ -109,6 +110,7 @@ class VersusProgressPopup final : public Popup<VersusProgressPopupView, VersusPr
   Sequence _layoutSequence;
   Scope _timer;
   bool _isTimerSubscribed = false;
+  bool _coversTopRow = false;
   VersusSeamParticleHelper _seamParticleHelper;
 };
 
