@@ -124,7 +124,7 @@ std::string DescribePopup(const PopupManager& popups, std::string_view className
   const IPopup* popup = popups.FindPopup(className);
   if (!popup || !popups.IsPopupOpened(className)) return fmt::format("{} is not open", className);
   const IPopup* top = popups.TopPopup();
-  const std::string_view state = popup->IsClosing()           ? "still closing"
+  const std::string_view state = popup->IsClosing()            ? "still closing"
                                  : popup->HasFinishedOpening() ? "open"
                                                                : "still opening";
   if (top == popup) return fmt::format("{} is {}", className, state);
