@@ -3,6 +3,7 @@
 
 #include "content/commands.h"
 #include "content/levels/levels_command.h"
+#include "content/pipeline/output_folder.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
@@ -99,9 +100,14 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
        "templates/Popups/ShopPanel/ShopPanel.yaml:9: unknown key \"margn\"",
        false},
   };
+  ASSERT_EQ(Joined(BuildContent(_folders)), "");
+  const auto index = [&] { return ReadFile(_folders.resources / OutputFolder::INDEX_NAME).value_or(""); };
+  const std::string good = index();
   for (const auto& [edit, message, levelsNamesIt] : cases) {
     SCOPED_TRACE(edit.line);
     const auto [built, completed] = ProblemsWith(edit);
+    // What the game and the tests load stays as the last good build left it.
+    EXPECT_EQ(index(), good);
     // Once, and in the same sentence, by every tool.
     EXPECT_THAT(built, HasSubstr(message));
     EXPECT_THAT(built, Not(HasSubstr("\n")));
