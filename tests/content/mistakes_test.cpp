@@ -99,6 +99,13 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
       {{"templates/Popups/ShopPanel/ShopPanel.yaml", 9, "    margn: [0, 256, 0, 0]"},
        "templates/Popups/ShopPanel/ShopPanel.yaml:9: unknown key \"margn\"",
        false},
+      {{"templates/Modules/MenuModule.yaml", 22, "              - {name: homePage, use: Menu/HomePagee}"},
+       "templates/Modules/MenuModule.yaml:22: there is no template \"Menu/HomePagee\"",
+       false},
+      {{"templates/Popups/ShopPanel/ShopPanel.yaml", 3,
+        "  title: {margin: [470, 40, 470, 44], text: {key: shopHeaderTextt}}"},
+       "templates/Popups/ShopPanel/ShopPanel.yaml:3: there is no text \"shopHeaderTextt\"",
+       false},
   };
   ASSERT_EQ(Joined(BuildContent(_folders)), "");
   const auto index = [&] { return ReadFile(_folders.resources / OutputFolder::INDEX_NAME).value_or(""); };

@@ -24,11 +24,17 @@ struct Workshop {
     RegisterService<EventBus>();
     RegisterService<RemoteConfigManager>(remoteConfig, resources.Read("RCDefaults"));
     RegisterCoreComponents(engine.templates);
-    engine.fonts.SetTranslator(DevadLocalization::GetLocalizedText);
+    // A missing text is named where a template asks for it, rather than where the game would miss it.
+    engine.fonts.SetTranslator([this](std::string_view key) {
+      if (DevadLocalization::HasText(key)) return DevadLocalization::GetLocalizedText(key);
+      missingTexts.emplace(key);
+      return std::string(key);
+    });
   }
   ~Workshop() { engine.Clear(); }
 
   std::vector<std::string> recovered;
+  std::set<std::string, std::less<>> missingTexts;
   ErrorReporter reporter{[this](Severity, std::string_view context, std::string_view message) {
     recovered.push_back(fmt::format("{}: {}", context, message));
   }};
@@ -50,6 +56,20 @@ void Report(Project& project, const SourceFile& source, const std::string& error
   project.Report(location, isOwn ? place[3].str() : fmt::format("{} (in {})", place[3].str(), source.name));
 }
 
+// The place of "key: KEY" in any template, which is where the reference check names a missing text too. A key that the
+// game fills in is found in none, and is named at the template that was being made.
+Location PlaceOfTextKey(Project& project, const SourceFile& made, std::string_view key) {
+  const std::string literal = std::regex_replace(std::string(key), std::regex(R"([.^$|()\[\]{}*+?\\])"), R"(\$&)");
+  const std::regex keyLine(fmt::format(R"((^|[\s{{,])key:\s*"?{}"?\s*($|[,}}]))", literal), std::regex::multiline);
+  for (const SourceFile& source : project.Sources("templates", ".yaml")) {
+    const std::string text = source.Read();
+    std::smatch found;
+    if (std::regex_search(text, found, keyLine))
+      return Location::Of(source.path, text, static_cast<size_t>(found.position(0) + found.length(1)));
+  }
+  return {made.path};
+}
+
 }  // namespace
 
 void CheckTemplates(Project& project) {
@@ -62,8 +82,10 @@ void CheckTemplates(Project& project) {
     } catch (const std::exception& error) {
       Report(project, source, error.what());
     }
+    for (const std::string& key : std::exchange(workshop.missingTexts, {}))
+      project.Report(PlaceOfTextKey(project, source, key), fmt::format("there is no text \"{}\"", key));
+    for (const std::string& report : std::exchange(workshop.recovered, {})) project.Report({source.path}, report);
   }
-  for (const std::string& report : workshop.recovered) project.Report({project.Source("templates").path}, report);
 }
 
 }  // namespace loramel
