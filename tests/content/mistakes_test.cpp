@@ -88,6 +88,8 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
       // A seed picked by eye in the board browser, which leaves out the reversed words that this level wants.
       {{std::string(LEVELS), 35, "34 | 1 34017 | | Feelings | SAD ANGRY CALM PROUD SHY SCARED"},
        "levels.txt:35: Seed 1 makes a board of"},
+      {{"levels/en/themes.txt", 3, "Colors | green red blue pink yellow qqqq"},
+       "themes.txt:3: QQQQ is not in the dictionary."},
       {{"levels/es/daily.txt", 2,
         "2012 2020 | Nadie | Una [semilla] pide [agua], [luz] y [semilla] | y un [buen] [amigo] con [paciencia]."},
        "daily.txt:2: SEMILLA is there twice"},

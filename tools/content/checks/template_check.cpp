@@ -25,7 +25,7 @@ struct Workshop {
     RegisterService<RemoteConfigManager>(remoteConfig, resources.Read("RCDefaults"));
     RegisterCoreComponents(engine.templates);
     // A missing text is named where a template asks for it, rather than where the game would miss it.
-    engine.fonts.SetTranslator([this](std::string_view key) {
+    fonts.SetTranslator([this](std::string_view key) {
       if (DevadLocalization::HasText(key)) return DevadLocalization::GetLocalizedText(key);
       missingTexts.emplace(key);
       return std::string(key);
@@ -39,8 +39,10 @@ struct Workshop {
     recovered.push_back(fmt::format("{}: {}", context, message));
   }};
   Engine engine{0};
-  // Made after the engine's own, so that it is the one that the templates are read from.
+  // Made after the engine's own, so that they are the ones that the templates are read from: the engine's lie beside
+  // the program, where only a checked build is published.
   Resources resources;
+  FontLibrary fonts{resources.PathOf("fonts")};
   PreferenceStore store;
   LocalRemoteConfig remoteConfig;
   ServiceLocator services;

@@ -73,6 +73,10 @@ void CompleteLevelFile(Project& project, const LevelFolder& folder) {
   EditedFile file(folder.File(LevelFolder::LEVELS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
   LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords());
+  // The composer may take any of their words.
+  for (const ThemeSource& theme : folder.ReadThemes()) {
+    for (const std::string& fault : rules.OfTheme(theme)) project.Report(theme.location, fault);
+  }
   const std::vector<LevelSource> levels = folder.ReadLevels();
   for (const LevelSource& level : levels) {
     PickMissingSeeds(project, picker, rules, level, file);
