@@ -81,6 +81,8 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
       {level2("? ?", "GREEN SMASH ASH"), "levels.txt:3: SMASH holds ASH"},
       {level2("? ?", "GREEN RED BLUE"), "levels.txt:3: A seed is still to be picked: run loramel-content levels.",
        false},
+      {{std::string(LEVELS), 4, "3 | ? ? | | Fruit | APPLE PEAR LEMON CUSTARDS"},
+       "levels.txt:4: CUSTARDS has 8 letters, and level 3 takes words of 5 at most."},
       {level2("? ?", "GREEN RED BLUE", "Pets"),
        "levels.txt:3: Level 1 has the same theme, and a theme rests for 20 levels."},
       {{std::string(LEVELS), 101, "100 | ? ? | | Fabrics | SHIP GOLD MAP PARROT CAPTAIN SWORD"},

@@ -5,6 +5,7 @@
 #include "content/levels/level_rules.h"
 #include "content/levels/word_rules.h"
 #include "engine/base/unicode.h"
+#include "wordsearch/dictionary/dawg_dictionary.h"
 
 namespace loramel {
 
@@ -76,6 +77,15 @@ std::vector<std::string> LevelFaults::OfLine(const LevelSource& level) {
   if (level.number > LEVEL_COUNT) return {TooManyFault(level.number)};
   std::vector<std::string> faults = OfWords(level.Texts());
   Append(faults, OfWords(level.Opposites()));
+  // A longer one would widen the board past the columns that the level wants.
+  const int maxLength = DifficultyOf(level.number).maxWordLength;
+  for (const std::string& word : level.Texts()) {
+    const int length = CharacterCount(word);
+    if (length > maxLength && length <= DawgDictionary::MAX_WORD_LENGTH) {
+      faults.push_back(fmt::format("{} has {} letters, and level {} takes words of {} at most.", word, length,
+                                   level.number, maxLength));
+    }
+  }
   if (const auto fault = OppositesFault(level.words)) faults.push_back(*fault);
   const auto isHidden = [](const SourceWord& word) { return word.type != WordType::NORMAL; };
   if (level.type == LevelType::KEY_WORD && std::ranges::none_of(level.words, isHidden))
