@@ -106,6 +106,11 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
       {{"templates/Modules/MenuModule.yaml", 22, "              - {name: homePage, use: Menu/HomePagee}"},
        "templates/Modules/MenuModule.yaml:22: there is no template \"Menu/HomePagee\"",
        false},
+      // A template that three others use.
+      {{"templates/Modules/PlayScreen.yaml", 9,
+        "  - {name: fadePanel, fullBleed: {}, image: {sprite: level/dimm, alpha: 0}}"},
+       "templates/Modules/PlayScreen.yaml:9: there is no sprite \"level/dimm\"",
+       false},
       {{"templates/Popups/ShopPanel/ShopPanel.yaml", 3,
         "  title: {margin: [470, 40, 470, 44], text: {key: shopHeaderTextt}}"},
        "templates/Popups/ShopPanel/ShopPanel.yaml:3: there is no text \"shopHeaderTextt\"",
