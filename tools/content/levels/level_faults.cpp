@@ -117,6 +117,9 @@ std::vector<std::string> LevelFaults::OfBoards(const LevelSource& level) const {
     const CreatedLevel board = GenerateCommitted(DEFAULT_STRATEGY, level.Texts(), level.seed);
     if (const auto rude = FindStrayWord(board, _rudeWords))
       faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
+    // A clue that lay on the board would solve its own riddle.
+    if (const auto clue = FindStrayWord(board, level.Opposites()))
+      faults.push_back(fmt::format("The board spells the clue {}. Have another seed picked.", *clue));
     if (const auto fault = ShapeFault(DifficultyOf(level.number).shape, LevelName(level), level.seed, board))
       faults.push_back(*fault);
   } catch (const Error& error) {
