@@ -7,6 +7,7 @@
 #include "content/levels/board_command.h"
 #include "content/levels/level_composer.h"
 #include "content/levels/level_curve.h"
+#include "content/levels/level_faults.h"
 #include "content/levels/level_rules.h"
 #include "core/localization/devad_language.h"
 #include "engine/base/files.h"
@@ -65,7 +66,8 @@ TEST(LevelCheck, NamesFileAndLine) {
       "4 | 1 |    | Mar    | MAREA RAM\n");
   put("daily.txt",
       "1 ? | Nadie | [Melón], [pera] y [uva] | y [limón].\n"
-      "1 1 | Nadie | [Uva], [pera], [col] | y [limón] con [sal] y [miel].");
+      "1 1 | Nadie | [Uva], [pera], [col] | y [limón] con [sal] y [miel].\n"
+      "? | Nadie | [Uva], [pera], [melón] | y [limón] con [sal] y [miel].");
 
   const Resources resources;
   Project project({root.Path(), resources.PathOf("")});
@@ -75,11 +77,15 @@ TEST(LevelCheck, NamesFileAndLine) {
   for (const char* expected :
        {"themes.txt:1: Either every word", "levels.txt:3: A key-word level", "levels.txt:3: Level 1 has the same words",
         "levels.txt:3: Level 1 has the same theme", "levels.txt:4: QQQQ is not in",
-        "levels.txt:5: MAREA holds RAM backwards", "daily.txt:1: A seed is still to be picked",
-        "daily.txt:1: .* should hide 3 to 5 words, not 1", "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters"}) {
+        "levels.txt:5: MAREA holds RAM backwards", "daily.txt:1: .* should hide 3 to 5 words, not 1",
+        "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters", "daily.txt:3: A seed is still to be picked",
+        "levels.txt:2: Seed 1 makes a board of 5 rows and 3 columns, with no diagonal words and no reversed words, its "
+        "first word reading another way and no crossings, and level 1 wants 5 rows and 5 columns, with no diagonal "
+        "words and no reversed words, its first word reading left to right and no words crossing\\."}) {
     EXPECT_THAT(problems, ContainsRegex(expected));
   }
-  EXPECT_THAT(problems, testing::Not(ContainsRegex("levels.txt:2")));
+  // A line that breaks a rule is not asked for a seed as well, and its twin is the later line.
+  EXPECT_THAT(problems, testing::Not(ContainsRegex("daily.txt:1: A seed|levels.txt:2: Level")));
 }
 
 LevelType TypeOf(const LevelData& level) {
@@ -102,16 +108,17 @@ TEST_F(ShippedLevels, ReachTheGameAsTheyWerePlanned) {
       const LevelData& level = levels[number - 1];
       themes.insert(level.levelTheme);
       EXPECT_EQ(TypeOf(level), PlannedTypeOf(number)) << number;
-      EXPECT_TRUE(DifficultyOf(number).shape.Fits(GenerateCommitted(DEFAULT_STRATEGY, level.GetWords(), level.seed)))
-          << number;
+      const CreatedLevel board = GenerateCommitted(DEFAULT_STRATEGY, level.GetWords(), level.seed);
+      EXPECT_EQ(ShapeFault(DifficultyOf(number).shape, fmt::format("level {}", number), level.seed, board),
+                std::nullopt);
     }
     EXPECT_GE(themes.size(), 100u);
 
     EXPECT_GE(LevelDataParser::GetDailyLevels(language.code).size(), 60u);
     for (const auto& [first, second] : LevelDataParser::GetDailyLevels(language.code)) {
       for (const LevelData& part : {first, second}) {
-        EXPECT_TRUE(DAILY_SHAPE.Fits(GenerateCommitted(DAILY_STRATEGY, part.GetWords(), part.seed)))
-            << part.dailyLevelQuote;
+        const CreatedLevel board = GenerateCommitted(DAILY_STRATEGY, part.GetWords(), part.seed);
+        EXPECT_EQ(ShapeFault(DAILY_SHAPE, "a daily part", part.seed, board), std::nullopt) << part.dailyLevelQuote;
       }
     }
   }

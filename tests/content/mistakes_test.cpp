@@ -3,6 +3,7 @@
 
 #include "content/commands.h"
 #include "content/levels/levels_command.h"
+#include "content/pipeline/output_folder.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
@@ -60,8 +61,8 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
   constexpr std::string_view LEVELS = "levels/en/levels.txt";
   const std::string lastLevel = Split(Trim(ReadFile(fs::path(LORAMEL_CONTENT) / LEVELS).value()), "\n").back();
   // Level 2, after the comment that opens the file.
-  const auto level2 = [&](std::string seeds, std::string words) {
-    return Edit{std::string(LEVELS), 3, fmt::format("2 | {} | | Colors | {}", seeds, words)};
+  const auto level2 = [&](std::string seeds, std::string words, std::string theme = "Colors") {
+    return Edit{std::string(LEVELS), 3, fmt::format("2 | {} | | {} | {}", seeds, theme, words)};
   };
   struct Case {
     Edit edit;
@@ -80,24 +81,55 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
       {level2("? ?", "GREEN SMASH ASH"), "levels.txt:3: SMASH holds ASH"},
       {level2("? ?", "GREEN RED BLUE"), "levels.txt:3: A seed is still to be picked: run loramel-content levels.",
        false},
+      {{std::string(LEVELS), 4, "3 | ? ? | | Fruit | APPLE PEAR LEMON CUSTARDS"},
+       "levels.txt:4: CUSTARDS has 8 letters, and level 3 takes words of 5 at most."},
+      {level2("? ?", "GREEN RED BLUE", "Pets"),
+       "levels.txt:3: Level 1 has the same theme, and a theme rests for 20 levels."},
+      {{std::string(LEVELS), 101, "100 | ? ? | | Fabrics | SHIP GOLD MAP PARROT CAPTAIN SWORD"},
+       "levels.txt:101: Level 50 has the same words."},
+      // A seed picked by eye in the board browser, which leaves out the reversed words that this level wants.
+      {{std::string(LEVELS), 35, "34 | 1 34017 | | Feelings | SAD ANGRY CALM PROUD SHY SCARED"},
+       "levels.txt:35: Seed 1 makes a board of"},
+      {{"levels/en/themes.txt", 3, "Colors | green red blue pink yellow qqqq"},
+       "themes.txt:3: QQQQ is not in the dictionary."},
       {{"levels/es/daily.txt", 2,
-        "2012 2020 | Nadie | Una [semilla] pide [agua], [luz] y [semilla] | y un [amigo] con [paciencia]."},
+        "2012 2020 | Nadie | Una [semilla] pide [agua], [luz] y [semilla] | y un [buen] [amigo] con [paciencia]."},
        "daily.txt:2: SEMILLA is there twice"},
       // The last level once more, with a board of its size.
       {{std::string(LEVELS), 302, "301" + lastLevel.substr(lastLevel.find(' '))},
-       "levels.txt:302: Level 301 is one too many. A language has 300 levels"},
+       "levels.txt:302: Level 301 is past the 300 levels that a language has"},
+      {{std::string(LEVELS), 302, "301 | ? ? | | Sailing | COMPASS STERN HELM"},
+       "levels.txt:302: Level 301 is past the 300 levels that a language has"},
       {{"templates/Popups/ShopPanel/ShopPanel.yaml", 9, "    margn: [0, 256, 0, 0]"},
        "templates/Popups/ShopPanel/ShopPanel.yaml:9: unknown key \"margn\"",
        false},
+      {{"templates/Modules/MenuModule.yaml", 22, "              - {name: homePage, use: Menu/HomePagee}"},
+       "templates/Modules/MenuModule.yaml:22: there is no template \"Menu/HomePagee\"",
+       false},
+      // A template that three others use.
+      {{"templates/Modules/PlayScreen.yaml", 9,
+        "  - {name: fadePanel, fullBleed: {}, image: {sprite: level/dimm, alpha: 0}}"},
+       "templates/Modules/PlayScreen.yaml:9: there is no sprite \"level/dimm\"",
+       false},
+      {{"templates/Popups/ShopPanel/ShopPanel.yaml", 3,
+        "  title: {margin: [470, 40, 470, 44], text: {key: shopHeaderTextt}}"},
+       "templates/Popups/ShopPanel/ShopPanel.yaml:3: there is no text \"shopHeaderTextt\"",
+       false},
   };
+  ASSERT_EQ(Joined(BuildContent(_folders)), "");
+  const auto index = [&] { return ReadFile(_folders.resources / OutputFolder::INDEX_NAME).value_or(""); };
+  const std::string good = index();
   for (const auto& [edit, message, levelsNamesIt] : cases) {
     SCOPED_TRACE(edit.line);
     const auto [built, completed] = ProblemsWith(edit);
+    // What the game and the tests load stays as the last good build left it.
+    EXPECT_EQ(index(), good);
+    // Once, and in the same sentence, by every tool.
     EXPECT_THAT(built, HasSubstr(message));
+    EXPECT_THAT(built, Not(HasSubstr("\n")));
+    EXPECT_EQ(completed, levelsNamesIt ? built : "");
     // The board that such words cannot give says nothing of why.
-    EXPECT_THAT(built, Not(ContainsRegex("Could not fill|gives no board|No seed")));
-    if (levelsNamesIt) EXPECT_THAT(completed, HasSubstr(message));
-    EXPECT_THAT(completed, Not(HasSubstr("No seed gives")));
+    EXPECT_THAT(built, Not(ContainsRegex("Could not fill|gives no board|None of")));
   }
   EXPECT_EQ(Joined(BuildContent(_folders)), "");
 }

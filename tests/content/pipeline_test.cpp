@@ -153,7 +153,7 @@ Localize("pause", 1); Instantiate("Pane", parent);
   EXPECT_THAT(
       RunCheck(CheckReferences),
       UnorderedElementsAre("content/templates/Panel.yaml:3: there is no template \"Pane\"",
-                           "content/templates/Panel.yaml:4: there is no picture \"dash\"",
+                           "content/templates/Panel.yaml:4: there is no sprite \"dash\"",
                            "content/templates/Panel.yaml:5: there is no text \"pause\"",
                            "src/a.cpp:3: there is no text \"pause\"", "src/a.cpp:3: there is no template \"Pane\""));
 }

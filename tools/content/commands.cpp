@@ -6,6 +6,7 @@
 #include "content/checks/sound_check.h"
 #include "content/checks/template_check.h"
 #include "content/checks/text_check.h"
+#include "content/pipeline/staged_resources.h"
 #include "content/steps/copies.h"
 #include "content/steps/dictionaries.h"
 #include "content/steps/levels.h"
@@ -51,12 +52,17 @@ constexpr void (*CHECKS[])(Project&) = {
 }  // namespace
 
 std::vector<std::string> BuildContent(const ProjectFolders& folders) {
+  const StagedResources staged(folders.resources);
+  ProjectFolders stagedFolders = folders;
+  stagedFolders.resources = staged.Folder();
   {
-    Build build(folders);
+    Build build(stagedFolders);
     build.Run(STEPS, LATER_STEPS);
     if (!build.ProblemList().empty()) return build.ProblemList();
   }
-  return CheckContent(folders);
+  std::vector<std::string> problems = CheckContent(stagedFolders);
+  if (problems.empty()) staged.Publish();
+  return problems;
 }
 
 std::vector<std::string> CheckContent(const ProjectFolders& folders) {

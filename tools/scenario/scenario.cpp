@@ -8,7 +8,12 @@ namespace {
 
 constexpr float AWAIT_PATIENCE_SECONDS = 30;
 
+// Scenarios may play on several threads at once, each its own.
+thread_local std::string lastSeen;
+
 }  // namespace
+
+void NoteSeen(std::string seen) { lastSeen = std::move(seen); }
 
 Scenario::Scenario(bool strict) : _strict(strict) {
   AddVerb("expect", [this](Command& command) { Expect(command); });
@@ -69,7 +74,9 @@ bool Scenario::Holds(const Action& attempt) {
 void Scenario::Expect(Command& command) {
   if (!command.Accept("no")) return Dispatch(_expectations, command);
   const std::string line = "expect " + command.Rest();
-  Require(!Holds([&] { Execute(Command(line)); }), "it is so after all");
+  lastSeen.clear();
+  const bool holds = Holds([&] { Execute(Command(line)); });
+  Require(!holds, "it is so after all{}{}", lastSeen.empty() ? "" : ": ", lastSeen);
 }
 
 void Scenario::Await(Command& command) {

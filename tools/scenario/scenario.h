@@ -13,6 +13,9 @@ class Unmet : public Error {
   using Error::Error;
 };
 
+// What an expectation saw when it held, which "expect no" quotes should that fail. The last note of a line counts.
+void NoteSeen(std::string seen);
+
 template <class... Args>
 void Require(bool holds, fmt::format_string<Args...> complaint, Args&&... args) {
   if (!holds) throw Unmet(fmt::format(complaint, std::forward<Args>(args)...));

@@ -100,6 +100,21 @@ std::optional<Vec2> PressPoint(const Node& node) {
   return std::nullopt;
 }
 
+namespace {
+
+// A press goes through a faded group, and through a node that draws nothing itself.
+std::string WhyNothingTakesAPress(const Node& node) {
+  for (const Node* above = &node; above; above = above->Parent()) {
+    const auto* group = above->Get<CanvasGroup>();
+    if (group && group->IsEnabled() && (group->Alpha() < FAINTEST_ALPHA || !group->BlocksPointer()))
+      return fmt::format("it is hidden by the canvas group of {}, and nothing there takes a press", above->Path());
+  }
+  if (!IsVisible(node)) return "it is hidden: nothing of it is drawn, and nothing there takes a press";
+  return "it is shown, but nothing there takes a press";
+}
+
+}  // namespace
+
 std::string WhyUnpressable(const Node& node) {
   for (const Vec2 point : OnScreenSpots(node)) {
     const Control* control = Input::ControlAt(point);
@@ -113,7 +128,7 @@ std::string WhyUnpressable(const Node& node) {
     }
     const Node* hit = Scene::Get().HitTest(point);
     if (hit) return fmt::format("it is covered: a press there meets {}", hit->Path());
-    return "nothing there takes a press";
+    return WhyNothingTakesAPress(node);
   }
   const Vec2 center = node.WorldCenter();
   return fmt::format("it is off the screen, at ({:.0f}, {:.0f})", center.x, center.y);

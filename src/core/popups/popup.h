@@ -40,6 +40,8 @@ class IPopup : public Component {
   void ClosePopup(bool delayFadePanelClose = false);
   // Open, with its opening animation over: its controls take taps now, unless it has locked them itself.
   bool HasFinishedOpening() const { return _state == State::OPEN && _openingFinished; }
+  // Closed, and still playing its closing animation: the manager counts it as opened until that ends.
+  bool IsClosing() const { return _state == State::CLOSING; }
 
  protected:
   // Once for an instance, with the first properties in place.

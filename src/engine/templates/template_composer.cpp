@@ -21,7 +21,12 @@ Properties TemplateComposer::Compose(Properties source, std::string_view default
 
 void TemplateComposer::ComposeOnto(Properties& node, Properties changes) {
   if (!changes.IsMap()) changes.Reject("expected a node");
-  if (const auto base = Take(changes, "use")) node = _library.Composed(base->As<std::string>()).second;
+  if (const auto base = Take(changes, "use")) {
+    // Named where it is used, which is where the slip is.
+    const auto name = base->As<std::string>();
+    if (!_library.Exists(name)) base->Reject(fmt::format("there is no template \"{}\"", name));
+    node = _library.Composed(name).second;
+  }
   node._place = changes._place;
   if (const auto set = Take(changes, "set")) ApplySet(node, *set);
   if (const auto children = Take(changes, "children")) AddChildren(node, *children);

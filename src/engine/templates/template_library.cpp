@@ -27,6 +27,10 @@ Node& TemplateLibrary::Instantiate(std::string_view name, Node& parent) {
   return root;
 }
 
+bool TemplateLibrary::Exists(std::string_view name) const {
+  return _definitions.contains(name) || Resources::Get().Exists(FileOf(name));
+}
+
 Properties TemplateLibrary::ReadSource(std::string_view name) const {
   const std::string file = FileOf(name);
   const auto defined = _definitions.find(name);

@@ -41,6 +41,7 @@ class TemplateLibrary : public Current<TemplateLibrary> {
   };
   using Entry = std::pair<const std::string, Properties>;
 
+  bool Exists(std::string_view name) const;
   Properties ReadSource(std::string_view name) const;
   const Properties& Theme();
   const Entry& Composed(std::string_view name);

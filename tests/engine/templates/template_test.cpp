@@ -46,7 +46,7 @@ TEST_F(TemplateTest, ABrokenTemplateNamesItsFaultAndLeavesNothingBehind) {
       {"anchor: middle", "expected one of"},
       {"size: $narrow", "the theme has no \"narrow\""},
       {"{use: Plate, set: {nose: {}}}", "no node \"nose\""},
-      {"use: Missing", "templates/Missing.yaml"},
+      {"size: 1\nchildren:\n  - {use: Missing}", ".yaml:3: there is no template \"Missing\""},
       {"use: Loop", "uses itself"},
       {"size: [1,", ".yaml:1:"},
   };

@@ -4,8 +4,8 @@
 
 namespace loramel {
 
-// Every level and daily part must generate from its seed and spell nothing rude, and all words must be in their
-// language's dictionary and its fonts. No two levels may have the same words, nor a theme come again too soon.
+// Every theme, level and daily part must keep the rules of `LevelFaults`, which `levels` goes by too, and its seeds
+// must give the boards that the level curve plans and spell nothing rude. All their words must be in the built fonts.
 void CheckLevels(Project& project);
 
 }  // namespace loramel

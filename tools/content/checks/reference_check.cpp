@@ -86,7 +86,7 @@ class ReferenceCheck {
         if (name.starts_with(EMOJI_PREFIX)) return _fonts.Check(name, location);
         return require(Resources::Get().Exists("pictures/" + name + ".png") ||
                            Resources::Get().Exists("pictures/" + name + ".jpg"),
-                       "picture");
+                       "sprite");
       case Kind::TEXT: return require(_textKeys.contains(name), "text");
       case Kind::TEMPLATE: return require(Resources::Get().Exists("templates/" + name + ".yaml"), "template");
     }

@@ -1,5 +1,7 @@
 #include "content/levels/level_curve.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 namespace loramel {
@@ -47,7 +49,37 @@ int EasedLevel(int level) {
   return level >= FIRST_BREATHER && level % BREATHER_STEP == 0 ? level / 2 : level;
 }
 
+std::string Count(int count, std::string_view one, std::string_view many) {
+  return fmt::format("{} {}", count == 0 ? "no" : std::to_string(count), count == 1 ? one : many);
+}
+
+std::string Count(const CountRange& range, std::string_view one, std::string_view many) {
+  if (range.min == range.max) return Count(range.min, one, many);
+  const std::string_view joint = range.max == range.min + 1 ? "or" : "to";
+  return fmt::format("{} {} {} {}", range.min, joint, range.max, many);
+}
+
+std::string Describe(const auto& rows, const auto& columns, const auto& diagonalWords, const auto& reversedWords) {
+  return fmt::format("{} and {}, with {} and {}", Count(rows, "row", "rows"), Count(columns, "column", "columns"),
+                     Count(diagonalWords, "diagonal word", "diagonal words"),
+                     Count(reversedWords, "reversed word", "reversed words"));
+}
+
 }  // namespace
+
+std::string BoardShape::Describe() const {
+  const std::string counts = loramel::Describe(rows, columns, diagonalWords, reversedWords);
+  return isPlain ? counts + ", its first word reading left to right and no words crossing" : counts;
+}
+
+std::string BoardShape::DescribeMade(const CreatedLevel& level) const {
+  const std::string counts =
+      loramel::Describe(level.rowCount, level.columnCount, level.CountWords(IsDiagonal), level.CountWords(IsReverse));
+  if (!isPlain) return counts;
+  const bool readsRight = level.words.front().placement.direction == Direction::E;
+  return fmt::format("{}, its first word reading {} and {}", counts, readsRight ? "left to right" : "another way",
+                     Count(level.intersectionCount, "crossing", "crossings"));
+}
 
 bool BoardShape::Fits(const CreatedLevel& level) const {
   if (isPlain && (level.words.front().placement.direction != Direction::E || level.intersectionCount > 0)) return false;

@@ -30,6 +30,12 @@ struct BoardShape {
   bool Fits(const CreatedLevel& level) const;
   // The like for the vertical layout, whose boards are square or one row taller.
   BoardShape Squared(int longestWord) const;
+
+  // As the sentences of the check name it: "8 to 10 rows and 6 or 7 columns, with 1 to 4 diagonal words and 1 reversed
+  // word".
+  std::string Describe() const;
+  // What the board has of all that, in the same words.
+  std::string DescribeMade(const CreatedLevel& level) const;
 };
 
 struct Difficulty {

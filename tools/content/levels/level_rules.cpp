@@ -49,6 +49,11 @@ LevelSource WithoutOpposites(const LevelSource& level) {
   return square;
 }
 
+BoardShape SquareShapeOf(const LevelSource& square) {
+  const int longestWord = CharacterCount(std::ranges::max(square.Texts(), {}, CharacterCount));
+  return DifficultyOf(square.number).shape.Squared(longestWord);
+}
+
 JsonLevelEntry ToSquareLevel(const LevelSource& level, const CreatedLevel& board) {
   JsonLevelEntry entry{level.theme, board.rowCount, board.columnCount,
                        std::string(level.type ? LevelTypeCode(*level.type) : "")};
@@ -62,13 +67,7 @@ JsonLevelEntry ToSquareLevel(const LevelSource& level, const CreatedLevel& board
 
 void CheckLevelCount(Project& project, const LevelFolder& folder, const std::vector<LevelSource>& levels) {
   const auto count = std::ssize(levels);
-  if (count > LEVEL_COUNT) {
-    project.Report(levels[LEVEL_COUNT].location,
-                   fmt::format("Level {} is one too many. A language has {} levels, as many as the journey's sections "
-                               "in sections/sections.yaml hold, and a level past them would be played as a legendary "
-                               "one. docs/levels.md says what adding a level takes.",
-                               LEVEL_COUNT + 1, LEVEL_COUNT));
-  } else if (count < LEVEL_COUNT) {
+  if (count < LEVEL_COUNT) {
     const Location end = levels.empty() ? Location{folder.File(LevelFolder::LEVELS).path} : levels.back().location;
     project.Report(end, fmt::format("There are {} levels, and a language has {}: run loramel-content levels to "
                                     "compose the rest.",

@@ -4,8 +4,7 @@
 
 #include "content/levels/level_composer.h"
 #include "content/levels/level_curve.h"
-#include "content/levels/level_rules.h"
-#include "content/levels/word_rules.h"
+#include "content/levels/level_faults.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
@@ -43,29 +42,26 @@ std::optional<DawgDictionary> BuiltDictionary(const LevelFolder& folder) {
   return DawgDictionary::LoadFromResources(resource);
 }
 
-// The words of each board of the line, which no seed can mend.
-std::vector<std::string> FaultsOf(const LevelSource& level, const DawgDictionary* dictionary) {
-  std::vector<std::string> faults = WordFaults(level.Texts(), dictionary);
-  std::ranges::move(WordFaults(level.Opposites(), dictionary), std::back_inserter(faults));
-  return faults;
+bool HasMissingSeed(const LevelSource& level) { return level.seed == NO_SEED || level.squareSeed == NO_SEED; }
+
+bool HasMissingSeed(const SayingSource& saying) {
+  return std::ranges::any_of(saying.parts, [](const SayingSource::Part& part) { return part.seed == NO_SEED; });
 }
 
-std::vector<std::string> FaultsOf(const SayingSource& saying, const DawgDictionary* dictionary) {
-  std::vector<std::string> faults;
-  for (const SayingSource::Part& part : saying.parts)
-    std::ranges::move(WordFaults(part.words, dictionary), std::back_inserter(faults));
-  return faults;
-}
-
+// A line that breaks a rule gets no seed, as the check would refuse it whatever its board. One that has its seeds is
+// left alone, and its boards are told of as the check tells of them.
 template <class Source>
-void PickMissingSeeds(Project& project, const SeedPicker& picker, const DawgDictionary* dictionary, Source source,
-                      EditedFile& file) {
-  const std::string before = source.ToLine();
-  const std::vector<std::string> faults = FaultsOf(source, dictionary);
-  if (!faults.empty()) {
+void PickMissingSeeds(Project& project, const SeedPicker& picker, LevelFaults& rules, Source source, EditedFile& file) {
+  const auto report = [&](const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) project.Report(source.location, fault);
+    return !faults.empty();
+  };
+  if (report(rules.OfLine(source))) return;
+  const std::string before = source.ToLine();
+  if (!HasMissingSeed(source)) {
+    report(rules.OfBoards(source));
   } else if (!picker.PickSeeds(source, SEEDS_PER_LINE)) {
-    project.Report(source.location, "No seed gives these words a board of the right shape.");
+    report({NoSeedFault(source, SEEDS_PER_LINE)});
   } else if (source.ToLine() != before) {
     file.Replace(source.location, source.ToLine());
   }
@@ -76,10 +72,14 @@ void CompleteLevelFile(Project& project, const LevelFolder& folder) {
   LevelComposer composer(folder.ReadThemes(), picker, folder.HasSquareLevels());
   EditedFile file(folder.File(LevelFolder::LEVELS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
+  LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords());
+  // The composer may take any of their words.
+  for (const ThemeSource& theme : folder.ReadThemes()) {
+    for (const std::string& fault : rules.OfTheme(theme)) project.Report(theme.location, fault);
+  }
   const std::vector<LevelSource> levels = folder.ReadLevels();
-  if (std::ssize(levels) > LEVEL_COUNT) CheckLevelCount(project, folder, levels);
   for (const LevelSource& level : levels) {
-    PickMissingSeeds(project, picker, dictionary ? &*dictionary : nullptr, level, file);
+    PickMissingSeeds(project, picker, rules, level, file);
     composer.Follow(level);
   }
   for (size_t number = levels.size() + 1; number <= LEVEL_COUNT; ++number) {
@@ -98,8 +98,8 @@ void CompleteSayingFile(Project& project, const LevelFolder& folder) {
   const SeedPicker picker(folder.ReadRudeWords());
   EditedFile file(folder.File(LevelFolder::SAYINGS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
-  for (const SayingSource& saying : folder.ReadSayings())
-    PickMissingSeeds(project, picker, dictionary ? &*dictionary : nullptr, saying, file);
+  LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords());
+  for (const SayingSource& saying : folder.ReadSayings()) PickMissingSeeds(project, picker, rules, saying, file);
   file.Save();
 }
 

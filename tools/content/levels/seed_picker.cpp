@@ -53,8 +53,7 @@ int SeedPicker::PickSeed(const LevelSource& level, int tries) const {
 }
 
 int SeedPicker::PickSquareSeed(const LevelSource& level, int tries) const {
-  const int longestWord = CharacterCount(std::ranges::max(level.Texts(), {}, CharacterCount));
-  const BoardShape shape = DifficultyOf(level.number).shape.Squared(longestWord);
+  const BoardShape shape = SquareShapeOf(level);
   return FirstSeed(SQUARE_BOARD_STRATEGY, level.Texts(), level.number, tries, [&](const CreatedLevel& board) {
     if (!shape.Fits(board)) return false;
     // Only the words' places are shipped. The game fills the board anew, from the level's index.

@@ -1,9 +1,24 @@
 #include "content/pipeline/jobs.h"
 
+#include <cstdlib>
 #include <thread>
 #include <vector>
 
+#include "engine/base/strings.h"
+
 namespace loramel {
+
+namespace {
+
+// The build hands its own number of jobs on, so that one setting limits both; otherwise every processor works.
+unsigned WorkerCount() {
+  const char* setting = std::getenv("CMAKE_BUILD_PARALLEL_LEVEL");
+  const std::optional<int> count = setting ? ParseInt(setting) : std::nullopt;
+  if (count && *count > 0) return static_cast<unsigned>(*count);
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+}  // namespace
 
 void Jobs::Add(Job job) {
   const std::scoped_lock lock(_mutex);
@@ -13,7 +28,7 @@ void Jobs::Add(Job job) {
 
 void Jobs::RunAll() {
   std::vector<std::jthread> workers;
-  for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) workers.emplace_back([this] { Work(); });
+  for (unsigned i = 1; i < WorkerCount(); ++i) workers.emplace_back([this] { Work(); });
   Work();
 }
 

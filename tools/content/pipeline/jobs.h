@@ -9,7 +9,8 @@
 
 namespace loramel {
 
-// Work spread over all cores. A job may add further jobs. One that throws becomes a problem, and the others go on.
+// Work spread over all cores, or as many as CMAKE_BUILD_PARALLEL_LEVEL names. A job may add further jobs. One that
+// throws becomes a problem, and the others go on.
 class Jobs {
  public:
   using Job = std::function<void()>;

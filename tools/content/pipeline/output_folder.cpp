@@ -8,18 +8,18 @@ namespace loramel {
 
 namespace fs = std::filesystem;
 
-namespace {
+OutputFolder::OutputFolder(fs::path folder) : _folder(std::move(folder)) {
+  for (auto& [name, key] : ReadIndex(_folder)) _entries[name].key = std::move(key);
+}
 
 // A line per file: its key, a tab and its name.
-constexpr std::string_view INDEX_NAME = ".built";
-
-}  // namespace
-
-OutputFolder::OutputFolder(fs::path folder) : _folder(std::move(folder)) {
-  for (const std::string& line : Split(ReadFile(_folder / INDEX_NAME).value_or(""), "\n")) {
+std::map<std::string, std::string> OutputFolder::ReadIndex(const fs::path& folder) {
+  std::map<std::string, std::string> index;
+  for (const std::string& line : Split(ReadFile(folder / INDEX_NAME).value_or(""), "\n")) {
     const size_t tab = line.find('\t');
-    if (tab != std::string::npos) _entries[line.substr(tab + 1)].key = line.substr(0, tab);
+    if (tab != std::string::npos) index[line.substr(tab + 1)] = line.substr(0, tab);
   }
+  return index;
 }
 
 bool OutputFolder::Claim(const std::string& name, const std::string& key) {

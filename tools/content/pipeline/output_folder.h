@@ -14,6 +14,10 @@ class OutputFolder {
  public:
   explicit OutputFolder(std::filesystem::path folder);
 
+  // The name of each file that the folder's last build made, with the key that it was made from.
+  static std::map<std::string, std::string> ReadIndex(const std::filesystem::path& folder);
+  static constexpr std::string_view INDEX_NAME = ".built";
+
   // Makes the file part of this build and tells whether it still has to be written. Throws when the name is taken.
   bool Claim(const std::string& name, const std::string& key);
   void Write(const std::string& name, const std::string& key, std::string_view bytes);

@@ -2,8 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include "content/levels/level_faults.h"
 #include "content/levels/level_rules.h"
-#include "content/levels/word_rules.h"
 #include "core/remote/game_constants.h"
 #include "engine/base/json.h"
 #include "wordsearch/dictionary/dawg_dictionary.h"
@@ -80,15 +80,16 @@ std::string SquareLevels(const LevelFolder& folder) {
   return WriteJsonLevels(entries);
 }
 
-// The vertical layout's boards are made here, so what would keep a line from having one is named first, as the check
-// names it.
+// The vertical layout's boards are made here, so what would keep a line from having one is named first, by the rules
+// that the check and `levels` go by.
 bool CanMakeSquareLevels(Build& build, const LevelFolder& folder) {
   const std::string dictionaryFile = DictionaryService::ResourceName(folder.LanguageCode());
   const DawgDictionary dictionary =
       DawgDictionary::ReadFromBytes(SourceFile{build.Folders().resources / dictionaryFile}.Read());
+  LevelFaults rules(&dictionary, folder.ReadRudeWords());
   bool canMake = true;
   for (const LevelSource& level : folder.ReadLevels()) {
-    std::vector<std::string> faults = WordFaults(WithoutOpposites(level).Texts(), &dictionary);
+    std::vector<std::string> faults = rules.OfLine(level);
     if (faults.empty() && (level.seed == NO_SEED || level.squareSeed == NO_SEED))
       faults.emplace_back(MISSING_SEED_FAULT);
     for (const std::string& fault : faults) build.Report(level.location, fault);

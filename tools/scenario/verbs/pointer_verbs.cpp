@@ -68,7 +68,10 @@ void AddPointerVerbs(Scenario& scenario) {
   addInputVerb("type", [](Command& command) { Input::Get().Type(command.Word()); });
   addInputVerb("key", [](Command& command) { Input::Get().PressKey(ReadKey(command)); });
 
-  scenario.AddExpectation("pressable", [](Command& command) { ReadPressPoint(command); });
+  scenario.AddExpectation("pressable", [](Command& command) {
+    const Vec2 point = ReadPressPoint(command);
+    NoteSeen(fmt::format("a press at ({:.0f}, {:.0f}) reaches it", point.x, point.y));
+  });
 }
 
 }  // namespace loramel

@@ -31,8 +31,9 @@ void ExpectText(Command& command) {
     const auto holds = [&](const Node* node) { return node == &text->GetNode() || text->GetNode().IsUnder(*node); };
     if (std::ranges::any_of(within, holds)) shown.push_back(text->GetPlainText());
   }
-  Require(std::ranges::any_of(shown, [&](const std::string& text) { return ContainsWords(text, wanted); }),
-          "the screen reads: {}", fmt::join(shown, " | "));
+  const auto found = std::ranges::find_if(shown, [&](const std::string& text) { return ContainsWords(text, wanted); });
+  Require(found != shown.end(), "the screen reads: {}", fmt::join(shown, " | "));
+  NoteSeen(fmt::format("it reads \"{}\"", *found));
 }
 
 void ExpectPicture(Command& command) {
@@ -164,12 +165,26 @@ void ExpectClear(Command& command) {
   }
 }
 
+// A popup counts from its opening until the end of its closing animation.
+std::string DescribePopup(const PopupManager& popups, std::string_view className) {
+  const IPopup* popup = popups.FindPopup(className);
+  if (!popup || !popups.IsPopupOpened(className)) return fmt::format("{} is not open", className);
+  const IPopup* top = popups.TopPopup();
+  const std::string_view state = popup->IsClosing()            ? "still closing"
+                                 : popup->HasFinishedOpening() ? "open"
+                                                               : "still opening";
+  if (top == popup) return fmt::format("{} is {}", className, state);
+  return fmt::format("{} is {}, and the top popup is {}", className, state,
+                     top ? top->Description().className : "none");
+}
+
 void ExpectPopup(Command& command) {
   const std::string wanted = command.Word();
   const PopupManager& popups = Service<PopupManager>();
   const IPopup* top = popups.TopPopup();
   Require(wanted == "none" ? !top : top && popups.IsPopupOpened(wanted), "the top popup is {}",
           top ? top->Description().className : "none");
+  NoteSeen(wanted == "none" ? "no popup is open" : DescribePopup(popups, wanted));
 }
 
 // One offscreen window serves every picture of a size, since making one takes far longer than drawing.
@@ -231,7 +246,9 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("clear", ExpectClear);
   scenario.AddExpectation("node", [](Command& command) {
     const auto nodes = FindActiveNodes(command.Word());
-    Require(std::ranges::any_of(nodes, [](const Node* node) { return IsVisible(*node); }), "it is not shown");
+    const auto shown = std::ranges::find_if(nodes, [](const Node* node) { return IsVisible(*node); });
+    Require(shown != nodes.end(), "it is not shown");
+    NoteSeen(fmt::format("{} is shown", (*shown)->Path()));
   });
 }
 

@@ -26,7 +26,9 @@ void ExpectPref(Command& command) {
   const PreferenceValue wanted = ReadValue(command);
   const PreferenceValue blank = std::visit([](auto value) { return PreferenceValue(decltype(value)()); }, wanted);
   const PreferenceValue& found = stored ? *stored : blank;
-  Require(found == wanted, "it is {}", std::visit([](const auto& value) { return fmt::to_string(value); }, found));
+  const std::string value = std::visit([](const auto& held) { return fmt::to_string(held); }, found);
+  Require(found == wanted, "it is {}", value);
+  NoteSeen(fmt::format("it is {}", value));
 }
 
 }  // namespace
