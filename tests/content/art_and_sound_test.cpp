@@ -117,6 +117,29 @@ TEST(WideningTest, AWindowAsWideAsACompositionsSpreadSeesEveryLandmarkWhole) {
   }
 }
 
+// The game grows the square and landscape pictures about the lawn, at 1761, until the next one fits. A cloud that
+// floats stands that much lower in them, so that grown to the full it is where the portrait picture has it, under the
+// menu's top bar; the widest picture is not grown for width, and a piece that does not float keeps its height.
+TEST_F(ArtSourcesTest, ACloudThatFloatsStandsLowerInAPictureThatTheGameGrows) {
+  const Sketchbook book({Put("sky.yaml", R"(
+scenery:
+  - {use: piece, each: [660 661], floats: true}
+  - {use: piece, each: [660 1200]}
+piece: [{oval: 0 0 5, fill: 00F}])")});
+  const struct {
+    size_t composition;
+    float floating;
+  } cases[] = {{1, 1761 - 1100 * 1980 / 2904.0f}, {2, 1761 - 1100 * 2904 / 3960.0f}, {3, 661}};
+  for (const auto& c : cases) {
+    const SceneryComposition& composition = SCENERY_COMPOSITIONS[c.composition];
+    const Widening widening(composition);
+    const std::string svg = Sketch(book, {composition.width, 2868}).DrawWide("scenery", widening).ToSvg();
+    const float middle = composition.width * 0.5f;
+    EXPECT_THAT(svg, HasSubstr(fmt::format("{:.1f} {:.1f})", middle, c.floating))) << composition.file;
+    EXPECT_THAT(svg, HasSubstr(fmt::format("{:.1f} 1200.0)", middle))) << composition.file;
+  }
+}
+
 TEST_F(ArtSourcesTest, TheChecksFindWhatIsMissing) {
   Put("sections/sections.yaml", "journey:\n  - {id: 99, levels: 2}\nlegendary:\n  - {id: l1, avatar: 999}");
   Put("sections/section_texts.yaml", "0: {}\nl1: {}");

@@ -12,9 +12,9 @@ constexpr float SCENERY_WIDTH = 1320;
 constexpr float HILL_DEPTH = 700;
 constexpr float SCENERY_BOTTOM = 2868;
 
-constexpr std::string_view ITEM_KEYS[] = {"path", "oval", "box",    "hill",    "text", "use",  "of",     "fill",
-                                          "line", "with", "ring",   "out",     "row",  "each", "spiral", "scatter",
-                                          "vary", "at",   "mirror", "stretch", "clip", "alpha"};
+constexpr std::string_view ITEM_KEYS[] = {"path", "oval", "box",    "hill",    "text", "use",   "of",     "fill",
+                                          "line", "with", "ring",   "out",     "row",  "each",  "spiral", "scatter",
+                                          "vary", "at",   "mirror", "stretch", "clip", "alpha", "floats"};
 
 // The keys that place an item's copies, after which its shapes stand in their own coordinates.
 constexpr const char* PLACEMENT_KEYS[] = {"ring", "row", "each", "spiral", "scatter", "at", "mirror", "stretch"};

@@ -13,6 +13,16 @@ constexpr float CANVAS_WIDTH = 1320;
 constexpr float GROUND_SHARE = 0.8f;
 // The horizon lies near 1550: a piece wholly below this is part of the ground, not a landmark standing on it.
 constexpr float GROUND_TOP = 1500;
+// Where the lawn begins, about which the game grows a scenery to cover the window: its node's pivot.
+constexpr float LAWN = 1761;
+
+// A composition is shown from the width that it fits, and grown to the window's width until the next one fits.
+float LargestGrowth(const SceneryComposition& composition) {
+  const auto shown = std::ranges::find(SCENERY_COMPOSITIONS, composition.file, &SceneryComposition::file);
+  if (shown == SCENERY_COMPOSITIONS.begin() || shown == SCENERY_COMPOSITIONS.end()) return 1;
+  const auto next = std::next(shown);
+  return next == SCENERY_COMPOSITIONS.end() ? 1 : next->FitsFrom() / shown->width;
+}
 
 std::string Matrix(float xScale, float xShift) {
   return fmt::format(R"svg(transform="matrix({:.4f} 0 0 1 {:.1f} 0)")svg", xScale, xShift);
@@ -102,7 +112,12 @@ Rect PathExtent(std::string_view path) {
   return extent.min.x > extent.max.x ? Rect() : extent;
 }
 
+Widening::Widening(const SceneryComposition& composition)
+    : Widening(composition.width, composition.spread, LargestGrowth(composition)) {}
+
 float Widening::Landmark(float x) const { return _width * 0.5f + (x - CANVAS_WIDTH * 0.5f) * _spread; }
+
+float Widening::Floating(float y) const { return LAWN - (LAWN - y) / _growth; }
 
 std::vector<Affine> Widening::Tiled(const std::vector<Affine>& copies, float period) const {
   std::vector<Affine> tiled;
@@ -146,7 +161,11 @@ std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> 
     if (n[3] - n[1] >= CANVAS_WIDTH * GROUND_SHARE) return Tiled(copies, n[3] - n[1]);
   }
   if (item["each"]) {
-    for (Affine& copy : copies) copy.origin.x = Landmark(copy.origin.x);
+    const bool floats = item["floats"].IsDefined() && item["floats"].as<bool>();
+    for (Affine& copy : copies) {
+      copy.origin.x = Landmark(copy.origin.x);
+      if (floats) copy.origin.y = Floating(copy.origin.y);
+    }
     return copies;
   }
   // A row, a ring or a single piece moves as one.

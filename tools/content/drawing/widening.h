@@ -16,17 +16,22 @@ namespace loramel {
 // window sees them whole and in proportion rather than a portrait picture cropped to cover it. Scattered flowers and
 // rows that run from edge to edge carry on across the width. The game's compositions are SCENERY_COMPOSITIONS.
 // In the recipe of every wide picture, so that a change to how scenery widens draws them again.
-constexpr std::string_view WIDENING_RECIPE = "widening 6";
+constexpr std::string_view WIDENING_RECIPE = "widening 7";
 
 class Widening {
  public:
-  // `width` is the wider picture's, `spread` how much farther apart the landmarks stand.
-  Widening(float width, float spread) : _width(width), _spread(spread) {}
-  explicit Widening(const SceneryComposition& composition) : Widening(composition.width, composition.spread) {}
+  // `width` is the wider picture's, `spread` how much farther apart the landmarks stand, and `growth` how much larger
+  // than drawn the game may show it before the next composition takes over.
+  Widening(float width, float spread, float growth = 1) : _width(width), _spread(spread), _growth(growth) {}
+  explicit Widening(const SceneryComposition& composition);
 
   float Width() const { return _width; }
   // Where a landmark that stood at `x` in the canvas-wide picture stands now.
   float Landmark(float x) const;
+  // Where a piece that floats in the sky at `y`, a cloud or a balloon, stands now: as much lower as the game grows
+  // this composition about its lawn, so that grown to the full it stands where the portrait picture has it, below
+  // the menu's top bar.
+  float Floating(float y) const;
 
   // Whether the item draws a shape of the picture's own coordinates mirrored, as "at: 1320 0 -1" does; its shape
   // is widened too.
@@ -44,6 +49,7 @@ class Widening {
 
   float _width;
   float _spread;
+  float _growth;
 };
 
 // The rectangle that an SVG path's points and control points reach.
