@@ -111,9 +111,9 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
         "  - {name: fadePanel, fullBleed: {}, image: {sprite: level/dimm, alpha: 0}}"},
        "templates/Modules/PlayScreen.yaml:9: there is no sprite \"level/dimm\"",
        false},
-      {{"templates/Popups/ShopPanel/ShopPanel.yaml", 3,
-        "  title: {margin: [470, 40, 470, 44], text: {key: shopHeaderTextt}}"},
-       "templates/Popups/ShopPanel/ShopPanel.yaml:3: there is no text \"shopHeaderTextt\"",
+      {{"templates/Popups/ShopPanel/ShopPanel.yaml", 4,
+        "  title: {margin: [490, 40, 490, 44], text: {key: shopHeaderTextt}}"},
+       "templates/Popups/ShopPanel/ShopPanel.yaml:4: there is no text \"shopHeaderTextt\"",
        false},
   };
   ASSERT_EQ(Joined(BuildContent(_folders)), "");
