@@ -119,14 +119,14 @@ void Image::DrawTiled(Painter& painter, const Patch& whole) const {
   const Rect& area = whole.area;
   const float step = area.Height() * _sprite->size.x / _sprite->size.y;
   if (step <= 0) return;
-  // Each copy reaches a pixel into the next, so that no seam of the background shows between them.
-  const float overlap = 1 / std::max(painter.PixelsPerUnit(), SMALLEST_MULTIPLIER);
+  // Neighbouring copies share the very same edge, so that every pixel is drawn once: a copy that reached into the
+  // next would draw a translucent strip twice there, and a line would show.
   const int first = static_cast<int>(std::floor((area.min.x + step / 2) / step));
   const int last = static_cast<int>(std::ceil((area.max.x - step / 2) / step));
   for (int copy = first; copy <= last; ++copy) {
     const float left = (static_cast<float>(copy) - 0.5f) * step;
-    const Rect tile{{std::max(left, area.min.x), area.min.y},
-                    {std::min(left + step + overlap, area.max.x), area.max.y}};
+    const float right = (static_cast<float>(copy) + 0.5f) * step;
+    const Rect tile{{std::max(left, area.min.x), area.min.y}, {std::min(right, area.max.x), area.max.y}};
     if (tile.Width() <= 0 || !painter.IsVisible(tile)) continue;
     const Rect source{{(tile.min.x - left) / step, 0}, {std::min((tile.max.x - left) / step, 1.0f), 1}};
     DrawPlain(painter, {tile, source});

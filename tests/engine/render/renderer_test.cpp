@@ -159,6 +159,13 @@ TEST_F(RendererTest, ATiledStripRepeatsAtItsHeightFromThePivot) {
   EXPECT_THAT(At(0, 200), Looks(BLACK));
 }
 
+// Where two copies meet, each pixel is drawn once: a cloud or a hill that lets the sky through shows no line there.
+TEST_F(RendererTest, ATranslucentStripShowsNoSeamBetweenItsCopies) {
+  Image& image = Show(MakeSprite({60, 30}, [](int, int) { return Color{1, 1, 1, 0.5f}; }), {1200, 300});
+  image.SetFit(ImageFit::TILE);
+  for (float x = -596; x < 600; x += 4) ASSERT_THAT(At(x, 0), Looks(Color{0.5f, 0.5f, 0.5f})) << "at " << x;
+}
+
 TEST_F(RendererTest, MaterialsBelongToOneImageAndTween) {
   Show(Plain(BLUE), {1200, 600});
   Image& image = Show(Plain(RED), {800, 200});
