@@ -10,6 +10,9 @@ struct Sprite;
 
 // The width that a section's scenery is composed for, that of the canvas.
 inline constexpr float SCENERY_WIDTH = 1320;
+// Where the lawn begins, from the picture's top. The scenery's node has its pivot there, and the game grows a picture
+// about it to cover the window, so the sky's floating pieces are placed from it.
+inline constexpr float SCENERY_LAWN = 1761;
 
 // One layout of a section's scenery. Each is drawn from the same shapes: the sky and the ground stretch to `width`,
 // and the landmarks keep their size and stand `spread` times as far from the middle as in the portrait picture. So a

@@ -13,8 +13,6 @@ constexpr float CANVAS_WIDTH = 1320;
 constexpr float GROUND_SHARE = 0.8f;
 // The horizon lies near 1550: a piece wholly below this is part of the ground, not a landmark standing on it.
 constexpr float GROUND_TOP = 1500;
-// Where the lawn begins, about which the game grows a scenery to cover the window: its node's pivot.
-constexpr float LAWN = 1761;
 
 // A composition is shown from the width that it fits, and grown to the window's width until the next one fits.
 float LargestGrowth(const SceneryComposition& composition) {
@@ -117,7 +115,7 @@ Widening::Widening(const SceneryComposition& composition)
 
 float Widening::Landmark(float x) const { return _width * 0.5f + (x - CANVAS_WIDTH * 0.5f) * _spread; }
 
-float Widening::Floating(float y) const { return LAWN - (LAWN - y) / _growth; }
+float Widening::Floating(float y) const { return SCENERY_LAWN - (SCENERY_LAWN - y) / _growth; }
 
 std::vector<Affine> Widening::Tiled(const std::vector<Affine>& copies, float period) const {
   std::vector<Affine> tiled;
