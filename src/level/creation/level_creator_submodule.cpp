@@ -7,6 +7,7 @@
 #include "core/services/service_locator.h"
 #include "economy/schedule/level_event_service.h"
 #include "platform/ab_switches.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 #include "wordsearch/generator/level_generator.h"
 #include "wordsearch/levels/json_level_loader.h"
 #include "wordsearch/levels/level_data_parser.h"
@@ -66,13 +67,16 @@ Level BuildCurrentLevel(int levelNumber) {
 }  // namespace
 
 // A seed that makes no board must not lock the player out, so the seeds after it are tried: always the same ones, which
-// keeps the level's save valid.
+// keeps the level's save valid. A board that spells a rude word by chance counts as none, so a seed from remote
+// configuration is held to what the build holds the shipped ones to.
 CreatedLevel GenerateBoard(const LevelData& data, const LevelGeneratorStrategy& strategy) {
   LevelGenerator generator(strategy);
+  generator.SetBoardVeto(RudeWordVeto(Service<DictionaryService>().Rude()));
   auto board = generator.GenerateLevel(data.GetWords(), {data.seed, data.firstLetterRatio}, /*recursive=*/true);
   if (!board) Fail("The level \"{}\" has no board: {}", data.levelTheme, generator.GetFailure());
   if (data.seed > 0 && board->usedSeed != data.seed) {
-    ReportRecovered("Level creation", fmt::format("Seed {} makes no board for \"{}\".", data.seed, data.levelTheme));
+    ReportRecovered("Level creation",
+                    fmt::format("Seed {} makes no board to show for \"{}\".", data.seed, data.levelTheme));
   }
   return std::move(*board);
 }

@@ -10,6 +10,7 @@
 #include "engine/base/unicode.h"
 #include "wordsearch/dictionary/dawg_writer.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "wordsearch/dictionary/rude_words.h"
 
 namespace loramel {
 
@@ -44,19 +45,27 @@ class WordFilter {
   std::set<std::string> _leftOut;
 };
 
-std::string MakeDictionary(const SourceFile& source) {
+// The rude words are kept with the levels, whose boards they also keep clean.
+SourceFile RudeSource(const Build& build, const SourceFile& dictionary) {
+  return build.Source(fmt::format("levels/{}/rude.txt", dictionary.name));
+}
+
+std::string MakeDictionary(const SourceFile& source, const std::string& rudeSource) {
   const YAML::Node rules = source.ReadYaml();
   const WordFilter filter(source.name, rules);
+  const RudeWords rude = RudeWords::Parse(rudeSource, source.name);
   const auto respellings =
       rules["also spell"].as<std::map<std::string, std::string>>(std::map<std::string, std::string>());
   std::vector<std::u32string> words;
   const auto add = [&](const std::string& entry) {
+    const auto keep = [&](const std::optional<std::u32string>& word) {
+      if (word && !rude.Refuses(EncodeUtf8(*word))) words.push_back(*word);
+    };
     const auto word = filter.Accept(entry);
     if (!word) return;
-    words.push_back(*word);
+    keep(word);
     for (const auto& [from, to] : respellings) {
-      if (entry.find(from) == entry.npos) continue;
-      if (const auto respelled = filter.Accept(ReplaceAll(entry, from, to))) words.push_back(*respelled);
+      if (entry.find(from) != entry.npos) keep(filter.Accept(ReplaceAll(entry, from, to)));
     }
   };
   ReadWordList(rules["format"].as<std::string>(), rules["list"].as<std::string>(), add);
@@ -68,10 +77,12 @@ std::string MakeDictionary(const SourceFile& source) {
 
 void BuildDictionaries(Build& build) {
   for (const SourceFile& source : build.Sources("dictionaries", ".yaml")) {
-    Recipe recipe("dictionary 1");
-    recipe.Add(source.Read()).AddInstalledFile(source.ReadYaml()["list"].as<std::string>());
+    const std::string rude = RudeSource(build, source).Read();
+    build.Write(RudeWords::ResourceName(source.name), rude);
+    Recipe recipe("dictionary 2");
+    recipe.Add(source.Read()).Add(rude).AddInstalledFile(source.ReadYaml()["list"].as<std::string>());
     build.Make(DictionaryService::ResourceName(source.name), {source.path}, recipe,
-               [source] { return MakeDictionary(source); });
+               [source, rude] { return MakeDictionary(source, rude); });
   }
 }
 
