@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "level/creation/level_creator_submodule.h"
-#include "wordsearch/generator/created_level.h"
+#include "support/core_fixture.h"
+#include "wordsearch/dictionary/dictionary_service.h"
+#include "wordsearch/generator/level_generator.h"
 #include "wordsearch/levels/level_data.h"
 
 namespace loramel {
@@ -41,6 +43,25 @@ TEST(LevelCreator, TheKeyWordChangesPlacesWithTheLongest) {
   EXPECT_TRUE(level.words[0]->isKeyWord);
   EXPECT_TRUE(level.words[2]->isLongest);
   EXPECT_THROW(Create({NORMAL, NORMAL, NORMAL}, LevelType::KEY_WORD), Error);
+}
+
+using BoardVetting = CoreFixture;
+
+// A seed from remote configuration is held to what the build holds the shipped ones to: the board that the game shows
+// is the next one that spells nothing rude, the same each time.
+TEST_F(BoardVetting, ABoardThatSpellsARudeWordGivesWayToTheNextSeed) {
+  RegisterService<DictionaryService>().LoadDictionary("en");
+  const RudeWords& rude = Service<DictionaryService>().Rude();
+  LevelData data("Farm", {"HORSE", "SHEEP", "GOAT", "DUCK"});
+  LevelGenerator unvetted;
+  while (!rude.FindOnBoard(unvetted.GenerateLevel(data.GetWords(), {++data.seed}, true).value())) {
+  }
+  const CreatedLevel board = GenerateBoard(data, DEFAULT_STRATEGY);
+  EXPECT_GT(board.usedSeed, data.seed);
+  EXPECT_EQ(rude.FindOnBoard(board), std::nullopt);
+  EXPECT_EQ(GenerateBoard(data, DEFAULT_STRATEGY), board);
+  EXPECT_THAT(recovered, testing::Contains(testing::HasSubstr("makes no board to show")));
+  recovered.clear();
 }
 
 }  // namespace
