@@ -16,6 +16,8 @@
 namespace loramel {
 namespace {
 
+constexpr int SQUARE_FILLS_TO_TRY = 200;
+
 // Where the data lists a word twice, its last entry counts.
 void DescribeWords(Level& level, const LevelData& data) {
   const std::vector<std::string> texts = data.GetWords();
@@ -54,7 +56,8 @@ Level CreateLevelFromJson(int levelNumber) {
   const JsonLevelEntry& entry = JsonLevelLoader::GetCurrentLevel();
   LevelData data = entry.ToLevelData();
   data.levelType = ParseLevelType(entry.lt);
-  return LevelCreatorSubmodule::InitializeLevel(entry.CreateBoard(LevelDataParser::GetLevelIndex()), data, levelNumber);
+  return LevelCreatorSubmodule::InitializeLevel(CreateSquareBoard(entry, LevelDataParser::GetLevelIndex()), data,
+                                                levelNumber);
 }
 
 Level BuildCurrentLevel(int levelNumber) {
@@ -79,6 +82,19 @@ CreatedLevel GenerateBoard(const LevelData& data, const LevelGeneratorStrategy& 
                     fmt::format("Seed {} makes no board to show for \"{}\".", data.seed, data.levelTheme));
   }
   return std::move(*board);
+}
+
+// The vertical layout's words lie where the build put them, and only the filler comes from the level's index, which
+// past the last level need not be the one that the build looked at. A filler that spells a rude word gives way to the
+// next, as a seed does; where the words themselves spell one, no filler helps, and the first board is shown.
+CreatedLevel CreateSquareBoard(const JsonLevelEntry& entry, int levelIndex) {
+  const RudeWords& rude = Service<DictionaryService>().Rude();
+  for (int tries = 0; tries < SQUARE_FILLS_TO_TRY; ++tries) {
+    CreatedLevel board = entry.CreateBoard(levelIndex + tries);
+    if (!rude.FindOnBoard(board)) return board;
+  }
+  ReportRecovered("Level creation", fmt::format("Every filler of \"{}\" spells a rude word.", entry.title));
+  return entry.CreateBoard(levelIndex);
 }
 
 void LevelCreatorSubmodule::CreateLevel() {

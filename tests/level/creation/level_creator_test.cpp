@@ -4,6 +4,7 @@
 #include "support/core_fixture.h"
 #include "wordsearch/dictionary/dictionary_service.h"
 #include "wordsearch/generator/level_generator.h"
+#include "wordsearch/levels/json_level.h"
 #include "wordsearch/levels/level_data.h"
 
 namespace loramel {
@@ -62,6 +63,18 @@ TEST_F(BoardVetting, ABoardThatSpellsARudeWordGivesWayToTheNextSeed) {
   EXPECT_EQ(GenerateBoard(data, DEFAULT_STRATEGY), board);
   EXPECT_THAT(recovered, testing::Contains(testing::HasSubstr("makes no board to show")));
   recovered.clear();
+}
+
+TEST_F(BoardVetting, AVerticalLevelsFillerThatSpellsARudeWordGivesWayToTheNext) {
+  RegisterService<DictionaryService>().LoadDictionary("en");
+  const RudeWords& rude = Service<DictionaryService>().Rude();
+  JsonLevelEntry entry{"Pets", 4, 4, ""};
+  entry.words = {{0, 0, "E", "CATS", ""}, {1, 0, "S", "DOG", ""}};
+  int index = 0;
+  while (!rude.FindOnBoard(entry.CreateBoard(index))) ++index;
+  const CreatedLevel board = CreateSquareBoard(entry, index);
+  EXPECT_EQ(rude.FindOnBoard(board), std::nullopt);
+  EXPECT_EQ(board.words, entry.CreateBoard(index).words);
 }
 
 }  // namespace
