@@ -97,7 +97,14 @@ std::string DevadLocalization::GetCountText(std::string_view key, int64_t count)
   return Missing(key);
 }
 
-bool DevadLocalization::HasText(std::string_view key) { return Texts().contains(key); }
+bool DevadLocalization::HasText(std::string_view key) {
+  const TextTable& texts = Texts();
+  if (texts.contains(key)) return true;
+  // A text about a count is there when its forms are.
+  const std::string forms = fmt::format("{}{}", key, COUNT_FORM_MARK);
+  const auto next = texts.lower_bound(forms);
+  return next != texts.end() && next->first.starts_with(forms);
+}
 
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values) {
   if (values.size() == 0) return std::string(text);

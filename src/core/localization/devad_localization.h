@@ -37,6 +37,7 @@ class DevadLocalization {
   // A text about a count in the form that the current language uses for it: "Найдите %@ слова" for 2 in Russian.
   // A missing text is reported once and reads as its key.
   static std::string GetCountText(std::string_view key, int64_t count);
+  // Whether the text is there, as one text or as the forms of a count.
   static bool HasText(std::string_view key);
 };
 

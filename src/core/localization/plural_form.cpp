@@ -1,5 +1,6 @@
 #include "core/localization/plural_form.h"
 
+#include <fmt/format.h>
 #include <unicode/locid.h>
 #include <unicode/plurrule.h>
 #include <unicode/unistr.h>
@@ -78,7 +79,7 @@ std::vector<PluralFormUse> PluralFormsOf(DevadLanguage language) {
 }
 
 std::string CountFormKey(std::string_view key, PluralForm form) {
-  return std::string(key) + "|" + std::string(NameOf(form));
+  return fmt::format("{}{}{}", key, COUNT_FORM_MARK, NameOf(form));
 }
 
 }  // namespace loramel

@@ -32,7 +32,9 @@ struct PluralFormUse {
 // the enumeration.
 std::vector<PluralFormUse> PluralFormsOf(DevadLanguage language);
 
-// The string table keeps each form of a count text under its own key: "wordTaskText|few".
+// The string table keeps each form of a count text under its own key, the text's key, this mark and the form's name:
+// "wordTaskText|few".
+constexpr std::string_view COUNT_FORM_MARK = "|";
 std::string CountFormKey(std::string_view key, PluralForm form);
 
 }  // namespace loramel
