@@ -1,7 +1,5 @@
 #include "events/daily_tasks/daily_task_letters.h"
 
-#include <algorithm>
-
 #include "engine/base/unicode.h"
 
 namespace loramel {
