@@ -163,8 +163,8 @@ void VersusMainPopup::ShowInvite(bool isDuelAgain) {
   Text& bottomInfo = *_view.bottomInfoText;
   bottomInfo.GetNode().SetActive(true);
   bottomInfo.SetAlpha(1);
-  bottomInfo.SetText(
-      Localize("wordDuelDescriptionText", fmt::format("<color=#{0}>{1}</color>", DURATION_HIGHLIGHT_HEX, minutes)));
+  bottomInfo.SetText(LocalizeCount("wordDuelDescriptionText", minutes,
+                                   fmt::format("<color=#{0}>{1}</color>", DURATION_HIGHLIGHT_HEX, minutes)));
   _view.timerText->SetText(ToCounterFormatWithTag(TimeSpan::FromMinutes(minutes)));
   _view.timerCanvasGroup->SetAlpha(1);
 
