@@ -5,7 +5,9 @@
 
 namespace loramel {
 
-std::string FormatDayAndMonth(DateTime date) { return Localize(fmt::format("monthText{}", date.Month()), date.Day()); }
+std::string FormatDayAndMonth(DateTime date) {
+  return fmt::format("{} {}", date.Day(), Localize(fmt::format("monthText{}", date.Month())));
+}
 
 std::string FillQuoteMark(std::string_view quote, int number, std::string_view text) {
   return ReplaceAll(quote, fmt::format("{{{}}}", number), text);

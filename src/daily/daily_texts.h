@@ -10,7 +10,7 @@ namespace loramel {
 // The font of the quote's hidden words, on the daily screen and on the calendar page.
 constexpr std::string_view UNDERSCORE_FONT = "Roboto-ExtraBold SDF";
 
-// "March 5", "5 марта": as the player's language writes a date.
+// "5 March", in the player's language.
 std::string FormatDayAndMonth(DateTime date);
 
 // Puts the text in place of the quote's mark with that number.
