@@ -6,6 +6,7 @@
 #include "content/levels/level_curve.h"
 #include "economy/rewards/reward_text.h"
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "host/asset_bundle.h"
 
@@ -90,11 +91,28 @@ void CheckDailyFlowers(Project& project) {
   }
 }
 
+// The collection pays its last stage when the last flower is in, journey and daily ones alike, so the stages take as
+// many flowers as there are. A section added without a stage would leave the track paying short of the whole
+// collection, or beyond it.
+void CheckCollectionTrack(Project& project) {
+  const YAML::Node all = project.Source("sections/sections.yaml").ReadYaml();
+  const auto flowers = static_cast<int>(all["journey"].size() + all["daily"].size());
+  const SourceFile track = project.Source("remote/collection_progress_parameter.txt");
+  int taken = 0;
+  for (const Milestone& stage : ParseMilestones(Trim(track.Read()))) taken += stage.threshold;
+  if (taken != flowers) {
+    project.Report({track.path}, fmt::format("the collection's stages take {} flowers, and sections/sections.yaml has "
+                                             "{}: {} of the journey and {} daily ones",
+                                             taken, flowers, all["journey"].size(), all["daily"].size()));
+  }
+}
+
 }  // namespace
 
 void CheckBundles(Project& project) {
   CheckSections(project);
   CheckDailyFlowers(project);
+  CheckCollectionTrack(project);
 }
 
 }  // namespace loramel
