@@ -123,7 +123,8 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
        false},
       // A track that a new section has outgrown.
       {{"remote/collection_progress_parameter.txt", 1, "2-c|50,3-c|50+h|1"},
-       "remote/collection_progress_parameter.txt:1: the collection's stages take 5 flowers, and sections/sections.yaml has",
+       "remote/collection_progress_parameter.txt:1: the collection's stages take 5 flowers, and sections/sections.yaml "
+       "has",
        false},
   };
   ASSERT_EQ(Joined(BuildContent(_folders)), "");

@@ -129,44 +129,55 @@ void VersusMainPopup::AnimateClosing(Action onComplete) {
       .OnComplete(std::move(onComplete));
 }
 
-void VersusMainPopup::ShowInvite(bool isDuelAgain) {
-  _view.inviteRoot->SetActive(true);
-  _view.resultRoot->SetActive(false);
-  _view.inviteButtonsCanvasGroup->SetAlpha(1);
-  _view.mainBgRectTransform->SetHeight(MAIN_BG_MIN_HEIGHT);
+// Both contents start from the same arena, the players on their sides with their pens, which the shows then move. The
+// result keeps its headline, bars and prize hidden until they play, and the invitation has none of them.
+void VersusMainPopup::ResetArena(VersusMainPopupMode mode) {
+  const bool isResult = mode == VersusMainPopupMode::RESULT;
+  _view.inviteRoot->SetActive(!isResult);
+  _view.resultRoot->SetActive(isResult);
   _view.opponentReel->StopAndReset();
-
   ShowPlayer();
-  _view.botNameText->SetMarkup(true);
-  _view.botNameText->SetText(UNKNOWN_NAME);
-  ShowOpponentKnown(false);
 
   _view.opponentFoundText->GetNode().SetActive(false);
-  _view.headlineText->GetNode().SetActive(false);
+  Text& headline = *_view.headlineText;
+  headline.GetNode().SetActive(isResult);
+  headline.SetAlpha(0);
   for (Image* pen : {_view.redPenImage.Get(), _view.bluePenImage.Get()}) {
     pen->GetNode().SetActive(true);
     pen->SetAlpha(1);
   }
-  _view.centerGiftBox->SetActive(false);
-  _view.userSideRect->SetScale(1);
-  _view.opponentSideRect->SetScale(1);
-  _view.userSideOverlay->SetAlpha(0);
-  _view.opponentSideOverlay->SetAlpha(0);
-  _view.winConfettiLeft->StopAndClear();
-  _view.winConfettiRight->StopAndClear();
-  _view.infoTextSmall->GetNode().SetActive(true);
+  _view.centerGiftBox->SetActive(isResult && _properties.userWon);
+  _view.centerGiftBox->SetScale(0);
+  for (Node* side : {_view.userSideRect.Get(), _view.opponentSideRect.Get()}) side->SetScale(1);
+  for (Image* overlay : {_view.userSideOverlay.Get(), _view.opponentSideOverlay.Get()}) overlay->SetAlpha(0);
+  for (ParticleSystem* confetti : {_view.winConfettiLeft.Get(), _view.winConfettiRight.Get()}) confetti->StopAndClear();
+
+  _view.infoTextSmall->GetNode().SetActive(!isResult);
   _view.infoTextSmall->SetAlpha(1);
   _view.infoTextBig->GetNode().SetActive(false);
-  _view.progressBarsCanvasGroup->GetNode().SetActive(false);
+  _view.progressBarsCanvasGroup->GetNode().SetActive(isResult);
+  _view.progressBarsCanvasGroup->SetAlpha(1);
+  for (Image* effect : {_view.playerBarShine.Get(), _view.opponentBarShine.Get(), _view.playerClashGlow.Get(),
+                        _view.opponentClashGlow.Get()}) {
+    VersusBarShineHelper::Hide(*effect);
+  }
+  _view.timerCanvasGroup->SetAlpha(1);
+  _view.bottomInfoText->GetNode().SetActive(true);
+  _view.bottomInfoText->SetAlpha(1);
+}
+
+void VersusMainPopup::ShowInvite(bool isDuelAgain) {
+  ResetArena(VersusMainPopupMode::INVITE);
+  _view.inviteButtonsCanvasGroup->SetAlpha(1);
+  _view.mainBgRectTransform->SetHeight(MAIN_BG_MIN_HEIGHT);
+  _view.botNameText->SetMarkup(true);
+  _view.botNameText->SetText(UNKNOWN_NAME);
+  ShowOpponentKnown(false);
 
   const int minutes = Duel().GetMatchDurationMinutes();
-  Text& bottomInfo = *_view.bottomInfoText;
-  bottomInfo.GetNode().SetActive(true);
-  bottomInfo.SetAlpha(1);
-  bottomInfo.SetText(
+  _view.bottomInfoText->SetText(
       Localize("wordDuelDescriptionText", fmt::format("<color=#{0}>{1}</color>", DURATION_HIGHLIGHT_HEX, minutes)));
   _view.timerText->SetText(ToCounterFormatWithTag(TimeSpan::FromMinutes(minutes)));
-  _view.timerCanvasGroup->SetAlpha(1);
 
   _view.joinButton->text->SetKey(isDuelAgain ? "wordDuelDuelAgainButtonText" : "buttonStartText");
   _view.skipButton->text->SetKey("skipButtonText");
@@ -178,10 +189,7 @@ void VersusMainPopup::ShowInvite(bool isDuelAgain) {
 }
 
 void VersusMainPopup::ShowResult() {
-  _view.resultRoot->SetActive(true);
-  _view.inviteRoot->SetActive(false);
-  _view.opponentReel->StopAndReset();
-  ShowPlayer();
+  ResetArena(VersusMainPopupMode::RESULT);
   _view.botNameText->SetMarkup(false);
   _view.botNameText->SetText(_properties.bot.userName);
   _view.botAvatarImage->SetSprite(Service<ProfileAvatarManager>().GetBotAvatar(_properties.bot.avatarId));
@@ -191,6 +199,9 @@ void VersusMainPopup::ShowResult() {
   _fillStartUserScore = duel.GetLastSeenUserScore();
   _fillStartBotScore = duel.GetLastSeenBotScore();
   SetScores(_fillStartUserScore, _fillStartBotScore);
+  _view.playerProgressBar->SetActive(true);
+  _view.opponentProgressBar->SetActive(true);
+  SetBars(Ratio(_fillStartUserScore, _fillStartBotScore));
 
   const bool won = _properties.userWon;
   if (won) {
@@ -198,38 +209,10 @@ void VersusMainPopup::ShowResult() {
     Delay(Phase(), filled ? VICTORY_SOUND_DELAY - PROGRESS_FILL_DURATION : VICTORY_SOUND_DELAY,
           [] { PlaySound(SoundType::PVP_VICTORY); });
   }
-
-  _view.opponentFoundText->GetNode().SetActive(false);
-  Text& headline = *_view.headlineText;
-  headline.GetNode().SetActive(true);
-  headline.SetKey(won ? "wordDuelYouWinText" : "wordDuelYouLoseText");
-  headline.SetAlpha(0);
-  for (Image* pen : {_view.redPenImage.Get(), _view.bluePenImage.Get()}) {
-    pen->GetNode().SetActive(true);
-    pen->SetAlpha(1);
-  }
-  _view.centerGiftBox->SetActive(won);
-  _view.centerGiftBox->SetScale(0);
-  _view.infoTextSmall->GetNode().SetActive(false);
-  _view.infoTextBig->GetNode().SetActive(false);
-  _view.giftBoxItem->SetBalloonEnabled(false);
-
-  CanvasGroup& bars = *_view.progressBarsCanvasGroup;
-  bars.GetNode().SetActive(true);
-  bars.SetAlpha(1);
-  _view.playerProgressBar->SetActive(true);
-  _view.opponentProgressBar->SetActive(true);
-  SetBars(Ratio(_fillStartUserScore, _fillStartBotScore));
-  for (Image* effect : {_view.playerBarShine.Get(), _view.opponentBarShine.Get(), _view.playerClashGlow.Get(),
-                        _view.opponentClashGlow.Get()}) {
-    VersusBarShineHelper::Hide(*effect);
-  }
+  _view.headlineText->SetKey(won ? "wordDuelYouWinText" : "wordDuelYouLoseText");
   _view.timerText->SetKey("buttonFinishedText");
-  _view.timerCanvasGroup->SetAlpha(1);
-  Text& bottomInfo = *_view.bottomInfoText;
-  bottomInfo.GetNode().SetActive(true);
-  bottomInfo.SetKey(won ? "wordDuelYouWinSubText" : "wordDuelYouLoseSubText");
-  bottomInfo.SetAlpha(1);
+  _view.bottomInfoText->SetKey(won ? "wordDuelYouWinSubText" : "wordDuelYouLoseSubText");
+  _view.giftBoxItem->SetBalloonEnabled(false);
 
   DevadButton& claim = *_view.claimButton;
   claim.SetInteractable(false);
@@ -238,10 +221,6 @@ void VersusMainPopup::ShowResult() {
   claim.AddListener(*this, won ? &VersusMainPopup::OnClaimClicked : &VersusMainPopup::OnContinueClicked);
   _view.resultButtonCanvasGroup->SetAlpha(0);
   claim.GetNode().SetScale(0);
-  _view.userSideRect->SetScale(1);
-  _view.opponentSideRect->SetScale(1);
-  _view.userSideOverlay->SetAlpha(0);
-  _view.opponentSideOverlay->SetAlpha(0);
 
   // Settled before any tap, so that closing the popup or the game now loses nothing and cannot pay twice.
   Invoke(won ? _properties.OnClaim : _properties.OnContinue);
@@ -254,7 +233,7 @@ void VersusMainPopup::ShowPlayer() {
 }
 
 // The name is centred under the picture. One that is wider keeps its outer edge where a centred one would end and
-// grows towards the "VS", so that a long name from an account still shows whole; only beyond that room does it shrink.
+// grows towards the "VS"; beyond that room it ends in an ellipsis, at the size of the opponent's name.
 void VersusMainPopup::FitUserName() {
   Text& name = *_view.userNameText;
   const float wish = name.Measure(X_AXIS).preferred;
@@ -310,7 +289,7 @@ void VersusMainPopup::OnJoinClicked() {
       .playerProgressBar = _view.playerProgressBar,
       .opponentProgressBar = _view.opponentProgressBar,
       .progressMinWidth = PLAYER_PROGRESS_MIN_WIDTH,
-      .progressClashWidth = 447.5f,
+      .progressClashWidth = PROGRESS_CLASH_WIDTH,
       .playerBarShine = _view.playerBarShine,
       .opponentBarShine = _view.opponentBarShine,
       .playerClashGlow = _view.playerClashGlow,

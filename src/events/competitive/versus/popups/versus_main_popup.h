@@ -91,6 +91,8 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
   static constexpr float MAIN_BG_MAX_HEIGHT = 875;
   static constexpr float PLAYER_PROGRESS_MIN_WIDTH = 105;
   static constexpr float PLAYER_PROGRESS_MAX_WIDTH = 895;
+  // Where the join show's bars meet: each takes half of the track.
+  static constexpr float PROGRESS_CLASH_WIDTH = PLAYER_PROGRESS_MAX_WIDTH / 2;
   static constexpr float INVITE_TRANSITION_FADE_DURATION = 0.25f;
   static constexpr float LOSER_OVERLAY_ALPHA = 0.5f;
   static constexpr std::string_view DURATION_HIGHLIGHT_HEX = "F2AA1D";
@@ -117,6 +119,7 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
   void Close() override;
   void AnimateClosing(Action onComplete) override;
 
+  void ResetArena(VersusMainPopupMode mode);
   void ShowInvite(bool isDuelAgain);
   void ShowResult();
   void ShowPlayer();
