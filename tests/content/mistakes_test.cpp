@@ -148,6 +148,7 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
 // A mistake in the levels stops the build, and still the checks of the templates and the texts have their say, so
 // that mending takes one round.
 TEST_F(ContentMistakes, OfLevelsTemplatesAndTextsAreNamedInOneRun) {
+  ASSERT_EQ(Joined(BuildContent(_folders)), "");
   const auto [built, completed] = ProblemsWith({
       {"levels/en/levels.txt", 3, "2 | 2592 2020 | | Colors | GREEN RED QQQQ"},
       {"templates/Popups/ShopPanel/ShopPanel.yaml", 9, "    margn: [0, 256, 0, 0]"},

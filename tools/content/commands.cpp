@@ -68,7 +68,12 @@ std::vector<std::string> BuildContent(const ProjectFolders& folders) {
   // A mistake keeps the build from being published, not the checks from running: where a step stopped short, they read
   // the last good build's resources, which the staged folder shares. So one run names the mistakes of the levels, the
   // templates and the texts alike, and one that both meet is named once.
-  std::ranges::move(CheckContent(stagedFolders), std::inserter(problems, problems.end()));
+  try {
+    std::ranges::move(CheckContent(stagedFolders), std::inserter(problems, problems.end()));
+  } catch (const std::exception&) {
+    // A first build that failed leaves the checks nothing to read; its own mistakes are what there is to mend.
+    if (problems.empty()) throw;
+  }
   if (problems.empty()) staged.Publish();
   return {problems.begin(), problems.end()};
 }
