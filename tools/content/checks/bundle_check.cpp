@@ -95,15 +95,18 @@ void CheckDailyFlowers(Project& project) {
 // many flowers as there are. A section added without a stage would leave the track paying short of the whole
 // collection, or beyond it.
 void CheckCollectionTrack(Project& project) {
-  const YAML::Node all = project.Source("sections/sections.yaml").ReadYaml();
-  const auto flowers = static_cast<int>(all["journey"].size() + all["daily"].size());
   const SourceFile track = project.Source("remote/collection_progress_parameter.txt");
+  if (!std::filesystem::exists(track.path)) return;
+  const YAML::Node all = project.Source("sections/sections.yaml").ReadYaml();
+  const auto count = [&](const char* list) { return all[list] ? static_cast<int>(all[list].size()) : 0; };
+  const int journey = count("journey");
+  const int daily = count("daily");
   int taken = 0;
   for (const Milestone& stage : ParseMilestones(Trim(track.Read()))) taken += stage.threshold;
-  if (taken != flowers) {
+  if (taken != journey + daily) {
     project.Report({track.path}, fmt::format("the collection's stages take {} flowers, and sections/sections.yaml has "
                                              "{}: {} of the journey and {} daily ones",
-                                             taken, flowers, all["journey"].size(), all["daily"].size()));
+                                             taken, journey + daily, journey, daily));
   }
 }
 
