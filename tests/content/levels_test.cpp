@@ -10,11 +10,13 @@
 #include "content/levels/level_faults.h"
 #include "content/levels/level_rules.h"
 #include "core/localization/devad_language.h"
+#include "core/prefs/player_prefs_manager.h"
 #include "engine/base/files.h"
 #include "engine/resources/resources.h"
 #include "support/core_fixture.h"
 #include "wordsearch/dictionary/dictionary_service.h"
 #include "wordsearch/levels/level_data_parser.h"
+#include "wordsearch/levels/section_progress.h"
 
 namespace loramel {
 namespace {
@@ -83,7 +85,7 @@ TEST(LevelFaults, NameWhatALaterLevelBringsBack) {
   EXPECT_THAT(faults.OfLine(line(151, "Home", {{"CAT"}, {"RUG"}})),
               ElementsAre("Level 100 had CAT already, and from level 151 on every level's words are new."));
   // A pair asked the other way round is the same pair.
-  EXPECT_THAT(faults.OfLine(line(171, "Opposite Ideas", {{"DRY", {}, "WET"}, {"UP", {}, "DOWN"}})),
+  EXPECT_THAT(faults.OfLine(line(171, "Opposite Ideas", {{"DRY", {}, "WET"}, {"TOP", {}, "BOTTOM"}})),
               ElementsAre(ContainsRegex("Level 45 had DRY"), ContainsRegex("Level 45 had WET")));
 }
 
@@ -179,6 +181,40 @@ TEST_F(ShippedDictionaries, TakeTheEverydayWordsAndNoRudeWordsOrPieces) {
   for (const auto& [language, word, taken] : words) {
     const auto graph = DawgDictionary::LoadFromResources(DictionaryService::ResourceName(language));
     EXPECT_EQ(graph.Contains(word), taken) << language << " " << word;
+  }
+}
+
+struct LegendarySections final : SectionProgress {
+  ProgressMode GetProgressMode() const override { return ProgressMode::LEGENDARY; }
+  int GetLastLevel() const override { return LEVEL_COUNT; }
+};
+
+// As a player meets them from the journey's last levels on, into legendary mode and twice round its loop.
+TEST_F(ShippedLevels, RestTheirThemesInLegendaryPlay) {
+  const int loopLength = LEVEL_COUNT - LevelDataParser::NON_LOOP_LEVEL_COUNT;
+  for (const LanguageInfo& language : LANGUAGES) {
+    SCOPED_TRACE(language.code);
+    std::vector<std::pair<std::string, std::string>> played;
+    const auto play = [&](std::string where) {
+      played.emplace_back(LevelDataParser::GetCurrentLevelData(language.code).levelTheme, std::move(where));
+    };
+    PlayerPrefsManager::SetBool(PlayerPrefKeys::LEGENDARY_SECTION_ACTIVE, false);
+    for (int level = LEVEL_COUNT - LOOP_THEME_REST; level <= LEVEL_COUNT; ++level) {
+      PlayerPrefsManager::SetInt(PlayerPrefKeys::PLAYER_LEVEL, level);
+      play(fmt::format("level {}", level));
+    }
+    const LegendarySections sections;
+    PlayerPrefsManager::SetInt(PlayerPrefKeys::PLAYER_LEVEL, LEVEL_COUNT + 1);
+    PlayerPrefsManager::SetBool(PlayerPrefKeys::LEGENDARY_SECTION_ACTIVE, true);
+    for (int level = 1; level <= 2 * loopLength; ++level) {
+      PlayerPrefsManager::SetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL, level);
+      play(fmt::format("legendary level {}", level));
+    }
+    for (size_t at = 0; at < played.size(); ++at) {
+      for (size_t later = at + 1; later < std::min(played.size(), at + LOOP_THEME_REST + 1); ++later) {
+        EXPECT_NE(played[at].first, played[later].first) << played[at].second << " and " << played[later].second;
+      }
+    }
   }
 }
 
