@@ -51,6 +51,53 @@ TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
   EXPECT_FALSE(composer.ComposeNext());
 }
 
+// Levels 45 and 108 stand two apart in the loop past the last level.
+TEST(LevelComposer, RestsAThemeInTheLoopAndTakesNewWordsLate) {
+  const SeedPicker picker({});
+  const std::vector<SourceWord> pairs = {{"HOT", {}, "COLD"}, {"WET", {}, "DRY"},   {"BIG", {}, "SMALL"},
+                                         {"UP", {}, "DOWN"},  {"FAST", {}, "SLOW"}, {"OLD", {}, "YOUNG"},
+                                         {"SOFT", {}, "HARD"}};
+  const std::vector<SourceWord> pets = {{"CAT"},    {"DOG"},  {"PUPPY"},  {"KITTEN"}, {"PARROT"},
+                                        {"RABBIT"}, {"PONY"}, {"FERRET"}, {"GERBIL"}, {"LEASH"}};
+  LevelComposer composer(
+      {{.title = "Opposites", .words = pairs}, {.title = "Antonyms", .words = pairs}, {.title = "Pets", .words = pets}},
+      picker, false);
+  for (int number = 1; number < 108; ++number) {
+    const bool isPair = number == 45 || number == 66 || number == 87;
+    const std::string theme = number == 45 ? "Opposites" : isPair ? "Antonyms" : fmt::format("Theme {}", number);
+    composer.Follow({.number = number, .theme = theme, .words = {isPair ? pairs[0] : SourceWord{"CAT"}}});
+  }
+  // Antonyms has been played more, but Opposites would come two levels after level 45.
+  EXPECT_EQ(composer.ComposeNext().value().theme, "Antonyms");
+
+  for (int number = 108; number <= 150; ++number)
+    composer.Follow({.number = number, .theme = fmt::format("Theme {}", number), .words = {{"DOG"}}});
+  const LevelSource late = composer.ComposeNext().value();
+  EXPECT_EQ(late.theme, "Pets");
+  EXPECT_THAT(late.Texts(), testing::AllOf(testing::SizeIs(8), testing::Not(testing::Contains("CAT")),
+                                           testing::Not(testing::Contains("DOG"))));
+}
+
+// Each later line that brings something back is named, in the same run.
+TEST(LevelFaults, NameWhatALaterLevelBringsBack) {
+  LevelFaults faults(nullptr, {});
+  const auto line = [](int number, std::string theme, std::vector<SourceWord> words) {
+    return LevelSource{.number = number, .seed = 1, .theme = std::move(theme), .words = std::move(words)};
+  };
+  EXPECT_THAT(faults.OfLine(line(45, "Opposites", {{"HOT", {}, "COLD"}, {"WET", {}, "DRY"}})), testing::IsEmpty());
+  EXPECT_THAT(faults.OfLine(line(100, "Pets", {{"CAT"}, {"DOG"}})), testing::IsEmpty());
+  // Before the later levels a word may come again.
+  EXPECT_THAT(faults.OfLine(line(101, "Farm", {{"DOG"}, {"COW"}})), testing::IsEmpty());
+  EXPECT_THAT(faults.OfLine(line(108, "Opposites", {{"BIG", {}, "SMALL"}})),
+              ElementsAre("Level 45 has the same theme, and past the last level the two are played 2 apart, where a "
+                          "theme rests for 10 levels."));
+  EXPECT_THAT(faults.OfLine(line(151, "Home", {{"CAT"}, {"RUG"}})),
+              ElementsAre("Level 100 had CAT already, and from level 151 on every level's words are new."));
+  // A pair asked the other way round is the same pair.
+  EXPECT_THAT(faults.OfLine(line(171, "Opposite Ideas", {{"DRY", {}, "WET"}, {"UP", {}, "DOWN"}})),
+              ElementsAre(ContainsRegex("Level 45 had DRY"), ContainsRegex("Level 45 had WET")));
+}
+
 TEST(LevelCheck, NamesFileAndLine) {
   const TemporaryFolder root;
   const auto put = [&](const char* file, const char* text) {
