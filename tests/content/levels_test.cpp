@@ -13,7 +13,7 @@
 #include "engine/base/files.h"
 #include "engine/resources/resources.h"
 #include "support/core_fixture.h"
-#include "wordsearch/generator/prebuilt_board.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 #include "wordsearch/levels/level_data_parser.h"
 
 namespace loramel {
@@ -27,17 +27,6 @@ TEST(BoardCommand, PrintsEachSeedWithItsRowsOrNoBoard) {
   PrintBoards({.words = {"TULIP", "ROSE", "DAISY"}, .input = {1}}, out);
   PrintBoards({.words = {"PART", "ART"}, .input = {7}, .count = 2}, out);
   EXPECT_EQ(out.str(), "seed 1\nDTE\nAUR\nILO\nSIS\nYPE\nseed 7\nno board\nseed 8\nno board\n");
-}
-
-TEST(LevelRules, AWordInsideALevelWordIsNoStray) {
-  const std::vector<std::string> unwanted = {"RAT"};
-  PrebuiltBoard board(1, 3, 6, 0);
-  board.PlaceWordAtPosition("PIRATE", 0, 0, Direction::E);
-  board.PlaceWordAtPosition("GUITAR", 2, 0, Direction::E);
-  EXPECT_EQ(FindStrayWord(board.CreateLevelModel(), unwanted), std::nullopt);
-  board.PlaceWordAtPosition("A", 1, 4, Direction::E);
-  board.PlaceWordAtPosition("R", 0, 5, Direction::E);
-  EXPECT_EQ(FindStrayWord(board.CreateLevelModel(), unwanted), "RAT");
 }
 
 TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
@@ -104,7 +93,8 @@ TEST(LevelCheck, NamesFileAndLine) {
     WriteFileAtomically(root.Path() / "content/levels/es" / file, text);
   };
   put("themes.txt", "Contrarios | alto/bajo frío");
-  put("rude.txt", "# none");
+  // The shipped graph takes MESA, which a rude list here names.
+  put("rude.txt", "# A table is rude here.\nmesa");
   put("levels.txt",
       "# Comments count as lines.\n"
       "1 | 1 |    | Frutas | MELÓN PERA UVA\n"
@@ -122,10 +112,11 @@ TEST(LevelCheck, NamesFileAndLine) {
   project.RunJobs();
   const std::string problems = fmt::format("{}", fmt::join(project.ProblemList(), "\n"));
   for (const char* expected :
-       {"themes.txt:1: Either every word", "levels.txt:3: A key-word level", "levels.txt:3: Level 1 has the same words",
-        "levels.txt:3: Level 1 has the same theme", "levels.txt:4: QQQQ is not in",
-        "levels.txt:5: MAREA holds RAM backwards", "daily.txt:1: .* should hide 3 to 5 words, not 1",
-        "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters", "daily.txt:3: A seed is still to be picked",
+       {"rude.txt.*The word graph takes MESA", "themes.txt:1: Either every word", "levels.txt:3: A key-word level",
+        "levels.txt:3: Level 1 has the same words", "levels.txt:3: Level 1 has the same theme",
+        "levels.txt:4: QQQQ is not in", "levels.txt:5: MAREA holds RAM backwards",
+        "daily.txt:1: .* should hide 3 to 5 words, not 1", "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters",
+        "daily.txt:3: A seed is still to be picked",
         "levels.txt:2: Seed 1 makes a board of 5 rows and 3 columns, with no diagonal words and no reversed words, its "
         "first word reading another way and no crossings, and level 1 wants 5 rows and 5 columns, with no diagonal "
         "words and no reversed words, its first word reading left to right and no words crossing\\."}) {
@@ -170,6 +161,25 @@ TEST_F(ShippedLevels, ReachTheGameAsTheyWerePlanned) {
     }
   }
   EXPECT_THAT(recovered, testing::IsEmpty());
+}
+
+using ShippedDictionaries = CoreFixture;
+
+// The graphs leave out rude words, even those inside ordinary ones, and the pieces that hyphens leave, and hold the
+// everyday words that the lists lacked.
+TEST_F(ShippedDictionaries, TakeTheEverydayWordsAndNoRudeWordsOrPieces) {
+  const std::tuple<const char*, const char*, bool> words[] = {
+      {"en", "RAPE", false},   {"en", "GRAPE", true},        {"en", "FUCKER", false},  {"en", "CLASS", true},
+      {"en", "WIFI", true},    {"tr", "SİK", false},         {"tr", "BİSİKLET", true}, {"es", "CULO", false},
+      {"es", "CÍRCULO", true}, {"es", "RAE", false},         {"ru", "СУКА", false},    {"ru", "ЗАКУСКА", true},
+      {"ru", "ХЛЕБАТЬ", true}, {"ru", "СМАРТФОН", true},     {"pt", "ABRAÇÁ", false},  {"pt", "ESTÁ", true},
+      {"pt", "LIMÕES", true},  {"pt", "PÁG", false},         {"pt-BR", "PICA", false}, {"pt-BR", "PICANHA", true},
+      {"pt-BR", "MÃOS", true}, {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},  {"pt-BR", "TEMO", true},
+  };
+  for (const auto& [language, word, taken] : words) {
+    const auto graph = DawgDictionary::LoadFromResources(DictionaryService::ResourceName(language));
+    EXPECT_EQ(graph.Contains(word), taken) << language << " " << word;
+  }
 }
 
 }  // namespace

@@ -143,7 +143,7 @@ std::vector<std::string> LevelFaults::OfBoards(const LevelSource& level) const {
   std::vector<std::string> faults;
   try {
     const CreatedLevel board = GenerateCommitted(DEFAULT_STRATEGY, level.Texts(), level.seed);
-    if (const auto rude = FindStrayWord(board, _rudeWords))
+    if (const auto rude = _rudeWords.FindOnBoard(board))
       faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
     // A clue that lay on the board would solve its own riddle.
     if (const auto clue = FindStrayWord(board, level.Opposites()))
@@ -158,7 +158,7 @@ std::vector<std::string> LevelFaults::OfBoards(const LevelSource& level) const {
     const LevelSource square = WithoutOpposites(level);
     const CreatedLevel board = GenerateCommitted(SQUARE_BOARD_STRATEGY, square.Texts(), *level.squareSeed);
     // Only the words' places are shipped. The game fills the board anew, from the level's index.
-    const auto rude = FindStrayWord(ToSquareLevel(square, board).CreateBoard(level.number - 1), _rudeWords);
+    const auto rude = _rudeWords.FindOnBoard(ToSquareLevel(square, board).CreateBoard(level.number - 1));
     if (rude) faults.push_back(fmt::format("The square board spells {}. Have another seed picked.", *rude));
     if (const auto fault = ShapeFault(SquareShapeOf(square), SquareName(level), *level.squareSeed, board))
       faults.push_back(*fault);
@@ -172,11 +172,12 @@ std::vector<std::string> LevelFaults::OfBoards(const SayingSource& saying) const
   const auto isMissing = [](const SayingSource::Part& part) { return part.seed == NO_SEED; };
   if (std::ranges::any_of(saying.parts, isMissing)) return {std::string(MISSING_SEED_FAULT)};
   std::vector<std::string> faults;
-  for (const SayingSource::Part& part : saying.parts) {
+  for (size_t i = 0; i < saying.parts.size(); ++i) {
+    const SayingSource::Part& part = saying.parts[i];
     try {
       const CreatedLevel board = GenerateCommitted(DAILY_STRATEGY, part.words, part.seed);
-      if (const auto rude = FindStrayWord(board, _rudeWords))
-        faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
+      if (const auto rude = _rudeWords.FindOnBoard(board))
+        faults.push_back(fmt::format("The board of part {} spells {}. Have another seed picked.", i + 1, *rude));
       if (const auto fault = ShapeFault(DAILY_SHAPE, DAILY_PART, part.seed, board)) faults.push_back(*fault);
     } catch (const Error& error) {
       faults.emplace_back(error.what());
