@@ -172,12 +172,13 @@ using ShippedDictionaries = CoreFixture;
 // everyday words that the lists lacked.
 TEST_F(ShippedDictionaries, TakeTheEverydayWordsAndNoRudeWordsOrPieces) {
   const std::tuple<const char*, const char*, bool> words[] = {
-      {"en", "RAPE", false},   {"en", "GRAPE", true},        {"en", "FUCKER", false},  {"en", "CLASS", true},
-      {"en", "WIFI", true},    {"tr", "SİK", false},         {"tr", "BİSİKLET", true}, {"es", "CULO", false},
-      {"es", "CÍRCULO", true}, {"es", "RAE", false},         {"ru", "СУКА", false},    {"ru", "ЗАКУСКА", true},
-      {"ru", "ХЛЕБАТЬ", true}, {"ru", "СМАРТФОН", true},     {"pt", "ABRAÇÁ", false},  {"pt", "ESTÁ", true},
-      {"pt", "LIMÕES", true},  {"pt", "PÁG", false},         {"pt-BR", "PICA", false}, {"pt-BR", "PICANHA", true},
-      {"pt-BR", "MÃOS", true}, {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},  {"pt-BR", "TEMO", true},
+      {"en", "RAPE", false},        {"en", "GRAPE", true},        {"en", "FUCKER", false},  {"en", "CLASS", true},
+      {"en", "WIFI", true},         {"tr", "SİK", false},         {"tr", "BİSİKLET", true}, {"es", "CULO", false},
+      {"es", "CÍRCULO", true},      {"es", "RAE", false},         {"ru", "СУКА", false},    {"ru", "ЗАКУСКА", true},
+      {"ru", "ХЛЕБАТЬ", true},      {"ru", "СМАРТФОН", true},     {"pt", "ABRAÇÁ", false},  {"pt", "ESTÁ", true},
+      {"pt", "LIMÕES", true},       {"pt", "PÁG", false},         {"pt-BR", "PICA", false}, {"pt-BR", "PICANHA", true},
+      {"pt-BR", "MÃOS", true},      {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},  {"pt-BR", "TEMO", true},
+      {"pt-BR", "ABRACEMO", false}, {"pt-BR", "BABÁ", true},      {"pt", "QUÊ", true},      {"pt-BR", "RAMO", true},
   };
   for (const auto& [language, word, taken] : words) {
     const auto graph = DawgDictionary::LoadFromResources(DictionaryService::ResourceName(language));

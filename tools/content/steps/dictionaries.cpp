@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <unordered_set>
 
@@ -47,12 +48,15 @@ class WordFilter {
 };
 
 // A list made from a spelling dictionary splits "abraçá-lo" at its hyphen, and so holds ABRAÇÁ, which is no word on
-// its own. Such a piece ends as `pieces` says, in place of the ending of a verb that the list also holds.
+// its own. Such a piece ends as `verb pieces` says, in place of the ending of a verb that the list also holds.
 class VerbPieces {
  public:
-  VerbPieces(const YAML::Node& rules, std::unordered_set<std::string> entries)
-      : _endings(rules["verb pieces"].as<std::map<std::string, std::string>>(std::map<std::string, std::string>())),
-        _entries(std::move(entries)) {
+  VerbPieces(const YAML::Node& rules, std::unordered_set<std::string> entries) : _entries(std::move(entries)) {
+    for (const auto& ending : rules["verb pieces"]) {
+      const auto piece = ending.first.as<std::string>();
+      if (!ending.second.IsSequence()) _endings.emplace(piece, ending.second.as<std::string>());
+      for (const YAML::Node& verb : ending.second) _endings.emplace(piece, verb.as<std::string>());
+    }
     for (const std::string& word : SplitWords(rules["whole words"].as<std::string>(""))) _wholeWords.insert(word);
   }
 
@@ -65,7 +69,8 @@ class VerbPieces {
   }
 
  private:
-  std::map<std::string, std::string> _endings;
+  // The ending of a piece, and of each verb that it may come from.
+  std::multimap<std::string, std::string> _endings;
   std::unordered_set<std::string> _entries;
   std::set<std::string> _wholeWords;
 };
@@ -110,7 +115,7 @@ void BuildDictionaries(Build& build) {
   for (const SourceFile& source : build.Sources("dictionaries", ".yaml")) {
     const std::string rude = RudeSource(build, source).Read();
     build.Write(RudeWords::ResourceName(source.name), rude);
-    Recipe recipe("dictionary 3");
+    Recipe recipe("dictionary 4");
     recipe.Add(source.Read()).Add(rude).AddInstalledFile(source.ReadYaml()["list"].as<std::string>());
     build.Make(DictionaryService::ResourceName(source.name), {source.path}, recipe,
                [source, rude] { return MakeDictionary(source, rude); });
