@@ -34,7 +34,6 @@ class RudeWords {
 
   // Whole words and stems alike, each as its source spells it in capitals but without its `*`.
   const std::vector<std::string>& Entries() const { return _entries; }
-  bool IsEmpty() const { return _entries.empty(); }
 
  private:
   std::vector<std::string> _entries;
