@@ -45,16 +45,17 @@ TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
 // Levels 45 and 108 stand two apart in the loop past the last level.
 TEST(LevelComposer, RestsAThemeInTheLoopAndTakesNewWordsLate) {
   const SeedPicker picker({});
-  const std::vector<SourceWord> pairs = {{"HOT", {}, "COLD"}, {"WET", {}, "DRY"},   {"BIG", {}, "SMALL"},
-                                         {"UP", {}, "DOWN"},  {"FAST", {}, "SLOW"}, {"OLD", {}, "YOUNG"},
-                                         {"SOFT", {}, "HARD"}};
-  const std::vector<SourceWord> pets = {{"CAT"},    {"DOG"},  {"PUPPY"},  {"KITTEN"}, {"PARROT"},
-                                        {"RABBIT"}, {"PONY"}, {"FERRET"}, {"GERBIL"}, {"LEASH"}};
+  // Words long enough for the boards that these levels plan.
+  const std::vector<SourceWord> pairs = {{"HAPPY", {}, "SAD"},   {"STRONG", {}, "WEAK"},  {"BRIGHT", {}, "DARK"},
+                                         {"NARROW", {}, "WIDE"}, {"GENTLE", {}, "ROUGH"}, {"SHALLOW", {}, "DEEP"},
+                                         {"HEAVY", {}, "LIGHT"}};
+  const std::vector<SourceWord> pets = {{"CAT"},      {"DOG"},    {"HAMSTER"}, {"GOLDFISH"}, {"PARAKEET"},
+                                        {"TORTOISE"}, {"CANARY"}, {"KITTEN"},  {"RABBIT"},   {"GERBIL"}};
   LevelComposer composer(
       {{.title = "Opposites", .words = pairs}, {.title = "Antonyms", .words = pairs}, {.title = "Pets", .words = pets}},
       picker, false);
   for (int number = 1; number < 108; ++number) {
-    const bool isPair = number == 45 || number == 66 || number == 87;
+    const bool isPair = number == 24 || number == 45 || number == 87;
     const std::string theme = number == 45 ? "Opposites" : isPair ? "Antonyms" : fmt::format("Theme {}", number);
     composer.Follow({.number = number, .theme = theme, .words = {isPair ? pairs[0] : SourceWord{"CAT"}}});
   }
