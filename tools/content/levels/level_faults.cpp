@@ -169,7 +169,8 @@ std::vector<std::string> LevelFaults::OfBoards(const SayingSource& saying) const
   for (size_t i = 0; i < saying.parts.size(); ++i) {
     const SayingSource::Part& part = saying.parts[i];
     try {
-      for (const std::string& fault : OfDailyBoard(part.seed, GenerateCommitted(DAILY_STRATEGY, part.words, part.seed))) {
+      for (const std::string& fault :
+           OfDailyBoard(part.seed, GenerateCommitted(DAILY_STRATEGY, part.words, part.seed))) {
         faults.push_back(fmt::format("Part {}: {}", i + 1, fault));
       }
     } catch (const Error& error) {
