@@ -40,11 +40,14 @@ class LevelFaults {
 
  private:
   std::vector<std::string> OfWords(const std::vector<std::string>& words) const;
+  std::vector<std::string> OfRepeats(const LevelSource& level);
 
   const DawgDictionary* _dictionary;
   RudeWords _rudeWords;
   std::map<std::set<std::string>, int> _levelOfWords;
   std::map<std::string, int> _lastLevelOfTheme;
+  std::map<int, std::string> _themeOfLevel;
+  std::map<std::string, int> _firstLevelOfWord;
 };
 
 // Why the picker found no seed for the level's or the part's board that is still "?", among so many tries.
