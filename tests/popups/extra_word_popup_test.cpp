@@ -2,12 +2,16 @@
 
 #include "level/extra_words/extra_word_jar.h"
 #include "support/reward_fixture.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 namespace {
 
 class ExtraWordPopupTest : public RewardFixture {
  protected:
+  // Without a language's lists loaded, it refuses no word.
+  ExtraWordPopupTest() { RegisterService<DictionaryService>(); }
+
   void OpenWith(std::string_view words, bool forceRewarded = false) {
     SetRemote(RC::extra_words_parameters,
               fmt::format(R"({{"progress": "3,5", "rewards": "20,40", "forceRewarded": {:d}}})", forceRewarded));

@@ -11,6 +11,7 @@
 #include "payloads/economy.h"
 #include "platform/ads/mediation_manager.h"
 #include "widgets/coins/coin_claim_animation_service.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 namespace {
@@ -74,7 +75,10 @@ void ExtraWordPopup::ShowWords(const std::vector<std::string>& words) {
 
   _view.wordList->SetOffset(0);
   _view.wordList->Content().DestroyChildren();
+  // A jar filled before a word joined the rude lists still counts it, as the player found it, but never shows it.
+  const RudeWords& rude = Service<DictionaryService>().Rude();
   for (const std::string& word : words) {
+    if (rude.Refuses(ToUpper(word, DevadLocalization::GetLanguageCode()))) continue;
     const Handle<Text> label =
         View(Instantiate("Popups/ExtraWordPopup/ExtraWordItem", _view.wordList->Content())).Bind("label");
     label->SetText(ToUpper(word, DevadLocalization::GetLanguageCode()));
