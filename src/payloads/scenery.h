@@ -45,10 +45,17 @@ inline constexpr std::array SCENERY_COMPOSITIONS{
 // as the canvas is tall at the least. Only a window wider still sees the panorama's balloons rise.
 inline constexpr float SCENERY_WIDEST_WINDOW = 6 * 2347;
 
-// Where the home page's button columns stand, from the canvas's middle either way: from under the top bar nearly down
-// to the horizon, so the sky's floating pieces keep out of this band at every width that the game grows them to.
-inline constexpr float SCENERY_COLUMNS_INNER = 416;
-inline constexpr float SCENERY_COLUMNS_OUTER = 636;
+// Where the home page's button columns stand: from under the top bar nearly down to the horizon, each 220 wide and 134
+// in from the window's side, up to 3:4, beyond which the page keeps its width. The sky's floating pieces keep clear of
+// them at every width that the game grows a picture to.
+inline constexpr float SCENERY_COLUMN_WIDTH = 220;
+inline constexpr float SCENERY_COLUMN_INSET = 134;
+inline constexpr float SCENERY_WIDEST_PAGE = 1760;
+
+// How far from the middle a column's middle stands in a window this many canvas units wide.
+constexpr float SceneryColumnMiddle(float windowWidth) {
+  return (windowWidth < SCENERY_WIDEST_PAGE ? windowWidth : SCENERY_WIDEST_PAGE) * 0.5f - SCENERY_COLUMN_INSET;
+}
 
 // A scenery in each composition, in that order. Any but the portrait picture may be missing, as in a small bundle.
 using SceneryPictures = std::array<std::shared_ptr<const Sprite>, SCENERY_COMPOSITIONS.size()>;

@@ -165,8 +165,9 @@ TEST(WideningTest, AFloatingPieceKeepsOutOfTheButtonColumnsAsThePictureGrows) {
             << composition.file << " " << x;
         for (float step = 0; step <= STEPS; ++step) {
           const float grown = 1 + (growth - 1) * step / STEPS;
-          const bool inside = (std::abs(from) + reach) * grown <= SCENERY_COLUMNS_INNER + 0.01f;
-          const bool beyond = (std::abs(from) - reach) * grown >= SCENERY_COLUMNS_OUTER - 0.01f;
+          const float column = SceneryColumnMiddle(composition.width * grown);
+          const bool inside = (std::abs(from) + reach) * grown <= column - SCENERY_COLUMN_WIDTH / 2 + 0.01f;
+          const bool beyond = (std::abs(from) - reach) * grown >= column + SCENERY_COLUMN_WIDTH / 2 - 0.01f;
           EXPECT_TRUE(inside || beyond) << composition.file << " grown " << grown << " from " << x << " reaching "
                                         << reach << " stands at " << from;
         }

@@ -15,6 +15,10 @@ constexpr float GROUND_SHARE = 0.8f;
 constexpr float GROUND_TOP = 1500;
 // A bough hung from the side that would have to shrink more than this to keep clear of the button columns is left out.
 constexpr float MIN_SIDE_SHRINK = 0.5f;
+constexpr float SHRINK_STEP = 0.05f;
+// How finely the widths that a picture is grown through, and the places that a floating piece may take, are tried.
+constexpr int GROWTH_STEPS = 32;
+constexpr float PLACE_STEP = 4;
 
 // A composition is shown from the width that it fits, and grown to the window's width until the next one fits; the
 // widest up to the widest window that its sky is composed for.
@@ -136,14 +140,28 @@ float Widening::FloatingReach(const YAML::Node& item, const YAML::Node& shape) {
 
 bool Widening::HangFromSide(Affine& copy, float reach) const {
   copy.origin.x = Landmark(copy.origin.x);
-  // Hung from the side of a picture that the game grows, it reaches no farther in than the button columns' outer
-  // edge, and a picture too narrow to leave it half its size does without it.
-  const float room = _width * 0.5f - SCENERY_COLUMNS_OUTER;
-  if (_growth <= 1 || reach <= room) return true;
-  const float shrink = room / reach;
-  if (shrink < MIN_SIDE_SHRINK) return false;
-  copy.xAxis *= shrink;
-  copy.yAxis *= shrink;
+  if (_growth <= 1 || ClearOfColumns(_width * 0.5f - reach * 0.5f, reach * 0.5f)) return true;
+  // Hung from the side, it reaches in from the picture's edge; it shrinks until it keeps clear of the button columns,
+  // and a picture too narrow to leave it half its size does without it.
+  for (float shrink = 1; shrink >= MIN_SIDE_SHRINK; shrink -= SHRINK_STEP) {
+    const float half = reach * shrink * 0.5f;
+    if (ClearOfColumns(_width * 0.5f - half, half)) {
+      copy.xAxis *= shrink;
+      copy.yAxis *= shrink;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Widening::ClearOfColumns(float side, float reach) const {
+  for (int step = 0; step <= GROWTH_STEPS; ++step) {
+    const float grown = 1 + (_growth - 1) * static_cast<float>(step) / GROWTH_STEPS;
+    const float middle = SceneryColumnMiddle(_width * grown);
+    const bool inside = (side + reach) * grown <= middle - SCENERY_COLUMN_WIDTH * 0.5f;
+    const bool beyond = (side - reach) * grown >= middle + SCENERY_COLUMN_WIDTH * 0.5f;
+    if (!inside && !beyond) return false;
+  }
   return true;
 }
 
@@ -151,14 +169,14 @@ float Widening::FloatingAcross(float x, float reach) const {
   const float middle = _width * 0.5f;
   const float from = Landmark(x) - middle;
   // A picture shown as drawn keeps its pieces as drawn.
-  if (_growth <= 1) return middle + from;
-  // Grown from 1 to `_growth` times, the piece covers from its inner edge at the least to its outer edge at the most.
-  const float side = std::abs(from);
-  if ((side + reach) * _growth <= SCENERY_COLUMNS_INNER || side - reach >= SCENERY_COLUMNS_OUTER) return middle + from;
-  const float inner = std::max(0.0f, SCENERY_COLUMNS_INNER / _growth - reach);
-  const float outer = SCENERY_COLUMNS_OUTER + reach;
-  const bool outerFits = outer + reach <= middle;
-  const float chosen = outerFits && outer - side < side - inner ? outer : inner;
+  if (_growth <= 1 || ClearOfColumns(std::abs(from), reach)) return middle + from;
+  // Otherwise the nearest place, nearer the middle or farther out, where it stays clear and within the picture.
+  float chosen = 0;
+  for (float side = 0; side + reach <= middle; side += PLACE_STEP) {
+    if (ClearOfColumns(side, reach) && std::abs(side - std::abs(from)) < std::abs(chosen - std::abs(from))) {
+      chosen = side;
+    }
+  }
   return middle + std::copysign(chosen, from);
 }
 

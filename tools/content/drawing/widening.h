@@ -16,7 +16,7 @@ namespace loramel {
 // window sees them whole and in proportion rather than a portrait picture cropped to cover it. Scattered flowers and
 // rows that run from edge to edge carry on across the width. The game's compositions are SCENERY_COMPOSITIONS.
 // In the recipe of every wide picture, so that a change to how scenery widens draws them again.
-constexpr std::string_view WIDENING_RECIPE = "widening 10";
+constexpr std::string_view WIDENING_RECIPE = "widening 11";
 
 class Widening {
  public:
@@ -60,6 +60,9 @@ class Widening {
   // Keeps a copy hung from the picture's side there, shrunk to keep clear of the button columns; false where the
   // picture has too little room for it.
   bool HangFromSide(Affine& copy, float reach) const;
+  // Whether a piece whose middle stands `side` from the picture's middle, reaching `reach` either way, keeps clear of
+  // the home page's button columns at every width that the game grows this picture to.
+  bool ClearOfColumns(float side, float reach) const;
   std::vector<Affine> Tiled(const std::vector<Affine>& copies, float period) const;
 
   float _width;
