@@ -40,9 +40,9 @@ LoaderScript::LoaderScript(Node& node) : Component(node), _view(node) {
   PlayerPrefsManager::SetDefault(PlayerPrefKeys::LEGENDARY_MODE_LANGUAGE,
                                  DevadLocalization::GetLowerCaseLanguageCode());
 
-  _view.scenery->GetNode().Add<SceneryFit>().ShowArt({"brand/loading_background", "brand/loading_background_square",
-                                                      "brand/loading_background_landscape",
-                                                      "brand/loading_background_wide"});
+  _view.scenery->GetNode().Add<SceneryFit>().ShowArt(
+      {"brand/loading_background", "brand/loading_background_tall", "brand/loading_background_square",
+       "brand/loading_background_landscape", "brand/loading_background_wide", "brand/loading_background_panorama"});
   Subscribe<AssetBundleLoadedEvent>(*this, [this] { _waitingAssetBundle = false; });
   Subscribe<RemoteConfigInitializedEvent>(*this, [this] { _waitingRCInitialize = false; });
   Subscribe<RemoteConfigFetchCompleteEvent>(*this, [this] { _waitingRCFetchComplete = false; });

@@ -117,9 +117,10 @@ TEST(WideningTest, AWindowAsWideAsACompositionsSpreadSeesEveryLandmarkWhole) {
   }
 }
 
-// The game grows the square and landscape pictures about the lawn, at 1761, until the next one fits. A cloud that
-// floats stands that much lower in them, so that grown to the full it is where the portrait picture has it, under the
-// menu's top bar; the widest picture is not grown for width, and a piece that does not float keeps its height.
+// The game grows the wider pictures about the lawn, at 1761, until the next one fits, and the widest up to a window
+// six times as wide as tall. A cloud that floats stands that much lower in them, so that grown to the full it is where
+// the portrait picture has it, under the menu's top bar; the wide picture is not grown for width before the panorama
+// takes over, and a piece that does not float keeps its height.
 TEST_F(ArtSourcesTest, ACloudThatFloatsStandsLowerInAPictureThatTheGameGrows) {
   const Sketchbook book({Put("sky.yaml", R"(
 scenery:
@@ -129,7 +130,11 @@ piece: [{oval: 0 0 5, fill: 00F}])")});
   const struct {
     size_t composition;
     float floating;
-  } cases[] = {{1, 1761 - 1100 * 1980 / 2904.0f}, {2, 1761 - 1100 * 2904 / 3960.0f}, {3, 661}};
+  } cases[] = {{1, 1761 - 1100 * 1452 / 1980.0f},
+               {2, 1761 - 1100 * 1980 / 2904.0f},
+               {3, 1761 - 1100 * 2904 / 3960.0f},
+               {4, 661},
+               {5, 1761 - 1100 * 8910 / SCENERY_WIDEST_WINDOW}};
   for (const auto& c : cases) {
     const SceneryComposition& composition = SCENERY_COMPOSITIONS[c.composition];
     const Widening widening(composition);
@@ -137,6 +142,37 @@ piece: [{oval: 0 0 5, fill: 00F}])")});
     const float middle = composition.width * 0.5f;
     EXPECT_THAT(svg, HasSubstr(fmt::format("{:.1f} {:.1f})", middle, c.floating))) << composition.file;
     EXPECT_THAT(svg, HasSubstr(fmt::format("{:.1f} 1200.0)", middle))) << composition.file;
+  }
+}
+
+// A balloon or a cloud never stands behind the home page's button columns at any width that the game grows a picture
+// to, wherever the portrait picture has it and however large it is; nor does one that the portrait shows whole leave
+// the picture.
+TEST(WideningTest, AFloatingPieceKeepsOutOfTheButtonColumnsAsThePictureGrows) {
+  constexpr float STEPS = 50;
+  for (size_t c = 1; c < SCENERY_COMPOSITIONS.size(); ++c) {
+    const SceneryComposition& composition = SCENERY_COMPOSITIONS[c];
+    const float until =
+        c + 1 < SCENERY_COMPOSITIONS.size() ? SCENERY_COMPOSITIONS[c + 1].FitsFrom() : SCENERY_WIDEST_WINDOW;
+    const float growth = std::max(1.0f, until / composition.width);
+    if (growth == 1) continue;
+    const Widening widening(composition);
+    for (const float x : {40.0f, 160.0f, 330.0f, 500.0f, 620.0f, 700.0f, 980.0f, 1190.0f, 1280.0f}) {
+      for (const float reach : {30.0f, 100.0f, 190.0f}) {
+        const float from = widening.FloatingAcross(x, reach) - composition.width * 0.5f;
+        const bool whole = x >= reach && x + reach <= 1320;
+        EXPECT_TRUE(!whole || std::abs(from) + reach <= composition.width * 0.5f + 0.01f)
+            << composition.file << " " << x;
+        for (float step = 0; step <= STEPS; ++step) {
+          const float grown = 1 + (growth - 1) * step / STEPS;
+          const float column = SceneryColumnMiddle(composition.width * grown);
+          const bool inside = (std::abs(from) + reach) * grown <= column - SCENERY_COLUMN_WIDTH / 2 + 0.01f;
+          const bool beyond = (std::abs(from) - reach) * grown >= column + SCENERY_COLUMN_WIDTH / 2 - 0.01f;
+          EXPECT_TRUE(inside || beyond) << composition.file << " grown " << grown << " from " << x << " reaching "
+                                        << reach << " stands at " << from;
+        }
+      }
+    }
   }
 }
 

@@ -28,5 +28,22 @@ TEST_F(ShippedTemplatesTest, EverySceneryGrowsAboutTheLawn) {
   }
 }
 
+// The sky's floating pieces are drawn to keep clear of home's button columns where the scenery expects them, so the
+// columns stand there at every shape of window.
+TEST_F(ShippedTemplatesTest, HomesButtonColumnsStandWhereTheSkyLeavesThemRoom) {
+  Node& menu = Instantiate("Modules/MenuModule", Stage());
+  for (const Vec2Int window : {Vec2Int(594, 1056), {667, 1000}, {768, 1024}, {1225, 1000}, {1400, 400}}) {
+    engine.scene.SetViewport(window);
+    Step();
+    const float middle = SceneryColumnMiddle(engine.scene.WindowSize().x);
+    for (const char* name : {"leftButtonHolder", "rightButtonHolder"}) {
+      const Rect column = menu.Find(name)->WorldBounds();
+      EXPECT_NEAR(std::abs(column.Center().x), middle, 1) << name << " at " << window.x << " by " << window.y;
+      EXPECT_NEAR(column.Width(), SCENERY_COLUMN_WIDTH, 1) << name;
+    }
+  }
+  menu.Destroy();
+}
+
 }  // namespace
 }  // namespace loramel

@@ -57,18 +57,22 @@ void SceneryFit::FadeOutCurrent() {
 
 void SceneryFit::Fit(bool fades) {
   Node& scenery = GetNode();
-  const Vec2 window = Scene::Get().WindowSize();
-  if (SpritePtr shown = Picture(Chosen(window.x))) {
+  if (SpritePtr shown = Picture(Chosen(Scene::Get().WindowSize().x))) {
     if (fades && _image.GetSprite() && _image.GetSprite() != shown) FadeOutCurrent();
     // The pictures share their height and their lawn; only the width differs.
     const float height = scenery.Size().y;
     scenery.SetSize({height * shown->size.x / shown->size.y, height});
     _image.SetSprite(std::move(shown));
   }
+  Cover(scenery);
+  // The picture that gives way covers the window as the new one does while it fades, however far the window grows.
+  if (_fading) Cover(*_fading);
+}
 
-  // Each composition but the widest is as wide as its landmarks reach, so that covering the window's width keeps them
-  // all in sight.
-  const Vec2 half = window * 0.5f;
+// Each composition but the widest is as wide as its landmarks reach, so that covering the window's width keeps them
+// all in sight.
+void SceneryFit::Cover(Node& scenery) {
+  const Vec2 half = Scene::Get().WindowSize() * 0.5f;
   const Rect picture = scenery.LocalRect();
   const float ground = scenery.Position().y;
   scenery.SetScale(

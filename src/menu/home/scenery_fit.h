@@ -27,6 +27,8 @@ class SceneryFit final : public Component {
   size_t Chosen(float windowWidth) const;
   SpritePtr Picture(size_t composition) const;
   void FadeOutCurrent();
+  // Grows a picture about its lawn until it covers the window.
+  static void Cover(Node& scenery);
 
   Image& _image;
   SceneryPictures _pictures;

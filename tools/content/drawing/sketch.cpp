@@ -123,7 +123,10 @@ std::string Sketch::Item(const YAML::Node& item, Palette palette, const std::fil
   std::vector<Affine> copies = PlaceCopies(item);
   const bool isPlaced = std::ranges::any_of(PLACEMENT_KEYS, [&](const char* key) { return item[key].IsDefined(); });
   if (widening && isPlaced) {
-    copies = widening->Place(item, std::move(copies));
+    const float reach = !Widening::Floats(item)
+                            ? 0
+                            : Widening::FloatingReach(item, item["use"] ? _book.Get(item["use"].Scalar()).value : item);
+    copies = widening->Place(item, std::move(copies), reach);
     if (!widening->MirrorsPicture(item)) _widening = nullptr;
   }
   std::string svg = item["use"]  ? Shape(item["use"].Scalar(), palette)

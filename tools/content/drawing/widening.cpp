@@ -13,13 +13,21 @@ constexpr float CANVAS_WIDTH = 1320;
 constexpr float GROUND_SHARE = 0.8f;
 // The horizon lies near 1550: a piece wholly below this is part of the ground, not a landmark standing on it.
 constexpr float GROUND_TOP = 1500;
+// A bough hung from the side that would have to shrink more than this to keep clear of the button columns is left out.
+constexpr float MIN_SIDE_SHRINK = 0.5f;
+constexpr float SHRINK_STEP = 0.05f;
+// How finely the widths that a picture is grown through, and the places that a floating piece may take, are tried.
+constexpr int GROWTH_STEPS = 32;
+constexpr float PLACE_STEP = 4;
 
-// A composition is shown from the width that it fits, and grown to the window's width until the next one fits.
+// A composition is shown from the width that it fits, and grown to the window's width until the next one fits; the
+// widest up to the widest window that its sky is composed for.
 float LargestGrowth(const SceneryComposition& composition) {
   const auto shown = std::ranges::find(SCENERY_COMPOSITIONS, composition.file, &SceneryComposition::file);
   if (shown == SCENERY_COMPOSITIONS.begin() || shown == SCENERY_COMPOSITIONS.end()) return 1;
   const auto next = std::next(shown);
-  return next == SCENERY_COMPOSITIONS.end() ? 1 : next->FitsFrom() / shown->width;
+  const float until = next == SCENERY_COMPOSITIONS.end() ? SCENERY_WIDEST_WINDOW : next->FitsFrom();
+  return std::max(1.0f, until / shown->width);
 }
 
 std::string Matrix(float xScale, float xShift) {
@@ -117,6 +125,72 @@ float Widening::Landmark(float x) const { return _width * 0.5f + (x - CANVAS_WID
 
 float Widening::Floating(float y) const { return SCENERY_LAWN - (SCENERY_LAWN - y) / _growth; }
 
+bool Widening::Floats(const YAML::Node& item) {
+  const YAML::Node floats = item["floats"];
+  if (!floats.IsDefined()) return false;
+  bool yes = false;
+  return !YAML::convert<bool>::decode(floats, yes) || yes;
+}
+
+float Widening::FloatingReach(const YAML::Node& item, const YAML::Node& shape) {
+  float reach = 0;
+  if (YAML::convert<float>::decode(item["floats"], reach)) return reach;
+  return Reach(shape);
+}
+
+bool Widening::HangFromSide(Affine& copy, float reach) const {
+  copy.origin.x = Landmark(copy.origin.x);
+  if (_growth <= 1 || ClearOfColumns(_width * 0.5f - reach * 0.5f, reach * 0.5f)) return true;
+  // Hung from the side, it reaches in from the picture's edge; it shrinks until it keeps clear of the button columns,
+  // and a picture too narrow to leave it half its size does without it.
+  for (float shrink = 1; shrink >= MIN_SIDE_SHRINK; shrink -= SHRINK_STEP) {
+    const float half = reach * shrink * 0.5f;
+    if (ClearOfColumns(_width * 0.5f - half, half)) {
+      copy.xAxis *= shrink;
+      copy.yAxis *= shrink;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool Widening::ClearOfColumns(float side, float reach) const {
+  for (int step = 0; step <= GROWTH_STEPS; ++step) {
+    const float grown = 1 + (_growth - 1) * static_cast<float>(step) / GROWTH_STEPS;
+    const float middle = SceneryColumnMiddle(_width * grown);
+    const bool inside = (side + reach) * grown <= middle - SCENERY_COLUMN_WIDTH * 0.5f;
+    const bool beyond = (side - reach) * grown >= middle + SCENERY_COLUMN_WIDTH * 0.5f;
+    if (!inside && !beyond) return false;
+  }
+  return true;
+}
+
+float Widening::FloatingAcross(float x, float reach) const {
+  const float middle = _width * 0.5f;
+  const float from = Landmark(x) - middle;
+  // A picture shown as drawn keeps its pieces as drawn.
+  if (_growth <= 1 || ClearOfColumns(std::abs(from), reach)) return middle + from;
+  // Otherwise the nearest place, nearer the middle or farther out, where it stays clear and within the picture.
+  float chosen = 0;
+  for (float side = 0; side + reach <= middle; side += PLACE_STEP) {
+    if (ClearOfColumns(side, reach) && std::abs(side - std::abs(from)) < std::abs(chosen - std::abs(from))) {
+      chosen = side;
+    }
+  }
+  return middle + std::copysign(chosen, from);
+}
+
+float Widening::Reach(const YAML::Node& items) {
+  const auto of = [](const YAML::Node& item) {
+    const auto extent = FigureExtent(item);
+    return extent ? std::max(std::abs(extent->min.x), std::abs(extent->max.x)) : 0.0f;
+  };
+  if (items.IsMap()) return of(items);
+  float reach = 0;
+  for (const YAML::Node& item : items) reach = std::max(reach, of(item));
+  return reach;
+}
+
 std::vector<Affine> Widening::Tiled(const std::vector<Affine>& copies, float period) const {
   std::vector<Affine> tiled;
   for (float offset = 0; offset < _width; offset += period) {
@@ -138,7 +212,7 @@ bool Widening::MirrorsPicture(const YAML::Node& item) const {
   return n[0] == CANVAS_WIDTH && n[2] == -1 && n[3] == 0;
 }
 
-std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> copies) const {
+std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> copies, float reach) const {
   if (MirrorsPicture(item)) {
     for (Affine& copy : copies) copy.origin.x = _width;
     return copies;
@@ -159,12 +233,22 @@ std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> 
     if (n[3] - n[1] >= CANVAS_WIDTH * GROUND_SHARE) return Tiled(copies, n[3] - n[1]);
   }
   if (item["each"]) {
-    const bool floats = item["floats"].IsDefined() && item["floats"].as<bool>();
-    for (Affine& copy : copies) {
-      copy.origin.x = Landmark(copy.origin.x);
-      if (floats) copy.origin.y = Floating(copy.origin.y);
+    if (!Floats(item)) {
+      for (Affine& copy : copies) copy.origin.x = Landmark(copy.origin.x);
+      return copies;
     }
-    return copies;
+    std::vector<Affine> floating;
+    for (Affine copy : copies) {
+      const float size = glm::length(copy.xAxis);
+      if (copy.origin.x <= 0 || copy.origin.x >= CANVAS_WIDTH) {
+        if (!HangFromSide(copy, reach * size)) continue;
+      } else {
+        copy.origin.x = FloatingAcross(copy.origin.x, reach * size);
+      }
+      copy.origin.y = Floating(copy.origin.y);
+      floating.push_back(copy);
+    }
+    return floating;
   }
   // A row, a ring or a single piece moves as one.
   float left = std::numeric_limits<float>::max();
@@ -201,7 +285,11 @@ std::string Widening::Fit(const Rect& extent) const {
 
 std::string Widening::Figure(const YAML::Node& item, const std::string& svg) const {
   const Rect extent = FigureExtent(item).value_or(Rect{Vec2(CANVAS_WIDTH * 0.5f), Vec2(CANVAS_WIDTH * 0.5f)});
-  return fmt::format("<g {}>{}</g>\n", Fit(extent), svg);
+  std::string figure = fmt::format("<g {}>{}</g>\n", Fit(extent), svg);
+  // A line across the sky, a garland, is lowered about the lawn as the pieces that float are.
+  if (!Floats(item) || _growth <= 1) return figure;
+  return fmt::format(R"svg(<g transform="matrix(1 0 0 {:.4f} 0 {:.1f})">{}</g>)svg", 1 / _growth,
+                     SCENERY_LAWN - SCENERY_LAWN / _growth, figure);
 }
 
 std::string Widening::ClipTransform(std::string_view path) const { return Fit(PathExtent(path)); }

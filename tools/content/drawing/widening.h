@@ -16,7 +16,7 @@ namespace loramel {
 // window sees them whole and in proportion rather than a portrait picture cropped to cover it. Scattered flowers and
 // rows that run from edge to edge carry on across the width. The game's compositions are SCENERY_COMPOSITIONS.
 // In the recipe of every wide picture, so that a change to how scenery widens draws them again.
-constexpr std::string_view WIDENING_RECIPE = "widening 7";
+constexpr std::string_view WIDENING_RECIPE = "widening 11";
 
 class Widening {
  public:
@@ -32,12 +32,24 @@ class Widening {
   // this composition about its lawn, so that grown to the full it stands where the portrait picture has it, below
   // the menu's top bar.
   float Floating(float y) const;
+  // Where a floating piece that reaches `reach` either way from `x` stands across this picture: as a landmark does,
+  // unless growing the picture would carry it behind the home page's button columns. Then it stands nearer the
+  // middle, or beyond them where the picture has room, whichever is nearer.
+  float FloatingAcross(float x, float reach) const;
+  // How far the figures of a shape reach from its own 0,0 to either side; a shape that it uses is not looked into.
+  static float Reach(const YAML::Node& items);
+  // Whether an item floats: `floats: true`, or `floats: 110`, which says how far it reaches to either side at its own
+  // size where its measure would take in a faint halo.
+  static bool Floats(const YAML::Node& item);
+  // How far a floating item reaches to either side, `shape` being what it draws.
+  static float FloatingReach(const YAML::Node& item, const YAML::Node& shape);
 
   // Whether the item draws a shape of the picture's own coordinates mirrored, as "at: 1320 0 -1" does; its shape
   // is widened too.
   bool MirrorsPicture(const YAML::Node& item) const;
   // The copies of an item that the picture's own coordinates place.
-  std::vector<Affine> Place(const YAML::Node& item, std::vector<Affine> copies) const;
+  // `reach` is how far the piece reaches to either side at its own size, as Reach gives it.
+  std::vector<Affine> Place(const YAML::Node& item, std::vector<Affine> copies, float reach = 0) const;
   // A figure in the picture's own coordinates, stretched when it spans the picture and moved as a landmark when not.
   std::string Figure(const YAML::Node& item, const std::string& svg) const;
   // The transform that a clip outline in the picture's own coordinates takes.
@@ -45,6 +57,12 @@ class Widening {
 
  private:
   std::string Fit(const Rect& extent) const;
+  // Keeps a copy hung from the picture's side there, shrunk to keep clear of the button columns; false where the
+  // picture has too little room for it.
+  bool HangFromSide(Affine& copy, float reach) const;
+  // Whether a piece whose middle stands `side` from the picture's middle, reaching `reach` either way, keeps clear of
+  // the home page's button columns at every width that the game grows this picture to.
+  bool ClearOfColumns(float side, float reach) const;
   std::vector<Affine> Tiled(const std::vector<Affine>& copies, float period) const;
 
   float _width;

@@ -19,6 +19,9 @@ constexpr float SMALL_SCALE = 0.5f;
 // The wider compositions are seen only where the canvas is short, so half the pixels serve them as well as full ones do
 // the portrait picture.
 constexpr float WIDE_SCALE = 0.5f;
+// The widest is seen only in windows past 5:2, which are short: even a desktop's 5120 by 1440 draws the canvas at 0.6
+// of a pixel to the unit, and fewer serve a soft sky.
+constexpr float PANORAMA_SCALE = 0.4f;
 constexpr float HEADER_PIXELS = 256;
 constexpr float PARTICLE_PIXELS = 128;
 
@@ -31,8 +34,9 @@ std::string Scenery(const Sketchbook& book, float scale) {
 
 std::string WideScenery(const Sketchbook& book, const SceneryComposition& composition) {
   const Widening widening(composition);
+  const float scale = &composition == &SCENERY_COMPOSITIONS.back() ? PANORAMA_SCALE : WIDE_SCALE;
   return PngToJpeg(
-      RasterizeSvg(Sketch(book, {widening.Width(), SCENERY_SIZE.y}).DrawWide("scenery", widening).ToSvg(), WIDE_SCALE));
+      RasterizeSvg(Sketch(book, {widening.Width(), SCENERY_SIZE.y}).DrawWide("scenery", widening).ToSvg(), scale));
 }
 
 std::string Plant(const Sketchbook& book, Growth growth, float scale = 1) {
