@@ -22,11 +22,22 @@ void WordFoundLetter::Initialize(const Letter& source, Node& destination) {
   text->SetFontSize(_fontSize);
 }
 
-Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay) {
-  return Sequence(*this)
-      .Wait(delay)
-      .Append(GetNode().MoveLocal(targetLocalPosition, duration))
-      .Join(GetNode().ScaleTo(_fontSize > 0 ? finalFontSize / _fontSize : 1, duration));
+Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay,
+                               Approach approach) {
+  Node& node = GetNode();
+  const Vec2 finalScale(_fontSize > 0 ? finalFontSize / _fontSize : 1);
+  const auto begin = [&node, targetLocalPosition, finalScale, approach]() -> Tween::Step {
+    return [&node, from = node.LocalPosition(), to = targetLocalPosition, startScale = node.Scale(), finalScale,
+            approach](float t) {
+      const float plain = Evaluate(Ease::OUT_QUAD, t);
+      const float leading = approach == Approach::STRAIGHT ? plain : Evaluate(Ease::OUT_CUBIC, t);
+      const bool horizontalFirst = approach == Approach::HORIZONTAL_FIRST;
+      node.SetLocalPosition({Lerp(from.x, to.x, horizontalFirst ? leading : plain),
+                             Lerp(from.y, to.y, horizontalFirst ? plain : leading)});
+      node.SetScale(Lerp(startScale, finalScale, leading));
+    };
+  };
+  return Sequence(*this).Wait(delay).Append(Tween::Make(node, duration, begin).With(Ease::LINEAR));
 }
 
 }  // namespace loramel
