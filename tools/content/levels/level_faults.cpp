@@ -17,7 +17,7 @@ constexpr size_t LONG_SAYING_WORD = 5;
 
 constexpr std::string_view DAILY_PART = "a daily part";
 
-std::string LevelName(const LevelSource& level) { return fmt::format("level {}", level.number); }
+std::string LevelName(int number) { return fmt::format("level {}", number); }
 std::string SquareName(const LevelSource& level) {
   return fmt::format("the vertical layout of level {}", level.number);
 }
@@ -115,13 +115,7 @@ std::vector<std::string> LevelFaults::OfBoards(const LevelSource& level) const {
   std::vector<std::string> faults;
   try {
     const CreatedLevel board = GenerateCommitted(DEFAULT_STRATEGY, level.Texts(), level.seed);
-    if (const auto rude = FindStrayWord(board, _rudeWords))
-      faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
-    // A clue that lay on the board would solve its own riddle.
-    if (const auto clue = FindStrayWord(board, level.Opposites()))
-      faults.push_back(fmt::format("The board spells the clue {}. Have another seed picked.", *clue));
-    if (const auto fault = ShapeFault(DifficultyOf(level.number).shape, LevelName(level), level.seed, board))
-      faults.push_back(*fault);
+    Append(faults, OfBoard(level.number, level.Opposites(), level.seed, board));
   } catch (const Error& error) {
     faults.emplace_back(error.what());
   }
@@ -146,14 +140,32 @@ std::vector<std::string> LevelFaults::OfBoards(const SayingSource& saying) const
   std::vector<std::string> faults;
   for (const SayingSource::Part& part : saying.parts) {
     try {
-      const CreatedLevel board = GenerateCommitted(DAILY_STRATEGY, part.words, part.seed);
-      if (const auto rude = FindStrayWord(board, _rudeWords))
-        faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
-      if (const auto fault = ShapeFault(DAILY_SHAPE, DAILY_PART, part.seed, board)) faults.push_back(*fault);
+      Append(faults, OfDailyBoard(part.seed, GenerateCommitted(DAILY_STRATEGY, part.words, part.seed)));
     } catch (const Error& error) {
       faults.emplace_back(error.what());
     }
   }
+  return faults;
+}
+
+std::vector<std::string> LevelFaults::OfBoard(int levelNumber, std::span<const std::string> clues, int seed,
+                                              const CreatedLevel& board) const {
+  std::vector<std::string> faults;
+  if (const auto rude = FindStrayWord(board, _rudeWords))
+    faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
+  // A clue that lay on the board would solve its own riddle.
+  if (const auto clue = FindStrayWord(board, clues))
+    faults.push_back(fmt::format("The board spells the clue {}. Have another seed picked.", *clue));
+  if (const auto fault = ShapeFault(DifficultyOf(levelNumber).shape, LevelName(levelNumber), seed, board))
+    faults.push_back(*fault);
+  return faults;
+}
+
+std::vector<std::string> LevelFaults::OfDailyBoard(int seed, const CreatedLevel& board) const {
+  std::vector<std::string> faults;
+  if (const auto rude = FindStrayWord(board, _rudeWords))
+    faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
+  if (const auto fault = ShapeFault(DAILY_SHAPE, DAILY_PART, seed, board)) faults.push_back(*fault);
   return faults;
 }
 
@@ -162,7 +174,7 @@ std::vector<std::string> LevelFaults::OfWords(const std::vector<std::string>& wo
 }
 
 std::string NoSeedFault(const LevelSource& level, int tries) {
-  if (level.seed == NO_SEED) return NoSeedFault(LevelName(level), DifficultyOf(level.number).shape, tries);
+  if (level.seed == NO_SEED) return NoSeedFault(LevelName(level.number), DifficultyOf(level.number).shape, tries);
   return NoSeedFault(SquareName(level), SquareShapeOf(WithoutOpposites(level)), tries);
 }
 

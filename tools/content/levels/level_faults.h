@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 #include "content/levels/level_curve.h"
 #include "content/levels/level_sources.h"
@@ -29,6 +30,13 @@ class LevelFaults {
   // the board that the level curve plans.
   std::vector<std::string> OfBoards(const LevelSource& level) const;
   std::vector<std::string> OfBoards(const SayingSource& saying) const;
+
+  // What keeps one board that a seed makes from serving: a rude word or one of the clues that it spells by chance, or
+  // a shape unlike the one that the level curve plans for the level of that number. `OfBoards` asks it of each
+  // committed seed, and the board browser of every board that it would offer.
+  std::vector<std::string> OfBoard(int levelNumber, std::span<const std::string> clues, int seed,
+                                   const CreatedLevel& board) const;
+  std::vector<std::string> OfDailyBoard(int seed, const CreatedLevel& board) const;
 
  private:
   std::vector<std::string> OfWords(const std::vector<std::string>& words) const;
