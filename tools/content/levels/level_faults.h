@@ -17,7 +17,7 @@ class DawgDictionary;
 class LevelFaults {
  public:
   // Without a dictionary, words are checked only for their form.
-  LevelFaults(const DawgDictionary* dictionary, std::vector<std::string> rudeWords)
+  LevelFaults(const DawgDictionary* dictionary, RudeWords rudeWords)
       : _dictionary(dictionary), _rudeWords(std::move(rudeWords)) {}
 
   std::vector<std::string> OfTheme(const ThemeSource& theme) const;
@@ -40,11 +40,14 @@ class LevelFaults {
 
  private:
   std::vector<std::string> OfWords(const std::vector<std::string>& words) const;
+  std::vector<std::string> OfRepeats(const LevelSource& level);
 
   const DawgDictionary* _dictionary;
-  std::vector<std::string> _rudeWords;
+  RudeWords _rudeWords;
   std::map<std::set<std::string>, int> _levelOfWords;
   std::map<std::string, int> _lastLevelOfTheme;
+  std::map<int, std::string> _themeOfLevel;
+  std::map<std::string, int> _firstLevelOfWord;
 };
 
 // Why the picker found no seed for the level's or the part's board that is still "?", among so many tries.

@@ -193,7 +193,7 @@ void VersusMainPopup::ShowInvite(bool isDuelAgain) {
 
   const int minutes = Duel().GetMatchDurationMinutes();
   _view.bottomInfoText->SetText(LocalizeCount("wordDuelDescriptionText", minutes,
-                                             fmt::format("<color=#{0}>{1}</color>", DURATION_HIGHLIGHT_HEX, minutes)));
+                                              fmt::format("<color=#{0}>{1}</color>", DURATION_HIGHLIGHT_HEX, minutes)));
   _view.timerText->SetText(ToCounterFormatWithTag(TimeSpan::FromMinutes(minutes)));
 
   _view.joinButton->text->SetKey(isDuelAgain ? "wordDuelDuelAgainButtonText" : "buttonStartText");
