@@ -29,11 +29,12 @@ Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, fl
   const auto begin = [&node, targetLocalPosition, finalScale, approach]() -> Tween::Step {
     return [&node, from = node.LocalPosition(), to = targetLocalPosition, startScale = node.Scale(), finalScale,
             approach](float t) {
-      const float plain = Evaluate(Ease::OUT_QUAD, t);
-      const float leading = approach == Approach::STRAIGHT ? plain : Evaluate(Ease::OUT_CUBIC, t);
+      const bool straight = approach == Approach::STRAIGHT;
+      const float leading = Evaluate(straight ? Ease::OUT_QUAD : Ease::OUT_CUBIC, t);
+      const float trailing = Evaluate(straight ? Ease::OUT_QUAD : Ease::IN_OUT_QUAD, t);
       const bool horizontalFirst = approach == Approach::HORIZONTAL_FIRST;
-      node.SetLocalPosition({Lerp(from.x, to.x, horizontalFirst ? leading : plain),
-                             Lerp(from.y, to.y, horizontalFirst ? plain : leading)});
+      node.SetLocalPosition({Lerp(from.x, to.x, horizontalFirst ? leading : trailing),
+                             Lerp(from.y, to.y, horizontalFirst ? trailing : leading)});
       node.SetScale(Lerp(startScale, finalScale, leading));
     };
   };
