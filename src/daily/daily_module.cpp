@@ -17,7 +17,9 @@
 namespace loramel {
 namespace {
 
-constexpr ExitTiming DAILY_EXIT{.delay = 0, .titleSeconds = 0.3f, .shrinkSeconds = 0.25f, .followerLag = 0.05f};
+// The daily page that follows has no gear of its own in the corner.
+constexpr ExitTiming DAILY_EXIT{
+    .delay = 0, .titleSeconds = 0.3f, .headerLeaves = true, .shrinkSeconds = 0.25f, .followerLag = 0.05f};
 
 }  // namespace
 

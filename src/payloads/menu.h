@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/math.h"
+
 namespace loramel {
 
 struct Sprite;
@@ -32,10 +34,12 @@ struct OnProfileEditEvent {
   std::string currentProfileName;
 };
 
-// A card lies over the middle of the home page's top row, as the duel's standings do from their slide in to their slide
-// out. On a wide window it would cover the coin counter only in part, so the counter makes way while it is there.
+// A card lies over the top of the home page, as the duel's standings do from their slide in to their slide out, over
+// `area` of the world once it is down. It would cover some of the buttons there only in part (the coin counter on a
+// wide window; the corners and the columns' first buttons on a narrow one), so those make way while it is there.
 struct TopRowCoveredEvent {
   bool isCovered = false;
+  Rect area;
 };
 
 }  // namespace loramel

@@ -96,7 +96,14 @@ bool GameDriver::WaitUntil(const std::function<bool()>& condition, float patienc
   return true;
 }
 
-void GameDriver::Tap(Vec2 position) { Drag(position, position, TAP_SECONDS); }
+bool GameDriver::Tap(Vec2 position) {
+  GetApp();
+  const Control* pressed = Input::ControlAt(position);
+  PressAndMove(position, position, TAP_SECONDS);
+  const bool stays = Input::ControlAt(position) == pressed;
+  Release();
+  return stays;
+}
 
 void GameDriver::PressAndMove(Vec2 from, Vec2 to, float seconds) {
   GetApp();

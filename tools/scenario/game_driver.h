@@ -52,8 +52,9 @@ class GameDriver {
   // False when the time has run out.
   bool WaitUntil(const std::function<bool()>& condition, float patienceSeconds);
 
-  // In world space.
-  void Tap(Vec2 position);
+  // In world space. False when what the press met has moved from under it by the release, so that the tap clicked
+  // nothing, as when a button is still sliding in.
+  bool Tap(Vec2 position);
   // Leaves the pointer down.
   void PressAndMove(Vec2 from, Vec2 to, float seconds);
   void Release();

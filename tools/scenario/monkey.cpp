@@ -61,7 +61,10 @@ class Monkey {
 
   void SwipeWord() {
     // Left to chance, the monkey would seldom find its way into a level.
-    if (const auto play = PressPoint("playButton")) return _game.Tap(*play);
+    if (const auto play = PressPoint("playButton")) {
+      _game.Tap(*play);
+      return;
+    }
     try {
       const int kind = Below(10);
       kind == 0 ? SwipeExtraWord(_game) : kind == 1 ? SwipeKeyWord(_game) : SwipeNextWord(_game, kind == 2);

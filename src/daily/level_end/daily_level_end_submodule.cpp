@@ -39,8 +39,9 @@ void DailyLevelEndSubmodule::GameToMenuAnimation() {
   ads.HideBanner(false);
   ads.ShowLevelEndInterstitial();
   const Action loadMenu = [this] { LoadMenu(); };
-  _logoAnimationController =
-      LogoAnimationController::Play(*_properties.screen.wholeScreenHolderRectTransform, loadMenu, loadMenu);
+  const PlayComponentHolder& screen = _properties.screen;
+  _logoAnimationController = LogoAnimationController::Play(*screen.wholeScreenHolderRectTransform, loadMenu, loadMenu);
+  PlaceTapToSkipBelowBoard(*screen.boardGroupHolderRectTransform, *screen.bottomButtonHolderRectTransform);
 }
 
 void DailyLevelEndSubmodule::LoadMenu() {

@@ -26,7 +26,23 @@ constexpr float LINGER_SECONDS = 1.5f;
 
 }  // namespace
 
-CongratsAnimationController::CongratsAnimationController(Node& node) : IPoolable(node), _view(node) {}
+// Between a ribbon at its fullest and the header above it.
+constexpr float HEADER_GAP = 16;
+
+CongratsAnimationController::CongratsAnimationController(Node& node)
+    : IPoolable(node), _view(node), _restY(node.Position().y) {}
+
+void CongratsAnimationController::KeepBelow(std::optional<float> ceiling) {
+  Node& node = GetNode();
+  node.SetY(_restY);
+  if (!ceiling) return;
+  Node& ribbon = _view.textBgImage->GetNode();
+  const Vec2 scale = ribbon.Scale();
+  ribbon.SetScale(LEAVE_SCALE);
+  const float reach = ribbon.WorldBounds().max.y + HEADER_GAP - *ceiling;
+  ribbon.SetScale(scale);
+  if (reach > 0) node.SetY(_restY - node.Parent()->ToLocal(Vec2(0, reach)).y + node.Parent()->ToLocal(Vec2(0)).y);
+}
 
 Tween CongratsAnimationController::PlayAnimation(int backgroundIndex, std::string_view message, bool moreEffects) {
   Node& ribbon = _view.textBgImage->GetNode();

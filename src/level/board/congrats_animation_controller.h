@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "core/pools/poolable.h"
@@ -21,6 +22,8 @@ class CongratsAnimationController final : public IPoolable {
 
   // With more effects it throws confetti instead of sparkling. The tween ends when the last particle has.
   Tween PlayAnimation(int backgroundIndex, std::string_view message, bool moreEffects);
+  // Stands lower where its full swell would reach `ceiling`, a height of the world, or back at its own place.
+  void KeepBelow(std::optional<float> ceiling);
 
  private:
   struct RibbonView : View {
@@ -36,6 +39,8 @@ class CongratsAnimationController final : public IPoolable {
   void ApplyVariant(int index);
 
   RibbonView _view;
+  // Where the template puts it.
+  float _restY;
 };
 
 }  // namespace loramel

@@ -28,7 +28,8 @@ Praise PraiseRule::OnWordFound(const Word& word, int wordCount, bool isContinuou
   return isSpecial ? Praise::FULL : Praise::LIGHT;
 }
 
-CongratsRibbons::CongratsRibbons(Node& parent) : _pool(CongratsAnimationController::TEMPLATE, {parent, 1, true}) {}
+CongratsRibbons::CongratsRibbons(Node& parent, Handle<Node> header)
+    : _pool(CongratsAnimationController::TEMPLATE, {parent, 1, true}), _header(std::move(header)) {}
 
 void CongratsRibbons::OnLevelCreated(int wordCount) {
   _wordCount = wordCount;
@@ -47,6 +48,7 @@ void CongratsRibbons::CheckCongratsAnimation(const Word& word) {
   const char* key =
       moreEffects ? _ribbonTexts[index % _ribbonTexts.size()] : _ribbonTextsLight[index % _ribbonTextsLight.size()];
   CongratsAnimationController& ribbon = _pool.GetObject();
+  ribbon.KeepBelow(_header ? std::optional(_header->WorldBounds().min.y) : std::nullopt);
   ribbon.PlayAnimation(index % VARIANT_COUNT, Localize(key), moreEffects).OnComplete([this, &ribbon] {
     _pool.ReturnObject(ribbon);
   });

@@ -3,6 +3,7 @@
 #include "engine/base/unicode.h"
 #include "engine/text/text.h"
 #include "level/board/word_display_interface.h"
+#include "platform/ab_switches.h"
 #include "wordsearch/levels/word.h"
 
 namespace loramel {
@@ -50,6 +51,12 @@ std::vector<int> LetterGlyphs(const Word& word) {
   return spellsLetters ? glyphs : std::vector<int>{};
 }
 
+// The list's words stand side by side on lines above the board, and one below the other beside it.
+WordFoundLetter::Approach ApproachToTheList() {
+  return BoardOrientationABManager::IsVerticalLayout() ? WordFoundLetter::Approach::HORIZONTAL_FIRST
+                                                       : WordFoundLetter::Approach::VERTICAL_FIRST;
+}
+
 }  // namespace
 
 FlyingLetters::FlyingLetters(Node& poolParent) : _pool(WordFoundLetter::TEMPLATE, {poolParent, POOL_CAPACITY, true}) {}
@@ -64,7 +71,7 @@ void FlyingLetters::AnimateWordFoundLetters(const Word& word) {
   const float gaps = std::max<float>(word.letters.size() - 1, 1);
   for (size_t i = 0; i < word.letters.size(); ++i) {
     Fly(*word.letters[i], word.display->GetHolderRectTransform(), Lerp(first, last, i / gaps), fontSize,
-        FOUND_WORD_SECONDS, FOUND_WORD_STAGGER * i);
+        FOUND_WORD_SECONDS, FOUND_WORD_STAGGER * i, ApproachToTheList());
   }
 }
 
@@ -77,7 +84,7 @@ void FlyingLetters::LandOnGlyphs(const Word& word, Text& text, const std::vector
     text.SetEffect(glyph, {.tint = Color::CLEAR});
     const Vec2 place = text.GetNode().ToWorld(text.CapCenter(glyph));
     Fly(*word.letters[i], text.GetNode(), place, text.GetFontSize(), FOUND_WORD_SECONDS, FOUND_WORD_STAGGER * i,
-        [item, glyph] {
+        ApproachToTheList(), [item, glyph] {
           if (item) item->SetEffect(glyph, {});
         });
   }
@@ -88,15 +95,15 @@ void FlyingLetters::AnimateExtraWordFoundLetters(const Letters& letters, Node& e
   const float stagger = std::min(EXTRA_WORD_STAGGER, EXTRA_WORD_SECONDS / letters.size());
   for (size_t i = 0; i < letters.size(); ++i) {
     Fly(*letters[i], *extraWordsButton.Parent(), extraWordsButton.WorldCenter(), letters[i]->GetFontSize(),
-        EXTRA_WORD_SECONDS - stagger * i, stagger * i);
+        EXTRA_WORD_SECONDS - stagger * i, stagger * i, WordFoundLetter::Approach::STRAIGHT);
   }
 }
 
 void FlyingLetters::Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration,
-                        float delay, Action onLanded) {
+                        float delay, WordFoundLetter::Approach approach, Action onLanded) {
   WordFoundLetter& letter = _pool.GetObject();
   letter.Initialize(source, destination);
-  letter.Animate(destination.ToLocal(worldTarget), finalFontSize, duration, delay)
+  letter.Animate(destination.ToLocal(worldTarget), finalFontSize, duration, delay, approach)
       .OnComplete([this, &letter, onLanded = std::move(onLanded)] {
         Invoke(onLanded);
         _pool.ReturnObject(letter);

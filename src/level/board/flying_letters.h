@@ -25,7 +25,7 @@ class FlyingLetters {
  private:
   void LandOnGlyphs(const Word& word, Text& text, const std::vector<int>& glyphs);
   void Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration, float delay,
-           Action onLanded = {});
+           WordFoundLetter::Approach approach, Action onLanded = {});
 
   GameObjectPool<WordFoundLetter> _pool;
 };

@@ -22,11 +22,23 @@ void WordFoundLetter::Initialize(const Letter& source, Node& destination) {
   text->SetFontSize(_fontSize);
 }
 
-Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay) {
-  return Sequence(*this)
-      .Wait(delay)
-      .Append(GetNode().MoveLocal(targetLocalPosition, duration))
-      .Join(GetNode().ScaleTo(_fontSize > 0 ? finalFontSize / _fontSize : 1, duration));
+Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay,
+                               Approach approach) {
+  Node& node = GetNode();
+  const Vec2 finalScale(_fontSize > 0 ? finalFontSize / _fontSize : 1);
+  const auto begin = [&node, targetLocalPosition, finalScale, approach]() -> Tween::Step {
+    return [&node, from = node.LocalPosition(), to = targetLocalPosition, startScale = node.Scale(), finalScale,
+            approach](float t) {
+      const bool straight = approach == Approach::STRAIGHT;
+      const float leading = Evaluate(straight ? Ease::OUT_QUAD : Ease::OUT_CUBIC, t);
+      const float trailing = Evaluate(straight ? Ease::OUT_QUAD : Ease::IN_OUT_QUAD, t);
+      const bool horizontalFirst = approach == Approach::HORIZONTAL_FIRST;
+      node.SetLocalPosition({Lerp(from.x, to.x, horizontalFirst ? leading : trailing),
+                             Lerp(from.y, to.y, horizontalFirst ? trailing : leading)});
+      node.SetScale(Lerp(startScale, finalScale, leading));
+    };
+  };
+  return Sequence(*this).Wait(delay).Append(Tween::Make(node, duration, begin).With(Ease::LINEAR));
 }
 
 }  // namespace loramel

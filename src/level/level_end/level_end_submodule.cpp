@@ -88,6 +88,7 @@ void LevelEndSubmodule::GameToMenuAnimation() {
   Fire(LowerMusicSoundEvent{MUSIC_FADE_SECONDS});
   _logoAnimationController = LogoAnimationController::Play(
       *_screen.wholeScreenHolderRectTransform, [this] { AnimateMenuTransition(); }, [this] { OnTapToSkip(); });
+  PlaceTapToSkipBelowBoard(*_screen.boardGroupHolderRectTransform, *_screen.bottomButtonHolderRectTransform);
 }
 
 void LevelEndSubmodule::AnimateMenuTransition() {

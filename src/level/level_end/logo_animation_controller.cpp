@@ -22,6 +22,16 @@ constexpr float UNDIM_SECONDS = 0.7f;
 
 }  // namespace
 
+void PlaceTapToSkipBelowBoard(const Node& boardGroup, const Node& buttons) {
+  std::optional<float> buttonsTop;
+  for (const Node* button : buttons.Children()) {
+    if (!button->IsActiveInHierarchy()) continue;
+    buttonsTop = std::max(buttonsTop.value_or(-INFINITY), button->WorldBounds().max.y);
+  }
+  if (!buttonsTop) return;
+  Service<LevelEndTapToSkipService>().SetTextPlace((boardGroup.WorldBounds().min.y + *buttonsTop) / 2);
+}
+
 LogoAnimationController& LogoAnimationController::Play(Node& parent, Action callback, Action tapToSkipAction) {
   auto& logo = Instantiate<LogoAnimationController>("Level/LevelEnd/Logo", parent);
   logo.Animate(std::move(callback), std::move(tapToSkipAction));

@@ -11,6 +11,8 @@ class Text;
 struct ExitTiming {
   float delay = 0;
   float titleSeconds = 0;
+  // The whole header, gear and all, fades with the title where no screen's own gear comes in to take its place.
+  bool headerLeaves = false;
   float shrinkSeconds = 0;
   float followerLag = 0;
 };

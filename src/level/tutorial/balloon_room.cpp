@@ -64,10 +64,19 @@ bool MakeRoomUnderTheme(SteppedAside& aside, const BalloonRoom& room, TutorialBa
   if (!IsWhole(room)) return false;
   const Rect hanging = BoundsOf(balloon.GetNode());
   if (room.theme->IsUnder(*room.boardGroup)) {
+    // The list, with the theme on it, rises first into the sky up to the header; the board makes the rest of the room.
     const float lowered = room.list->WorldBounds().min.y - GAP_UNDER_LIST - hanging.max.y;
     const float need = room.board->WorldBounds().max.y + GAP - (hanging.min.y + lowered);
-    if (!Lower(aside, room, *room.board, need, owner)) return false;
-    balloon.HangBelow(*room.list, GAP_UNDER_LIST);
+    const float rise = std::clamp(need, 0.0f, FreeAbove(room));
+    if (!Lower(aside, room, *room.board, need - rise, owner)) return false;
+    if (rise > 0) aside.Step(*room.list, rise, 1, STEP_SECONDS, owner);
+    // It hangs where the list is going, and from the list itself once that is there.
+    balloon.HangBelow(*room.list, GAP_UNDER_LIST - rise);
+    if (rise > 0) {
+      Delay(owner, STEP_SECONDS, [hanger = Handle<TutorialBalloonController>(balloon), list = room.list] {
+        if (hanger && list) hanger->HangBelow(*list, GAP_UNDER_LIST);
+      });
+    }
     return true;
   }
   const float need = room.boardGroup->WorldBounds().max.y + GAP - hanging.min.y;

@@ -5,6 +5,7 @@
 #include "engine/text/text.h"
 #include "engine/tween/motion_shapes.h"
 #include "level/board/color_constants.h"
+#include "level/board/word_display_interface.h"
 
 namespace loramel {
 namespace {
@@ -20,8 +21,9 @@ constexpr float PUNCH = 0.2f;
 constexpr float PUNCH_SECONDS = 0.35f;
 constexpr int PUNCH_VIBRATO = 1;
 constexpr float PUNCH_ELASTICITY = 0;
-// Of the paper's edge, which the letters of a punched word keep clear of.
+// Of the paper's edge and of the other words, which the letters of a punched word keep clear of.
 constexpr float PAPER_MARGIN = 12;
+constexpr float NEIGHBOUR_MARGIN = 8;
 constexpr float STRIKE_SECONDS = 0.2f;
 
 constexpr float WAVE_START_DELAY = 0.75f;
@@ -76,9 +78,28 @@ float SwellThatStaysIn(const Text& text, const Rect& room) {
   return most;
 }
 
-// The landing's punch, held back where the whole of it would carry a letter off the paper.
+// The paper, less the other words of the list: those beside the word on its line, and those above and below it.
+Rect RoomAmongNeighbours(const Node& item, Rect room) {
+  if (!item.Parent()) return room;
+  const Rect own = item.WorldBounds();
+  const auto overlaps = [](float aMin, float aMax, float bMin, float bMax) { return aMin < bMax && bMin < aMax; };
+  for (const Node* other : item.Parent()->Children()) {
+    if (other == &item || !other->IsActiveInHierarchy() || !other->Get<IWordDisplay>()) continue;
+    const Rect near = other->WorldBounds();
+    for (const int axis : {0, 1}) {
+      const int across = 1 - axis;
+      if (!overlaps(own.min[across], own.max[across], near.min[across], near.max[across])) continue;
+      if (near.min[axis] >= own.max[axis]) room.max[axis] = std::min(room.max[axis], near.min[axis] - NEIGHBOUR_MARGIN);
+      if (near.max[axis] <= own.min[axis]) room.min[axis] = std::max(room.min[axis], near.max[axis] + NEIGHBOUR_MARGIN);
+    }
+  }
+  return room;
+}
+
+// The landing's punch, held back where the whole of it would carry a letter off the paper or onto another word.
 float PunchOnPaper(const Text& text, const Node& paper) {
-  const Rect room = Insets{PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN}.Shrink(paper.WorldBounds());
+  Rect room = Insets{PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN, PAPER_MARGIN}.Shrink(paper.WorldBounds());
+  if (const Node* item = text.GetNode().Parent()) room = RoomAmongNeighbours(*item, room);
   return std::clamp((SwellThatStaysIn(text, room) - 1) * text.GetNode().Scale().x, 0.0f, PUNCH);
 }
 

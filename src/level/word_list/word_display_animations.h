@@ -23,7 +23,8 @@ struct WordFoundAnimationProperties {
   Image& line;
   Image& frame;
   Color foundTextColor;
-  // The paper under the list. The punch swells a long word only as far as its letters stay on it.
+  // The paper under the list. The punch swells a long word only as far as its letters stay on it, and off the other
+  // words of the list, which are the item's siblings.
   Handle<Node> paper;
   // Time for the board's letters to arrive.
   float preDelay = 0;

@@ -121,10 +121,21 @@ void MenuUISubmodule::RefreshNoAdsButton() {
   _ui.noAdsButton->GetNode().SetActive(NoAdUIManager::IsNoAdButtonAvailable());
 }
 
+// What a card lies over fades, whole, rather than peeking out at its edges; it comes back as the card leaves it. The
+// buttons' own groups are left to their shows and hides, so each fades what it holds.
 void MenuUISubmodule::MakeWayForCard(const TopRowCoveredEvent& event) {
-  CanvasGroup& counter = _ui.shopButton->GetNode().GetOrAdd<CanvasGroup>();
-  counter.KillTweens();
-  counter.Fade(event.isCovered ? 0 : 1, MAKE_WAY_SECONDS);
+  std::vector<Node*> buttons{&_ui.profileButton->GetNode(), &_ui.shopButton->GetNode(), &_ui.settingsButton->GetNode()};
+  for (const Handle<Node>& column : {_ui.leftButtonHolder, _ui.rightButtonHolder}) {
+    std::ranges::copy(column->Children(), std::back_inserter(buttons));
+  }
+  for (Node* button : buttons) {
+    const DevadButton* control = button->Get<DevadButton>();
+    if (!control) continue;
+    const bool covered = event.isCovered && button->IsActiveInHierarchy() && button->WorldBounds().Overlaps(event.area);
+    CanvasGroup& group = control->holderRectTransform->GetOrAdd<CanvasGroup>();
+    group.KillTweens();
+    group.Fade(covered ? 0 : 1, MAKE_WAY_SECONDS);
+  }
 }
 
 void MenuUISubmodule::RefreshProfilePicture() {

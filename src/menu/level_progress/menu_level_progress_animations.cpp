@@ -41,14 +41,15 @@ void MenuLevelProgressAnimations::AnimateStep(int done, int total, float delay) 
       .Insert(start + GROW_SECONDS, _holder.progressBarImage->FillTo(FillOf(done, total), FILL_SECONDS));
 }
 
+// The full band's count stays until the bar has drained, so that "0/6" never reads under a full bar.
 void MenuLevelProgressAnimations::AnimateReset(int total) {
   const Sequence reset = Begin();
   _holder.giftBox->SetScale(0);
   _holder.giftBox->SetActive(true);
   reset.Wait(RESET_LEAD_SECONDS)
-      .Call([=, this] { ShowText(0, total); })
       .Append(_holder.giftBox->ScaleTo(1, GIFT_GROW_SECONDS).With(Ease::OUT_BACK))
-      .Join(_holder.progressBarImage->FillTo(0, FILL_SECONDS));
+      .Join(_holder.progressBarImage->FillTo(0, FILL_SECONDS))
+      .Call([=, this] { ShowText(0, total); });
 }
 
 Sequence MenuLevelProgressAnimations::Begin() {

@@ -16,6 +16,7 @@ LevelEndTapToSkipService::LevelEndTapToSkipService() {
 
 void LevelEndTapToSkipService::BeginCycle() {
   _consumed = false;
+  _textPlace.reset();
   Disarm();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/base/signal.h"
 
 namespace loramel {
@@ -19,6 +21,11 @@ class LevelEndTapToSkipService : public Owner {
   bool IsTextVisible() const { return _textVisible; }
   Signal<bool> TextVisibleChanged;
 
+  // Where the invitation stands when it next shows, a height of the world: in the gap below the finished board.
+  // Without one it stands where the main scene puts it. A new cycle forgets it.
+  void SetTextPlace(std::optional<float> worldY) { _textPlace = worldY; }
+  std::optional<float> TextPlace() const { return _textPlace; }
+
  private:
   void OnTap();
   void UpdateTextVisible();
@@ -26,6 +33,7 @@ class LevelEndTapToSkipService : public Owner {
   std::vector<Action> _onTap;
   bool _consumed = false;
   bool _textVisible = false;
+  std::optional<float> _textPlace;
 };
 
 }  // namespace loramel

@@ -11,8 +11,11 @@ class LevelEndTapToSkipText final : public Component {
 
  private:
   void OnTextVisibleChanged(bool visible);
+  void TakePlace();
 
   Handle<CanvasGroup> _canvasGroup;
+  // Where the main scene puts it.
+  float _restY;
 };
 
 }  // namespace loramel

@@ -173,8 +173,8 @@ TEST_F(WordListTest, FlyingLettersStandInForTheirOwnCharactersUntilTheyLand) {
   EXPECT_EQ(Drawn(item), "BEAR");
 }
 
-// The landing punches the word by a fifth, unless that would carry a letter off the list's paper: then only as far as
-// the paper allows.
+// The landing punches the word by a fifth, unless that would carry a letter off the list's paper or onto the word
+// beside it on its line: then only as far as the room allows.
 TEST_F(WordListTest, ALandingWordSwellsOnlyAsFarAsItsLettersStayOnThePaper) {
   Start(LevelType::NORMAL, WordType::NORMAL);
   list.HandleNoSaveData();
@@ -200,6 +200,10 @@ TEST_F(WordListTest, ALandingWordSwellsOnlyAsFarAsItsLettersStayOnThePaper) {
       const Rect ink = inkOf(item);
       EXPECT_GE(ink.min.x, paper.WorldBounds().min.x) << text << " in frame " << frame;
       EXPECT_LE(ink.max.x, paper.WorldBounds().max.x) << text << " in frame " << frame;
+      for (const auto& other : level.words) {
+        if (other.get() == &word) continue;
+        EXPECT_FALSE(ink.Overlaps(inkOf(other->display->GetText()))) << text << " in frame " << frame;
+      }
     }
     return widest;
   };
@@ -210,6 +214,15 @@ TEST_F(WordListTest, ALandingWordSwellsOnlyAsFarAsItsLettersStayOnThePaper) {
   const float goatSwell = land("GOAT");
   EXPECT_GT(goatSwell, 1);
   EXPECT_LT(goatSwell, 1.19f);
+
+  // On a line of words above the board, the next word stands close beside it.
+  paper.SetWidth(goatWidth * 10);
+  Node& tree = GetWord("TREE").display->GetNode();
+  Node& toe = GetWord("TOE").display->GetNode();
+  toe.SetPosition(tree.Position() + Vec2((tree.Width() + toe.Width()) / 2 + 16, 0));
+  const float crowdedSwell = land("TREE");
+  EXPECT_GT(crowdedSwell, 1);
+  EXPECT_LT(crowdedSwell, 1.19f);
 }
 
 TEST_F(WordListTest, LettersThatAnItemDoesNotSpellLeaveItAsItIs) {

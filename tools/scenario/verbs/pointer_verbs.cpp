@@ -53,7 +53,13 @@ void AddPointerVerbs(Scenario& scenario) {
   };
 
   addInputVerb("tap", [&](Command& command) {
-    game.Tap(command.NextIsNumber() ? ReadPoint(command) : ReadPressPoint(command));
+    if (command.NextIsNumber()) {
+      game.Tap(ReadPoint(command));
+      return;
+    }
+    // A tap that clicked nothing is one that a player would make again, and so does `await tap`.
+    Require(game.Tap(ReadPressPoint(command)),
+            "it moved from under the press before the release, so the tap did nothing");
   });
   addInputVerb("hold", hold);
   addInputVerb("release", [&](Command&) { game.Release(); });

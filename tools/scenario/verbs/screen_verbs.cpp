@@ -6,6 +6,7 @@
 #include "engine/text/text.h"
 #include "engine/window/window.h"
 #include "level/board/letter.h"
+#include "level/board/word_display_interface.h"
 #include "level/board/word_found_letter.h"
 #include "scenario/scenario.h"
 #include "scenario/screen_reader.h"
@@ -13,6 +14,12 @@
 
 namespace loramel {
 namespace {
+
+// The loading screen stands before the popups have their manager, and shows none.
+const IPopup* TopPopup() {
+  const PopupManager* popups = FindService<PopupManager>();
+  return popups ? popups->TopPopup() : nullptr;
+}
 
 // "Level 5" is in "Level 5 done" but not in "Level 50".
 bool ContainsWords(std::string_view text, std::string_view words) {
@@ -68,27 +75,100 @@ bool Touch(const std::vector<Rect>& some, const std::vector<Rect>& others) {
   });
 }
 
-// No two texts of the top popup, or of the screen when none is open, draw their letters over each other.
+// Where a flying letter lands: a word of the list, on the paper under it. It counts as landing once it is over the
+// paper on that word's line, where a player reads it as part of the word; on its way there it may pass over other
+// words, as it must to reach the top line. A copy flying to the jar lands in no word.
+struct Landing {
+  const Node* word = nullptr;
+  Rect paper;
+};
+
+std::optional<Landing> LandingOf(const Node& letter) {
+  const Node* word = letter.Parent();
+  while (word && !word->Get<IWordDisplay>()) word = word->Parent();
+  const Node* paper = word;
+  while (paper && paper->Name() != "wordDisplayBg") paper = paper->Parent();
+  if (!paper) return std::nullopt;
+  const Vec2 center = letter.WorldCenter();
+  const Rect line = word->WorldBounds();
+  const Rect sheet = paper->WorldBounds();
+  if (!sheet.Contains(center) || center.y < line.min.y || center.y > line.max.y) return std::nullopt;
+  return Landing{word, sheet};
+}
+
+// The width of the character that a landing letter becomes, as its word draws it now, hidden or not.
+float WidthInItsWord(const Text& letter, const Node& word) {
+  const auto flying = letter.GetCharacters();
+  const Text& text = word.Get<IWordDisplay>()->GetText();
+  for (const TextCharacter& character : text.GetCharacters()) {
+    if (flying.empty() || character.character != flying.front().character) continue;
+    return text.GetNode().WorldTransform().Bounds(character.bounds).Width();
+  }
+  return 0;
+}
+
+// How far a letter reaches past the paper's edge, or less than 0 while it is wholly on it.
+float Overhang(const Rect& ink, const Rect& paper) {
+  return std::max({paper.min.x - ink.min.x, ink.max.x - paper.max.x, paper.min.y - ink.min.y, ink.max.y - paper.max.y});
+}
+
+struct Ink {
+  const Text* text;
+  std::vector<Rect> rects;
+  // For a letter landing in a word of the list, where, since it joins that word's own letters.
+  std::optional<Landing> landing;
+};
+
+void RequireApart(const Ink& one, const Ink& other) {
+  Require(!Touch(one.rects, other.rects), "\"{}\" at {} overlaps \"{}\" at {}", one.text->GetPlainText(),
+          one.text->GetNode().Path(), other.text->GetPlainText(), other.text->GetNode().Path());
+}
+
+// No two texts of the top popup, or of the screen when none is open, draw their letters over each other. The board's
+// letters stand in their own grid and are left out, but a letter landing in a word of the list is no larger than the
+// character that it becomes, and keeps off the board's letters and off every word but its own.
 void ExpectTextsApart(Command& command) {
-  const IPopup* top = Service<PopupManager>().TopPopup();
+  const IPopup* top = TopPopup();
   const Node* within = top ? &top->GetNode() : &Scene::Get().Root();
   if (command.Accept("in")) {
     const std::vector<Node*> nodes = FindActiveNodes(command.Word());
     Require(!nodes.empty(), "nothing of that name is shown");
     within = nodes.front();
   }
-  std::vector<std::pair<const Text*, std::vector<Rect>>> inks;
+  std::vector<Ink> texts;
+  std::vector<Ink> boardLetters;
+  std::vector<Ink> landing;
   for (const Text* text : VisibleTexts()) {
     const Node& node = text->GetNode();
-    if (node.Get<Letter>() || node.Get<WordFoundLetter>() || (&node != within && !node.IsUnder(*within))) continue;
-    inks.emplace_back(text, InkOf(*text));
-  }
-  for (size_t i = 0; i < inks.size(); ++i) {
-    for (size_t j = i + 1; j < inks.size(); ++j) {
-      Require(!Touch(inks[i].second, inks[j].second), "\"{}\" at {} overlaps \"{}\" at {}",
-              inks[i].first->GetPlainText(), inks[i].first->GetNode().Path(), inks[j].first->GetPlainText(),
-              inks[j].first->GetNode().Path());
+    // Wherever the texts are looked for, the board is what a landing letter must keep off.
+    if (node.Get<Letter>()) {
+      boardLetters.push_back({text, InkOf(*text)});
+    } else if (&node != within && !node.IsUnder(*within)) {
+      continue;
+    } else if (!node.Get<WordFoundLetter>()) {
+      texts.push_back({text, InkOf(*text)});
+    } else if (const std::optional<Landing> where = LandingOf(node)) {
+      landing.push_back({text, InkOf(*text), where});
     }
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) RequireApart(texts[i], texts[j]);
+  }
+  // Beside the board a letter comes in across the paper's edge on its word's line. Coming in at its word's size, no
+  // more than half of it is ever off the paper; a letter still at the board's size stands out over the board.
+  const float pixel = Scene::Get().WindowSize().x / static_cast<float>(Scene::Get().Viewport().x);
+  for (const Ink& letter : landing) {
+    const Landing& where = *letter.landing;
+    const float allowed = WidthInItsWord(*letter.text, *where.word) / 2 + pixel;
+    for (const Rect& rect : letter.rects) {
+      Require(Overhang(rect, where.paper) <= allowed, "\"{}\" at {} stands {} units over the paper's edge",
+              letter.text->GetPlainText(), letter.text->GetNode().Path(), Overhang(rect, where.paper));
+    }
+    for (const Ink& text : texts) {
+      const Node& node = text.text->GetNode();
+      if (&node != where.word && !node.IsUnder(*where.word)) RequireApart(letter, text);
+    }
+    for (const Ink& boardLetter : boardLetters) RequireApart(letter, boardLetter);
   }
 }
 
@@ -180,11 +260,10 @@ std::string DescribePopup(const PopupManager& popups, std::string_view className
 
 void ExpectPopup(Command& command) {
   const std::string wanted = command.Word();
-  const PopupManager& popups = Service<PopupManager>();
-  const IPopup* top = popups.TopPopup();
-  Require(wanted == "none" ? !top : top && popups.IsPopupOpened(wanted), "the top popup is {}",
+  const IPopup* top = TopPopup();
+  Require(wanted == "none" ? !top : top && Service<PopupManager>().IsPopupOpened(wanted), "the top popup is {}",
           top ? top->Description().className : "none");
-  NoteSeen(wanted == "none" ? "no popup is open" : DescribePopup(popups, wanted));
+  NoteSeen(wanted == "none" ? "no popup is open" : DescribePopup(Service<PopupManager>(), wanted));
 }
 
 // One offscreen window serves every picture of a size, since making one takes far longer than drawing.
@@ -217,7 +296,7 @@ void Preview(GameDriver& game, const std::string& name) {
 }  // namespace
 
 void ExpectTopPopupOpened() {
-  const IPopup* top = Service<PopupManager>().TopPopup();
+  const IPopup* top = TopPopup();
   Require(!top || top->HasFinishedOpening(), "{} is still opening", top ? top->Description().className : "");
 }
 

@@ -108,7 +108,7 @@ void VersusProgressPopup::ShowScores() {
 }
 
 void VersusProgressPopup::AnimateOpening(Action onComplete) {
-  CoverTopRow(true);
+  CoverTopRow(true, MAIN_BG_MIN_HEIGHT);
   Node& background = *_view.bgRectTransform;
   background.SetScale(1);
   background.SetY(background.Height());
@@ -236,6 +236,7 @@ void VersusProgressPopup::FadeNames(bool in) {
 }
 
 void VersusProgressPopup::PlayLayout(const VersusProgressLayout& layout) {
+  CoverTopRow(true, layout.bgHeight);
   _layoutSequence.Kill();
   const float seconds = EXPAND_DURATION;
   _layoutSequence = Sequence(*this)
@@ -270,20 +271,33 @@ void VersusProgressPopup::AnimateClosing(Action onComplete) {
 void VersusProgressPopup::OnClosingAnimationComplete() {
   _timer.CancelAll();
   _isTimerSubscribed = false;
-  CoverTopRow(false);
+  CoverTopRow(false, MAIN_BG_MIN_HEIGHT);
   Popup::OnClosingAnimationComplete();
 }
 
 void VersusProgressPopup::OnDestroy() {
   _timer.CancelAll();
-  CoverTopRow(false);
+  CoverTopRow(false, MAIN_BG_MIN_HEIGHT);
   Popup::OnDestroy();
 }
 
 // The bus may have gone before a popup that the closing game takes down.
-void VersusProgressPopup::CoverTopRow(bool covers) {
-  if (std::exchange(_coversTopRow, covers) == covers) return;
-  if (EventBus* bus = FindService<EventBus>()) bus->Fire(TopRowCoveredEvent{covers});
+void VersusProgressPopup::CoverTopRow(bool covers, float height) {
+  if (std::exchange(_coversTopRow, covers) == covers && !covers) return;
+  if (EventBus* bus = FindService<EventBus>()) bus->Fire(TopRowCoveredEvent{covers, AreaWhenDown(height)});
+}
+
+// Where the card will lie, whether it is still sliding or growing there.
+Rect VersusProgressPopup::AreaWhenDown(float height) {
+  Node& background = *_view.bgRectTransform;
+  const float y = background.Position().y;
+  const float shownHeight = background.Height();
+  background.SetY(ON_SCREEN_Y);
+  background.SetHeight(height);
+  const Rect area = background.WorldBounds();
+  background.SetY(y);
+  background.SetHeight(shownHeight);
+  return area;
 }
 
 void VersusProgressPopupOpener::OpenProgressPopup(bool autoPlay, Action onClose) {

@@ -94,7 +94,8 @@ class VersusProgressPopup final : public Popup<VersusProgressPopupView, VersusPr
   void ShowScores();
   void SetBars(int user, int bot, bool instant, Action onComplete);
   void CloseAfterHold();
-  void CoverTopRow(bool covers);
+  void CoverTopRow(bool covers, float height);
+  Rect AreaWhenDown(float height);
 
   void OnExpandClicked();
   void OnWholeScreenClicked();
