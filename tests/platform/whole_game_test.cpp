@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "core/prefs/player_prefs_manager.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/unicode.h"
@@ -113,8 +117,51 @@ TEST(WholeGamePlatformTest, ARestoreWithFewerFinishedPuzzlesThanFlowersFindsNoFa
   desk.Use(server);
   desk.Do("pref PLAYER_LEVEL 20\npref DAILY_TOTAL_FINISHED_COUNT 30\npref COLLECTION_DAILY_FLOWER_COUNT 7\nstart");
   desk.SignInAs("Ada");
-  desk.Do("wait 1\nexpect pref PLAYER_LEVEL 40\nexpect pref DAILY_TOTAL_FINISHED_COUNT 6\nexpect pref COLLECTION_DAILY_FLOWER_COUNT 1");
+  desk.Do(
+      "wait 1\nexpect pref PLAYER_LEVEL 40\nexpect pref DAILY_TOTAL_FINISHED_COUNT 6\nexpect pref "
+      "COLLECTION_DAILY_FLOWER_COUNT 1");
   EXPECT_THAT(desk.game.recovered, IsEmpty());
+}
+
+// Whatever is written beyond the first byte fails, as on a full disk, for as long as this lives.
+class WritesRefused {
+ public:
+  WritesRefused() : _usualSignal(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit full{1, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~WritesRefused() {
+    setrlimit(RLIMIT_FSIZE, &_usual);
+    signal(SIGXFSZ, _usualSignal);
+  }
+
+ private:
+  rlimit _usual{};
+  sighandler_t _usualSignal;
+};
+
+TEST(WholeGamePlatformTest, APlayerIsToldOnceWhenProgressCannotBeSavedAndWhenItIsAgain) {
+  Computer computer;
+  computer.Do("quiet\npref PLAYER_LEVEL 5\nstart\nwait 1");
+  {
+    const WritesRefused full;
+    PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 77);
+    computer.Do("await text \"Your progress can't be saved right now.\"\nwait 3");
+    PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 78);
+    computer.Do("wait 0.5\nexpect no text \"Your progress can't be saved right now.\"");
+  }
+  computer.Do(
+      "await text \"Your progress is being saved again.\"\nexpect pref COIN 78\nkill\nstart\nexpect pref COIN 78");
+}
+
+TEST(WholeGamePlatformTest, ANewGameAfterASaveThatCannotBeReadIsToldOnScreen) {
+  Computer computer;
+  for (const char* name : {"preferences.db", "preferences.good.db"}) {
+    WriteFileAtomically(computer.game.DataFolder() / name, "rubbish");
+  }
+  computer.Do("start\nawait text \"Your saved game was damaged and could not be read, so a new game has begun.\"");
+  EXPECT_THAT(computer.game.recovered, Contains(HasSubstr("set aside as")));
 }
 
 TEST(WholeGamePlatformTest, DamagedDataIsReportedReadablyWithTheOtherFaults) {

@@ -40,6 +40,13 @@ class PreferenceStore : public Current<PreferenceStore> {
   // Commits, waits for the disk and renews the last good copy.
   void Flush();
 
+  // Whether the last attempt to save failed. The changes wait for the next one.
+  bool IsSavingFailing() const { return _savingFails; }
+  // Whether the disk that holds the file is all but full.
+  bool IsDiskFull() const;
+  // Whether the file and its good copy were both damaged, so that the game begins anew.
+  bool IsNewAfterDamage() const { return _isNewAfterDamage; }
+
  private:
   void Open();
   void RestoreGoodCopy();
@@ -61,6 +68,8 @@ class PreferenceStore : public Current<PreferenceStore> {
   bool _changedThisFrame = false;
   bool _changedSinceFlush = false;
   bool _savingFails = false;
+  bool _goodCopyFails = false;
+  bool _isNewAfterDamage = false;
 };
 
 }  // namespace loramel
