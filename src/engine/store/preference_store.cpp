@@ -104,8 +104,10 @@ void PreferenceStore::DeleteAll() {
   _values.clear();
 }
 
+// After a failure the changes are tried again in every frame, so that they are saved as soon as there is room.
 void PreferenceStore::CommitFrame() {
-  if (std::exchange(_changedThisFrame, false)) TrySaving([this] { Commit(); });
+  const bool isRetry = _savingFails && !_unsavedKeys.empty();
+  if (std::exchange(_changedThisFrame, false) || isRetry) TrySaving([this] { Commit(); });
 }
 
 void PreferenceStore::Flush() {

@@ -18,7 +18,7 @@ class PreferenceDatabase;
 //
 // A write is readable at once and reaches the file with the rest of its frame, in one transaction, so a killed process
 // loses at most the frame it was in. When saving fails, the fault is reported, the file stays as it was, and the
-// changes are saved together with the next ones.
+// changes are tried again in every frame until they are saved.
 class PreferenceStore : public Current<PreferenceStore> {
  public:
   // A store that lives in memory only.

@@ -139,6 +139,10 @@ TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumesWhenThereIsRo
   std::filesystem::copy(folder.Path(), copy.Path());
   EXPECT_EQ(PreferenceStore(copy.Path()).All(), (PreferenceTable{{"level", 1}}));
 
+  // Once there is room, the next frame saves what waited, with no new change.
+  EXPECT_TRUE(store->IsSavingFailing());
+  store->CommitFrame();
+  EXPECT_FALSE(store->IsSavingFailing());
   store->Set("coins", 5);
   store->CommitFrame();
   store.reset();
