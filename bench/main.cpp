@@ -4,10 +4,15 @@
 //
 //   BENCHMARK(LoadThing)->Name("thing_load_ms")->Unit(benchmark::kMillisecond);
 //
-// The value is the processor time of one iteration. A benchmark that sets counters prints those instead.
+// The value is the processor time of one iteration. A benchmark that sets counters prints those instead. Say what a new
+// figure means in figures_help.h, which --help prints.
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
+
+#include <string_view>
+
+#include "figures_help.h"
 
 namespace {
 
@@ -29,6 +34,12 @@ class FigureReporter final : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::string_view(argv[i]) == "--help" || std::string_view(argv[i]) == "-h") {
+      fmt::print("{}", loramel::FIGURES_HELP);
+      return EXIT_SUCCESS;
+    }
+  }
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
   FigureReporter reporter;

@@ -7,5 +7,5 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 
 pkg_check_modules(EngineLibraries REQUIRED IMPORTED_TARGET
-  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc sqlite3 yaml-cpp libzip libcurl)
+  sdl2 SDL2_image SDL2_mixer glesv2 freetype2 harfbuzz icu-uc icu-i18n sqlite3 yaml-cpp libzip libcurl)
 pkg_check_modules(HttpLib REQUIRED IMPORTED_TARGET cpp-httplib)

@@ -12,3 +12,45 @@ foreach(size IN LISTS LORAMEL_ICON_SIZES)
   install(FILES ${LORAMEL_RESOURCE_DIR}/pictures/brand/icon_${size}.png
           DESTINATION share/icons/hicolor/${size}x${size}/apps RENAME loramel.png)
 endforeach()
+
+# The packages that the content build takes fonts, samples and words from, as docs/content.md's credits name them.
+# Their terms apply to what was built from them, so every installed copy carries each package's copyright file, and a
+# list that says what came of it and where its source is. Each entry: package|what was built from it.
+set(LORAMEL_THIRD_PARTY
+  "fonts-roboto-unhinted|the fonts of all text: share/loramel/fonts/Roboto-*.ttf"
+  "fonts-noto-color-emoji|the emoji: share/loramel/fonts/NotoColorEmoji.ttf"
+  "timgm6mb-soundfont|the instruments of the music and the sounds: share/loramel/sound/*.ogg"
+  "wamerican-large|the English words: share/loramel/Dictionaries/enwords"
+  "aspell-es|the Spanish words: share/loramel/Dictionaries/eswords"
+  "aspell-ru|the Russian words, filtered: share/loramel/Dictionaries/ruwords"
+  "wportuguese|the European Portuguese words: share/loramel/Dictionaries/ptwords"
+  "wbrazilian|the Brazilian Portuguese words: share/loramel/Dictionaries/pt-brwords"
+  "hunspell-tr|the Turkish words: share/loramel/Dictionaries/trwords")
+set(LORAMEL_TERMS_DIR share/doc/loramel)
+find_program(DPKG_QUERY dpkg-query)
+set(terms_list "The resources of Loramel Word Search were made for the game, except what came of these Debian packages.\n")
+string(APPEND terms_list "Each package's full terms are in <package>.copyright beside this file, and apply to what was built from it.\n")
+foreach(entry IN LISTS LORAMEL_THIRD_PARTY)
+  string(REPLACE "|" ";" fields "${entry}")
+  list(GET fields 0 package)
+  list(GET fields 1 built)
+  # The source package and its version are those of the build machine, which is what the resources came from.
+  if(NOT DPKG_QUERY)
+    message(WARNING "This is not a Debian system: the install leaves out the terms of ${package}, which must go with "
+                    "any copy of the game. docs/content.md names them.")
+    continue()
+  endif()
+  execute_process(COMMAND ${DPKG_QUERY} -W "-f=\${source:Package} \${Version}" ${package}
+                  OUTPUT_VARIABLE source RESULT_VARIABLE missing ERROR_QUIET)
+  if(missing)
+    message(FATAL_ERROR "The package ${package} is not installed; scripts/packages.txt lists it.")
+  endif()
+  string(REPLACE " " ";" source "${source}")
+  list(GET source 0 source_package)
+  list(GET source 1 version)
+  string(APPEND terms_list "\n${package} ${version}\n  built: ${built}\n"
+         "  source: the Debian source package ${source_package} ${version} (apt-get source ${source_package}=${version})\n")
+  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${LORAMEL_TERMS_DIR} RENAME ${package}.copyright)
+endforeach()
+file(WRITE ${PROJECT_BINARY_DIR}/third-party.txt "${terms_list}")
+install(FILES ${PROJECT_BINARY_DIR}/third-party.txt DESTINATION ${LORAMEL_TERMS_DIR})

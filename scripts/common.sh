@@ -23,5 +23,23 @@ install_packages() {
 # build PRESET [TARGET]
 build() {
   [[ -f $root/build/$1/build.ninja ]] || cmake -S "$root" --preset "$1" >&2
-  cmake --build "$root/build/$1" --target "${2:-all}" >&2
+  local log status=0
+  log=$(mktemp)
+  cmake --build "$root/build/$1" --target "${2:-all}" 2>&1 | tee "$log" >&2 || status=$?
+  # A mistake in content/ stops the build at the content step, while the game could still play on the last good
+  # resources. Say so, and how to go on, rather than leave only the mistakes to read.
+  if ((status != 0)) && grep -q '^FAILED: .*tools/content/CMakeFiles/resources' "$log"; then
+    echo >&2
+    echo "The content check found the mistakes above (file:line: message), so build/$1/share/loramel keeps the" >&2
+    echo "resources of the last build that passed. Mend them and run this again." >&2
+    if [[ $(basename "$0") == run ]]; then
+      echo "Meanwhile the game runs on those last good resources:" >&2
+      echo "  cmake --build build/$1 --target loramel && build/$1/bin/loramel" >&2
+    else
+      echo "The tests wait for resources that pass, since many of them test the content; loramel-content check, run" >&2
+      echo "in the project's folder, lists the mistakes again without building the rest." >&2
+    fi
+  fi
+  rm -f "$log"
+  return "$status"
 }

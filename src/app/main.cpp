@@ -4,6 +4,8 @@
 
 #include "app/app.h"
 #include "core/version.h"
+#include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/time.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/bitmap.h"
@@ -32,7 +34,41 @@ HostOptions MakeHostOptions(const Arguments& arguments) {
   const Folders folders = arguments.dataFolder.empty() ? Folders::OfUser() : Folders::Under(arguments.dataFolder);
   const Settings settings = arguments.settingsFile.empty() ? Settings::LoadIfPresent(folders.settingsFile)
                                                            : Settings::Load(arguments.settingsFile);
-  return {folders, settings, arguments.shortcut};
+  // A game kept in a folder of its own starts there again from its shortcuts.
+  std::vector<std::string> launchArguments;
+  if (!arguments.dataFolder.empty()) launchArguments = {"--data-dir", folders.data.string()};
+  return {folders, settings, arguments.shortcut, launchArguments};
+}
+
+// Beside the player's progress, so that each data folder opens its window where it last stood.
+constexpr char WINDOW_PLACE_FILE[] = "window.json";
+
+// Absent, or unreadable as from another version, it is as if there were none.
+std::optional<WindowPlace> ReadWindowPlace(const std::filesystem::path& file) {
+  try {
+    const std::optional<std::string> text = ReadFile(file);
+    if (!text) return std::nullopt;
+    const Json json = Json::parse(*text);
+    return WindowPlace{{json.at("x").get<int>(), json.at("y").get<int>()},
+                       {json.at("width").get<int>(), json.at("height").get<int>()},
+                       json.value("maximized", false)};
+  } catch (const std::exception&) {
+    return std::nullopt;
+  }
+}
+
+// A place that cannot be kept costs only the next start's place, which is no reason to trouble the player.
+void WriteWindowPlace(const std::filesystem::path& file, const WindowPlace& place) {
+  const Json json = {{"x", place.position.x},
+                     {"y", place.position.y},
+                     {"width", place.size.x},
+                     {"height", place.size.y},
+                     {"maximized", place.maximized}};
+  try {
+    WriteFileAtomically(file, json.dump());
+  } catch (const std::exception& error) {
+    fmt::print(stderr, "loramel: The window's place was not kept: {}\n", error.what());
+  }
 }
 
 void PrintError(Severity, std::string_view context, std::string_view message) {
@@ -46,8 +82,9 @@ void SetIcon(Window& window) {
 void Play(const Arguments& arguments) {
   const SystemWallClock clock;
   HostOptions hostOptions = MakeHostOptions(arguments);
+  const std::filesystem::path placeFile = hostOptions.folders.data / WINDOW_PLACE_FILE;
   // Before anything is written, so that a start without a display leaves no trace.
-  Window window({.title = TITLE});
+  Window window({.title = TITLE, .place = ReadWindowPlace(placeFile)});
   // Before the game, so that the loading screen's pictures decode beside it and the renderer's helper compiles the
   // programs while it is being built.
   const DecodeThread decodeThread;
@@ -70,17 +107,20 @@ void Play(const Arguments& arguments) {
   });
   // The icon comes once the first frame has been drawn, which decoding it would hold back.
   bool hasIcon = false;
+  WindowPlace place = window.Place();
   RunFrameLoop(window, renderer, events, [&](float seconds) {
     if (!hasIcon && Time::Frame() > 0) {
       SetIcon(window);
       hasIcon = true;
     }
+    place = window.Place();
     stepping = true;
     app.Step(seconds);
     stepping = false;
     if (app.IsQuitRequested()) events.RequestQuit();
   });
   app.Quit();
+  WriteWindowPlace(placeFile, place);
 }
 
 }  // namespace

@@ -45,7 +45,8 @@ Host::Host(HostOptions options, Attachment attachment)
   attribution = make_unique<JournalAttribution>(folders.data, settings, links.attribution);
   crashes = make_unique<JournalCrashReporter>(folders.data);
   notifications = make_unique<DesktopNotifications>(folders.data, *device, links.notifications);
-  launcher = make_unique<DesktopEntry>(folders.applications, std::move(options.launchShortcut), links.shortcuts);
+  launcher = make_unique<DesktopEntry>(folders.applications, std::move(options.launchShortcut),
+                                       std::move(options.launchArguments), links.shortcuts);
 }
 
 Host::~Host() = default;

@@ -32,6 +32,9 @@ struct HostOptions {
   Settings settings;
   // The shortcut that started this run, if any.
   std::string launchShortcut;
+  // What the desktop's entry passes on to each start after the program's name, so that its shortcuts start the game
+  // on the same data folder as this run.
+  std::vector<std::string> launchArguments;
 };
 
 // Everything outside the game, in its desktop form. One host serves one run, and must outlive the app.

@@ -1,5 +1,6 @@
 #include "boards/level_generator_script.h"
 
+#include "content/levels/level_sources.h"
 #include "support/core_fixture.h"
 #include "wordsearch/levels/level_data_parser.h"
 
@@ -13,7 +14,10 @@ class BoardsSceneTest : public CoreFixture {
   BoardsSceneTest() {
     engine.scene.SetViewport({1440, 810});
     scene.root->Add<LevelGeneratorScript>(LevelGeneratorOutputs{[this](const std::string& text) { clipboard = text; },
-                                                                [this](const CreatedLevel& board) { shown = board; }});
+                                                                [this](const CreatedLevel& board) {
+                                                                  shown = board;
+                                                                  everyShown.push_back(board);
+                                                                }});
   }
 
   void Click(std::string_view name) {
@@ -26,23 +30,24 @@ class BoardsSceneTest : public CoreFixture {
   View scene{Instantiate(LevelGeneratorScript::TEMPLATE, Stage())};
   std::string clipboard;
   CreatedLevel shown;
+  std::vector<CreatedLevel> everyShown;
 };
 
 TEST_F(BoardsSceneTest, ACopiedSeedGivesTheGameTheBoardThatWasShown) {
   Click("selectButton");
   Fill("levelField", "5");
   Click("generateButton");
-  Click("balancedDevice/forwardButton");
+  Click("straightDevice/forwardButton");
   // Filtering by the same values keeps the board in view.
   Click("filterButton");
-  Click("balancedDevice/infoText");
-  EXPECT_EQ(TextOf("balancedDevice/infoText"), "Copied!");
+  Click("straightDevice/infoText");
+  EXPECT_EQ(TextOf("straightDevice/infoText"), "Copied!");
 
   const LevelData level = LevelDataParser::GetLevels("en")[4];
   const LevelGenerationInput input{std::stoi(clipboard), level.firstLetterRatio};
   EXPECT_EQ(LevelGenerator().GenerateLevel(level.GetWords(), input, true), shown);
   EXPECT_EQ(shown.intersectionCount, 0);
-  EXPECT_THAT(TextOf("balancedDevice/pageText"), HasSubstr("2 / "));
+  EXPECT_THAT(TextOf("straightDevice/pageText"), HasSubstr("Mostly straight words\n2 / "));
 }
 
 TEST_F(BoardsSceneTest, MistakesGetAMessageAndTheSceneGoesOn) {
@@ -78,10 +83,35 @@ TEST_F(BoardsSceneTest, AnotherStrategyWaitsForGenerateAndThenGradesTheLevelAgai
   }
 
   Click("generateButton");
-  EXPECT_THAT(TextOf("balancedDevice/pageText"), HasSubstr("1 / "));
+  EXPECT_THAT(TextOf("straightDevice/pageText"), HasSubstr("1 / "));
   const LevelData level = LevelDataParser::GetLevels("en")[4];
   const LevelGenerationInput input{shown.usedSeed, level.firstLetterRatio};
   EXPECT_EQ(LevelGenerator(DAILY_STRATEGY).GenerateLevel(level.GetWords(), input, false), shown);
+}
+
+// Level 40 has boards that spell something rude or hold too many diagonal words, and level 41 wants a reversed word,
+// which no board within the browser's limits has. Neither shows a board that the content check would refuse.
+TEST_F(BoardsSceneTest, OffersOnlyBoardsThatTheCheckTakes) {
+  const Project project({.root = LevelGeneratorOutputs::DefaultProjectRoot()});
+  const LevelFaults rules(nullptr, LevelFolder(project, "en").ReadRudeWords());
+  Click("selectButton");
+  Fill("levelField", "40");
+  Click("generateButton");
+  for (const char* device : {"crossedDevice", "straightDevice", "balancedDevice"}) {
+    while (TextOf("messageText").empty()) Click(fmt::format("{}/forwardButton", device));
+    EXPECT_EQ(TextOf("messageText"), "Cant go forward.");
+    Click("filterButton");
+  }
+  const LevelData level = LevelDataParser::GetLevels("en")[39];
+  EXPECT_GT(everyShown.size(), 3);
+  for (const CreatedLevel& board : everyShown) {
+    EXPECT_THAT(rules.OfBoard(40, level.GetOppositeWords(), board.usedSeed, board), testing::IsEmpty());
+  }
+
+  Fill("levelField", "41");
+  Click("generateButton");
+  EXPECT_THAT(TextOf("messageText"), HasSubstr("level 41 wants"));
+  EXPECT_EQ(TextOf("crossedDevice/infoText"), "No board with mostly diagonal words.");
 }
 
 TEST_F(BoardsSceneTest, AnotherLevelShowsAllOfItsStraightBoards) {

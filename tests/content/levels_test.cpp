@@ -10,11 +10,13 @@
 #include "content/levels/level_faults.h"
 #include "content/levels/level_rules.h"
 #include "core/localization/devad_language.h"
+#include "core/prefs/player_prefs_manager.h"
 #include "engine/base/files.h"
 #include "engine/resources/resources.h"
 #include "support/core_fixture.h"
-#include "wordsearch/generator/prebuilt_board.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 #include "wordsearch/levels/level_data_parser.h"
+#include "wordsearch/levels/section_progress.h"
 
 namespace loramel {
 namespace {
@@ -29,17 +31,6 @@ TEST(BoardCommand, PrintsEachSeedWithItsRowsOrNoBoard) {
   EXPECT_EQ(out.str(), "seed 1\nDTE\nAUR\nILO\nSIS\nYPE\nseed 7\nno board\nseed 8\nno board\n");
 }
 
-TEST(LevelRules, AWordInsideALevelWordIsNoStray) {
-  const std::vector<std::string> unwanted = {"RAT"};
-  PrebuiltBoard board(1, 3, 6, 0);
-  board.PlaceWordAtPosition("PIRATE", 0, 0, Direction::E);
-  board.PlaceWordAtPosition("GUITAR", 2, 0, Direction::E);
-  EXPECT_EQ(FindStrayWord(board.CreateLevelModel(), unwanted), std::nullopt);
-  board.PlaceWordAtPosition("A", 1, 4, Direction::E);
-  board.PlaceWordAtPosition("R", 0, 5, Direction::E);
-  EXPECT_EQ(FindStrayWord(board.CreateLevelModel(), unwanted), "RAT");
-}
-
 TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
   const SeedPicker picker({});
   LevelComposer composer({{.title = "Pets", .words = {{"HAMSTER"}, {"PUPPY"}, {"PUP"}, {"CAT"}, {"FISH"}}}}, picker,
@@ -51,13 +42,62 @@ TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
   EXPECT_FALSE(composer.ComposeNext());
 }
 
+// Levels 45 and 108 stand two apart in the loop past the last level.
+TEST(LevelComposer, RestsAThemeInTheLoopAndTakesNewWordsLate) {
+  const SeedPicker picker({});
+  // Words long enough for the boards that these levels plan.
+  const std::vector<SourceWord> pairs = {{"HAPPY", {}, "SAD"},   {"STRONG", {}, "WEAK"},  {"BRIGHT", {}, "DARK"},
+                                         {"NARROW", {}, "WIDE"}, {"GENTLE", {}, "ROUGH"}, {"SHALLOW", {}, "DEEP"},
+                                         {"HEAVY", {}, "LIGHT"}};
+  const std::vector<SourceWord> pets = {{"CAT"},      {"DOG"},    {"HAMSTER"}, {"GOLDFISH"}, {"PARAKEET"},
+                                        {"TORTOISE"}, {"CANARY"}, {"KITTEN"},  {"RABBIT"},   {"GERBIL"}};
+  LevelComposer composer(
+      {{.title = "Opposites", .words = pairs}, {.title = "Antonyms", .words = pairs}, {.title = "Pets", .words = pets}},
+      picker, false);
+  for (int number = 1; number < 108; ++number) {
+    const bool isPair = number == 24 || number == 45 || number == 87;
+    const std::string theme = number == 45 ? "Opposites" : isPair ? "Antonyms" : fmt::format("Theme {}", number);
+    composer.Follow({.number = number, .theme = theme, .words = {isPair ? pairs[0] : SourceWord{"CAT"}}});
+  }
+  // Antonyms has been played more, but Opposites would come two levels after level 45.
+  EXPECT_EQ(composer.ComposeNext().value().theme, "Antonyms");
+
+  for (int number = 108; number <= 150; ++number)
+    composer.Follow({.number = number, .theme = fmt::format("Theme {}", number), .words = {{"DOG"}}});
+  const LevelSource late = composer.ComposeNext().value();
+  EXPECT_EQ(late.theme, "Pets");
+  EXPECT_THAT(late.Texts(), testing::AllOf(testing::SizeIs(8), testing::Not(testing::Contains("CAT")),
+                                           testing::Not(testing::Contains("DOG"))));
+}
+
+// Each later line that brings something back is named, in the same run.
+TEST(LevelFaults, NameWhatALaterLevelBringsBack) {
+  LevelFaults faults(nullptr, {});
+  const auto line = [](int number, std::string theme, std::vector<SourceWord> words) {
+    return LevelSource{.number = number, .seed = 1, .theme = std::move(theme), .words = std::move(words)};
+  };
+  EXPECT_THAT(faults.OfLine(line(45, "Opposites", {{"HOT", {}, "COLD"}, {"WET", {}, "DRY"}})), testing::IsEmpty());
+  EXPECT_THAT(faults.OfLine(line(100, "Pets", {{"CAT"}, {"DOG"}})), testing::IsEmpty());
+  // Before the later levels a word may come again.
+  EXPECT_THAT(faults.OfLine(line(101, "Farm", {{"DOG"}, {"COW"}})), testing::IsEmpty());
+  EXPECT_THAT(faults.OfLine(line(108, "Opposites", {{"BIG", {}, "SMALL"}})),
+              ElementsAre("Level 45 has the same theme, and past the last level the two are played 2 apart, where a "
+                          "theme rests for 10 levels."));
+  EXPECT_THAT(faults.OfLine(line(151, "Home", {{"CAT"}, {"RUG"}})),
+              ElementsAre("Level 100 had CAT already, and from level 151 on every level's words are new."));
+  // A pair asked the other way round is the same pair.
+  EXPECT_THAT(faults.OfLine(line(171, "Opposite Ideas", {{"DRY", {}, "WET"}, {"TOP", {}, "BOTTOM"}})),
+              ElementsAre(ContainsRegex("Level 45 had DRY"), ContainsRegex("Level 45 had WET")));
+}
+
 TEST(LevelCheck, NamesFileAndLine) {
   const TemporaryFolder root;
   const auto put = [&](const char* file, const char* text) {
     WriteFileAtomically(root.Path() / "content/levels/es" / file, text);
   };
   put("themes.txt", "Contrarios | alto/bajo frío");
-  put("rude.txt", "# none");
+  // The shipped graph takes MESA, which a rude list here names.
+  put("rude.txt", "# A table is rude here.\nmesa");
   put("levels.txt",
       "# Comments count as lines.\n"
       "1 | 1 |    | Frutas | MELÓN PERA UVA\n"
@@ -75,10 +115,11 @@ TEST(LevelCheck, NamesFileAndLine) {
   project.RunJobs();
   const std::string problems = fmt::format("{}", fmt::join(project.ProblemList(), "\n"));
   for (const char* expected :
-       {"themes.txt:1: Either every word", "levels.txt:3: A key-word level", "levels.txt:3: Level 1 has the same words",
-        "levels.txt:3: Level 1 has the same theme", "levels.txt:4: QQQQ is not in",
-        "levels.txt:5: MAREA holds RAM backwards", "daily.txt:1: .* should hide 3 to 5 words, not 1",
-        "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters", "daily.txt:3: A seed is still to be picked",
+       {"rude.txt.*The word graph takes MESA", "themes.txt:1: Either every word", "levels.txt:3: A key-word level",
+        "levels.txt:3: Level 1 has the same words", "levels.txt:3: Level 1 has the same theme",
+        "levels.txt:4: QQQQ is not in", "levels.txt:5: MAREA holds RAM backwards",
+        "daily.txt:1: .* should hide 3 to 5 words, not 1", "daily.txt:2: .*\\[col\\]\" hides no word of 5 letters",
+        "daily.txt:3: A seed is still to be picked",
         "levels.txt:2: Seed 1 makes a board of 5 rows and 3 columns, with no diagonal words and no reversed words, its "
         "first word reading another way and no crossings, and level 1 wants 5 rows and 5 columns, with no diagonal "
         "words and no reversed words, its first word reading left to right and no words crossing\\."}) {
@@ -123,6 +164,60 @@ TEST_F(ShippedLevels, ReachTheGameAsTheyWerePlanned) {
     }
   }
   EXPECT_THAT(recovered, testing::IsEmpty());
+}
+
+using ShippedDictionaries = CoreFixture;
+
+// The graphs leave out rude words, even those inside ordinary ones, and the pieces that hyphens leave, and hold the
+// everyday words that the lists lacked.
+TEST_F(ShippedDictionaries, TakeTheEverydayWordsAndNoRudeWordsOrPieces) {
+  const std::tuple<const char*, const char*, bool> words[] = {
+      {"en", "RAPE", false},        {"en", "GRAPE", true},        {"en", "FUCKER", false},  {"en", "CLASS", true},
+      {"en", "WIFI", true},         {"tr", "SİK", false},         {"tr", "BİSİKLET", true}, {"es", "CULO", false},
+      {"es", "CÍRCULO", true},      {"es", "RAE", false},         {"ru", "СУКА", false},    {"ru", "ЗАКУСКА", true},
+      {"ru", "ХЛЕБАТЬ", true},      {"ru", "СМАРТФОН", true},     {"pt", "ABRAÇÁ", false},  {"pt", "ESTÁ", true},
+      {"pt", "LIMÕES", true},       {"pt", "PÁG", false},         {"pt-BR", "PICA", false}, {"pt-BR", "PICANHA", true},
+      {"pt-BR", "MÃOS", true},      {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},  {"pt-BR", "TEMO", true},
+      {"pt-BR", "ABRACEMO", false}, {"pt-BR", "BABÁ", true},      {"pt", "QUÊ", true},      {"pt-BR", "RAMO", true},
+  };
+  for (const auto& [language, word, taken] : words) {
+    const auto graph = DawgDictionary::LoadFromResources(DictionaryService::ResourceName(language));
+    EXPECT_EQ(graph.Contains(word), taken) << language << " " << word;
+  }
+}
+
+struct LegendarySections final : SectionProgress {
+  ProgressMode GetProgressMode() const override { return ProgressMode::LEGENDARY; }
+  int GetLastLevel() const override { return LEVEL_COUNT; }
+};
+
+// As a player meets them from the journey's last levels on, into legendary mode and twice round its loop.
+TEST_F(ShippedLevels, RestTheirThemesInLegendaryPlay) {
+  const int loopLength = LEVEL_COUNT - LevelDataParser::NON_LOOP_LEVEL_COUNT;
+  for (const LanguageInfo& language : LANGUAGES) {
+    SCOPED_TRACE(language.code);
+    std::vector<std::pair<std::string, std::string>> played;
+    const auto play = [&](std::string where) {
+      played.emplace_back(LevelDataParser::GetCurrentLevelData(language.code).levelTheme, std::move(where));
+    };
+    PlayerPrefsManager::SetBool(PlayerPrefKeys::LEGENDARY_SECTION_ACTIVE, false);
+    for (int level = LEVEL_COUNT - LOOP_THEME_REST; level <= LEVEL_COUNT; ++level) {
+      PlayerPrefsManager::SetInt(PlayerPrefKeys::PLAYER_LEVEL, level);
+      play(fmt::format("level {}", level));
+    }
+    const LegendarySections sections;
+    PlayerPrefsManager::SetInt(PlayerPrefKeys::PLAYER_LEVEL, LEVEL_COUNT + 1);
+    PlayerPrefsManager::SetBool(PlayerPrefKeys::LEGENDARY_SECTION_ACTIVE, true);
+    for (int level = 1; level <= 2 * loopLength; ++level) {
+      PlayerPrefsManager::SetInt(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL, level);
+      play(fmt::format("legendary level {}", level));
+    }
+    for (size_t at = 0; at < played.size(); ++at) {
+      for (size_t later = at + 1; later < std::min(played.size(), at + LOOP_THEME_REST + 1); ++later) {
+        EXPECT_NE(played[at].first, played[later].first) << played[at].second << " and " << played[later].second;
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -34,19 +34,25 @@ class ContentMistakes : public testing::Test {
     std::string line;
   };
 
-  // What the build, and then `loramel-content levels`, say of the content with this change. The file is restored.
-  std::pair<std::string, std::string> ProblemsWith(const Edit& edit) {
-    const fs::path path = _root->Path() / "content" / edit.file;
-    const std::string before = ReadFile(path).value();
-    std::vector<std::string> lines = Split(before, "\n");
-    if (lines.back().empty()) lines.pop_back();
-    edit.number > std::ssize(lines) ? lines.push_back(edit.line) : void(lines.at(edit.number - 1) = edit.line);
-    WriteFileAtomically(path, fmt::format("{}\n", fmt::join(lines, "\n")));
+  // What the build, and then `loramel-content levels`, say of the content with these changes, each to another file.
+  // The files are restored.
+  std::pair<std::string, std::string> ProblemsWith(std::initializer_list<Edit> edits) {
+    std::vector<std::pair<fs::path, std::string>> originals;
+    for (const Edit& edit : edits) {
+      const fs::path path = _root->Path() / "content" / edit.file;
+      const std::string before = ReadFile(path).value();
+      std::vector<std::string> lines = Split(before, "\n");
+      if (lines.back().empty()) lines.pop_back();
+      edit.number > std::ssize(lines) ? lines.push_back(edit.line) : void(lines.at(edit.number - 1) = edit.line);
+      WriteFileAtomically(path, fmt::format("{}\n", fmt::join(lines, "\n")));
+      originals.emplace_back(path, before);
+    }
     const std::string built = Joined(BuildContent(_folders));
     const std::string completed = Joined(CompleteLevels(_folders));
-    WriteFileAtomically(path, before);
+    for (const auto& [path, before] : originals) WriteFileAtomically(path, before);
     return {built, completed};
   }
+  std::pair<std::string, std::string> ProblemsWith(const Edit& edit) { return ProblemsWith({edit}); }
 
   std::string Joined(const std::vector<std::string>& problems) const {
     return ReplaceAll(fmt::format("{}", fmt::join(problems, "\n")), _root->Path().string() + "/", "");
@@ -115,6 +121,11 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
         "  title: {margin: [490, 40, 490, 44], text: {key: shopHeaderTextt}}"},
        "templates/Popups/ShopPanel/ShopPanel.yaml:4: there is no text \"shopHeaderTextt\"",
        false},
+      // A track that a new section has outgrown.
+      {{"remote/collection_progress_parameter.txt", 1, "2-c|50,3-c|50+h|1"},
+       "remote/collection_progress_parameter.txt:1: the collection's stages take 5 flowers, and sections/sections.yaml "
+       "has",
+       false},
   };
   ASSERT_EQ(Joined(BuildContent(_folders)), "");
   const auto index = [&] { return ReadFile(_folders.resources / OutputFolder::INDEX_NAME).value_or(""); };
@@ -131,6 +142,21 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
     // The board that such words cannot give says nothing of why.
     EXPECT_THAT(built, Not(ContainsRegex("Could not fill|gives no board|None of")));
   }
+  EXPECT_EQ(Joined(BuildContent(_folders)), "");
+}
+
+// A mistake in the levels stops the build, and still the checks of the templates and the texts have their say, so
+// that mending takes one round.
+TEST_F(ContentMistakes, OfLevelsTemplatesAndTextsAreNamedInOneRun) {
+  ASSERT_EQ(Joined(BuildContent(_folders)), "");
+  const auto [built, completed] = ProblemsWith({
+      {"levels/en/levels.txt", 3, "2 | 2592 2020 | | Colors | GREEN RED QQQQ"},
+      {"templates/Popups/ShopPanel/ShopPanel.yaml", 9, "    margn: [0, 256, 0, 0]"},
+      {"texts/menu.yaml", 1, "homeText: {en: \"Home\"}"},
+  });
+  EXPECT_THAT(built, HasSubstr("levels.txt:3: QQQQ is not in the dictionary."));
+  EXPECT_THAT(built, HasSubstr("ShopPanel.yaml:9: unknown key \"margn\""));
+  EXPECT_THAT(built, HasSubstr("menu.yaml:1:"));
   EXPECT_EQ(Joined(BuildContent(_folders)), "");
 }
 

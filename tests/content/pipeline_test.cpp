@@ -136,9 +136,33 @@ bad:
                           "content/texts/b.yaml:1: \"good\" is already defined at content/texts/a.yaml:1"));
 }
 
+TEST_F(ContentPipelineTest, ACountGivesEveryFormOfEachLanguageAndNoOther) {
+  Put("content/texts/a.yaml", R"(words:
+  en: {one: "%@ word", other: "%@ words"}
+  tr: "%@ kelime"
+  es: {one: "%@ palabra", many: "%@ palabras"}
+  ru: {one: "%@ слово", few: "%@ слова"}
+  pt: {one: "%@ palavra", other: "%@ palavras", lots: "%@ palavras"}
+  pt-BR: {one: "%@ palavra", other: "palavras"}
+)");
+  EXPECT_THAT(RunCheck(CheckTexts),
+              ElementsAre("content/texts/a.yaml:3: \"words\" is about a count and needs its forms in tr",
+                          "content/texts/a.yaml:4: \"words\" gives the form \"many\", which es does not use; it takes "
+                          "one, other",
+                          "content/texts/a.yaml:4: \"words\" lacks the form \"other\" in es, which a count of 0 takes",
+                          "content/texts/a.yaml:5: \"words\" lacks the form \"many\" in ru, which a count of 0 takes",
+                          "content/texts/a.yaml:6: \"words\" gives the form \"lots\", which pt does not use; it takes "
+                          "one, other",
+                          "content/texts/a.yaml:7: \"words\" has other placeholders in pt-BR than in en"));
+
+  Put("content/texts/a.yaml", "words: {en: {one: \"%@ word\", other: \"%@ words\"}, pt-BR: {one: \"%@ palavra\"}}");
+  EXPECT_THAT(RunSteps({BuildTexts}), IsEmpty());
+  EXPECT_EQ(_resources.Read("texts/en.json"), R"({"words|one":"%@ word","words|other":"%@ words"})");
+}
+
 TEST_F(ContentPipelineTest, FindsReferencesThatLeadNowhere) {
   Put("content/art/dot.svg", DOT);
-  Put("content/texts/a.yaml", "play: {en: Play}");
+  Put("content/texts/a.yaml", "play: {en: Play}\nwords: {en: {one: \"%@ word\", other: \"%@ words\"}}");
   Put("content/templates/Panel.yaml", R"(children:
   - {use: Panel, image: {sprite: dot}, text: {key: play}}
   - use: Pane
@@ -149,13 +173,16 @@ TEST_F(ContentPipelineTest, FindsReferencesThatLeadNowhere) {
   Put("src/a.cpp", R"(LoadSprite("dot"); LoadSprite("emoji:🦊"); LoadSprite("dot_" + color); TryLoadSprite("maybe");
 // Localize("example")
 Localize("pause", 1); Instantiate("Pane", parent);
+LocalizeCount("words", 2); LocalizeCount("play", 2); Localize("words");
 )");
   EXPECT_THAT(
       RunCheck(CheckReferences),
       UnorderedElementsAre("content/templates/Panel.yaml:3: there is no template \"Pane\"",
                            "content/templates/Panel.yaml:4: there is no sprite \"dash\"",
                            "content/templates/Panel.yaml:5: there is no text \"pause\"",
-                           "src/a.cpp:3: there is no text \"pause\"", "src/a.cpp:3: there is no template \"Pane\""));
+                           "src/a.cpp:3: there is no text \"pause\"", "src/a.cpp:3: there is no template \"Pane\"",
+                           "src/a.cpp:4: there is no text about a count \"play\"",
+                           "src/a.cpp:4: \"words\" is about a count, and LocalizeCount picks its form"));
 }
 
 TEST(RunProgramTest, PassesArgumentsUntouchedAndQuotesAFailure) {

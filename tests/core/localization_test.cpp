@@ -1,3 +1,4 @@
+#include "core/localization/plural_form.h"
 #include "core/utils/guest_name_generator.h"
 #include "core/utils/text_formatting.h"
 #include "engine/base/unicode.h"
@@ -36,6 +37,47 @@ TEST_F(LocalizationTest, TextsFollowTheLanguage) {
   EXPECT_TRUE(GenerateGuestName().starts_with("Гость_"));
   EXPECT_EQ(CharacterCount(GenerateGuestName()), 14);
   EXPECT_EQ(Localize("noSuchText"), "noSuchText");
+  EXPECT_EQ(recovered.size(), 1u);
+}
+
+TEST_F(LocalizationTest, EachLanguageChoosesTheFormOfACountByItsOwnRules) {
+  using enum PluralForm;
+  const struct {
+    DevadLanguage language;
+    std::array<PluralForm, 7> forms;
+  } cases[] = {
+      {DevadLanguage::ENGLISH, {ONE, OTHER, OTHER, OTHER, OTHER, OTHER, OTHER}},
+      {DevadLanguage::TURKISH, {ONE, OTHER, OTHER, OTHER, OTHER, OTHER, OTHER}},
+      {DevadLanguage::SPANISH, {ONE, OTHER, OTHER, OTHER, OTHER, OTHER, OTHER}},
+      {DevadLanguage::RUSSIAN, {ONE, FEW, MANY, ONE, FEW, MANY, MANY}},
+      {DevadLanguage::PORTUGUESE, {ONE, OTHER, OTHER, OTHER, OTHER, OTHER, OTHER}},
+      {DevadLanguage::PORTUGUESE_BRAZIL, {ONE, OTHER, OTHER, OTHER, OTHER, OTHER, ONE}},
+  };
+  constexpr std::array<int64_t, 7> COUNTS = {1, 2, 5, 21, 22, 11, 0};
+  for (const auto& c : cases) {
+    for (size_t i = 0; i < COUNTS.size(); ++i) {
+      EXPECT_EQ(PluralFormOf(c.language, COUNTS[i]), c.forms[i]) << InfoOf(c.language).code << " " << COUNTS[i];
+    }
+  }
+  const auto formsOf = [](DevadLanguage language) {
+    std::vector<PluralForm> forms;
+    for (const PluralFormUse& use : PluralFormsOf(language)) forms.push_back(use.form);
+    return forms;
+  };
+  EXPECT_THAT(formsOf(DevadLanguage::RUSSIAN), testing::ElementsAre(ONE, FEW, MANY));
+  EXPECT_THAT(formsOf(DevadLanguage::SPANISH), testing::ElementsAre(ONE, OTHER));
+}
+
+TEST_F(LocalizationTest, ACountTextTakesTheFormOfItsCount) {
+  DevadLocalization::SetLanguage(DevadLanguage::RUSSIAN);
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 21), "21 монета");
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 22), "22 монеты");
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 11, "<b>11</b>"), "<b>11</b> монет");
+  // Spanish keeps a form for whole millions that the texts need not give.
+  DevadLocalization::SetLanguage(DevadLanguage::SPANISH);
+  EXPECT_EQ(PluralFormOf(DevadLanguage::SPANISH, 1'000'000), PluralForm::MANY);
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 1'000'000), "1000000 monedas");
+  EXPECT_EQ(LocalizeCount("noSuchText", 3), "noSuchText");
   EXPECT_EQ(recovered.size(), 1u);
 }
 

@@ -52,7 +52,16 @@ TEST_F(DailyTaskTest, WordConditionsFollowTheLanguage) {
       {TURKISH, {WORD_STARTS, "10"}, {"IRMAK"}, false},
       {RUSSIAN, {WORD_CONTAINS, "0"}, {"РОЗА"}, true},
       {RUSSIAN, {WORD_STARTS, "0"}, {"СУП"}, false},
-      {PORTUGUESE, {WORD_STARTS, "0"}, {"SOL"}, true},
+      {PORTUGUESE, {WORD_STARTS, "0"}, {"SOL"}, false},
+      {PORTUGUESE, {WORD_STARTS, "0"}, {"CÃO"}, true},
+      {PORTUGUESE, {WORD_CONTAINS, "0"}, {"MÃE"}, true},
+      {PORTUGUESE_BRAZIL, {WORD_STARTS, "2"}, {"ÁRVORE"}, true},
+      {PORTUGUESE_BRAZIL, {WORD_CONTAINS, "5"}, {"MAÇÃ"}, true},
+      {RUSSIAN, {WORD_CONTAINS, "5"}, {"ЁЖ"}, true},
+      {RUSSIAN, {WORD_CONTAINS, "4"}, {"ЧАЙ"}, false},
+      {SPANISH, {WORD_CONTAINS, "0"}, {"ÁRBOL"}, true},
+      {SPANISH, {WORD_CONTAINS, "6"}, {"AÑO"}, false},
+      {TURKISH, {WORD_CONTAINS, "0"}, {"KÂR"}, true},
       {ENGLISH, {WORD_CONTAINS, "15"}, {"SEED"}, false},
       {ENGLISH, {WORD_CONTAINS, "E"}, {"SEED"}, false},
       {ENGLISH, {WORD_DIR, "DIAGONAL"}, {"SEED", Direction::SW}, true},
@@ -63,8 +72,18 @@ TEST_F(DailyTaskTest, WordConditionsFollowTheLanguage) {
     DevadLocalization::SetLanguage(c.language);
     EXPECT_EQ(c.task.CountsWord(c.found, false), c.counts) << c.task.TaskId() << " " << c.found.word;
   }
+}
+
+TEST_F(DailyTaskTest, TaskTextsSayTheirCountsAsTheLanguageDoes) {
+  using enum DailyTaskType;
   EXPECT_EQ(DescribeTask({WORD_STARTS, "0", 4}), "Find 4 words starting with S");
+  EXPECT_EQ(DescribeTask({WORD_LEN, "5", 1}), "Find 1 word of 5 letters");
   EXPECT_EQ(DescribeTask({LEVEL, "", 1}), "Finish a level");
+  DevadLocalization::SetLanguage(DevadLanguage::RUSSIAN);
+  EXPECT_EQ(DescribeTask({WORD_LEN, "5", 21}), "Найдите 21 слово из 5 букв");
+  EXPECT_EQ(DescribeTask({WORD_LEN, "21", 3}), "Найдите 3 слова из 21 буквы");
+  EXPECT_EQ(DescribeTask({HARD_LEVEL, "", 2}), "Пройдите 2 сложных уровня");
+  EXPECT_EQ(DescribeTask({WORD_CONTAINS, "5", 11}), "Найдите 11 слов с буквой «Е»");
 }
 
 TEST_F(DailyTaskTest, HardTasksCountOnlyInHardLevelsAndStopAtTheirTargets) {

@@ -1,3 +1,4 @@
+#include "host/desktop/desktop_entry.h"
 #include "host/desktop/journal.h"
 #include "host/game_server.h"
 #include "support/platform_fixture.h"
@@ -60,6 +61,20 @@ TEST(JournalTest, StaysWithinTwoFiles) {
 }
 
 using HostTest = PlatformFixture;
+
+// A game started with --data-dir writes shortcuts that start it on that folder again, whatever its name holds: each
+// word is quoted for the Exec line, and the line again as a value of the entry.
+TEST_F(HostTest, TheShortcutsOfAGameInAFolderOfItsOwnKeepThatFolder) {
+  const TemporaryFolder folder;
+  const std::string data = (folder.Path() / "Ada's \"games\" $HOME 100%").string();
+  ServiceLink link;
+  DesktopEntry entry(folder.Path(), "", {"--data-dir", data}, link);
+  entry.AddShortcut({"1", "Play", "Play the next level", "pictures/brand/icon.png"});
+  const std::string written = ReadFile(folder.Path() / "loramel.desktop").value();
+  const std::string quoted = fmt::format("\"{}/Ada's \\\\\"games\\\\\" \\\\$HOME 100%%\"", folder.Path().string());
+  EXPECT_THAT(written, HasSubstr(fmt::format("\" \"--data-dir\" {}\n", quoted)));
+  EXPECT_THAT(written, HasSubstr(fmt::format("\" \"--data-dir\" {} --shortcut 1\n", quoted)));
+}
 
 TEST_F(HostTest, OpensOnlyWebAndMailAddresses) {
   for (const char* url : {"", "file:///etc/passwd", "--help", "https://example.org", "mailto:a@example.org"}) {

@@ -22,6 +22,8 @@ class BundleGateTest : public EconomyFixture {
   static int Retains(int section) {
     return DevadAssetBundleManager::GetRetainCount(SmallSectionBundleName(std::to_string(section)));
   }
+  // The journey's sections, as many as the content lists.
+  static int LastSection() { return static_cast<int>(Service<SectionService>().GetSectionDataArray().size()); }
 
   Handle<CollectionShelves> shelves;
 };
@@ -30,24 +32,24 @@ TEST_F(BundleGateTest, HoldsOnlyWhatIsNearTheView) {
   shelves->Refresh();
   Wait(1);
   EXPECT_EQ(Retains(1), 1);
-  EXPECT_EQ(Retains(16), 0);
+  EXPECT_EQ(Retains(LastSection()), 0);
 
   shelves->GetScrollView().SetNormalizedPosition(0);
   Wait(1);
   shelves->Refresh();
   EXPECT_EQ(Retains(1), 0);
-  EXPECT_EQ(Retains(16), 1);
+  EXPECT_EQ(Retains(LastSection()), 1);
 
   shelves->GetNode().Destroy();
   Wait(1);
-  EXPECT_EQ(Retains(16), 0);
+  EXPECT_EQ(Retains(LastSection()), 0);
 }
 
 TEST_F(BundleGateTest, KeepsNoAnswerThatComesTooLate) {
   shelves->Refresh();
   shelves->UnloadPictures();
   Wait(1);
-  for (int section = 1; section <= 16; ++section) EXPECT_EQ(Retains(section), 0) << section;
+  for (int section = 1; section <= LastSection(); ++section) EXPECT_EQ(Retains(section), 0) << section;
 }
 
 TEST_F(BundleGateTest, AsksAgainForAMissingBundle) {

@@ -5,9 +5,26 @@
 #include "wordsearch/levels/level_data_parser.h"
 
 namespace loramel {
+namespace {
 
-BoardBrowser::BoardBrowser(std::string_view languageCode, bool isDaily)
+// The words are the dictionary's already, since the levels were built; only the boards are left to judge.
+LevelFaults RulesOf(std::string_view languageCode, const std::filesystem::path& projectRoot) {
+  const Project project({.root = projectRoot});
+  return {nullptr, LevelFolder(project, std::string(languageCode)).ReadRudeWords()};
+}
+
+std::string DescribeLimits(bool isDaily) {
+  const AcceptanceLimits& limits = isDaily ? DAILY_PART_LIMITS : NORMAL_LEVEL_LIMITS;
+  const std::string shape =
+      fmt::format("between {} and {} times as tall as they are wide", limits.minBoardRatio, limits.maxBoardRatio);
+  return isDaily ? shape : shape + ", with no word reading backwards";
+}
+
+}  // namespace
+
+BoardBrowser::BoardBrowser(std::string_view languageCode, bool isDaily, const std::filesystem::path& projectRoot)
     : _isDaily(isDaily),
+      _rules(RulesOf(languageCode, projectRoot)),
       _strategy(isDaily ? LevelGeneratorStrategyEnum::DAILY : LevelGeneratorStrategyEnum::DEFAULT),
       _levelGenerator(GetStrategy(_strategy)) {
   if (isDaily) {
@@ -20,6 +37,7 @@ BoardBrowser::BoardBrowser(std::string_view languageCode, bool isDaily)
 bool BoardBrowser::Generate(int levelNumber, int dailyPart) {
   const LevelData* level = &FindLevel(levelNumber, dailyPart);
   const bool isAnotherLevel = std::exchange(_currentLevel, level) != level;
+  _currentNumber = levelNumber;
   isAnotherLevel ? StartOver() : GenerateBulkLevel();
   return isAnotherLevel;
 }
@@ -76,15 +94,42 @@ std::vector<FilterInfo> BoardBrowser::Passing(BoardTypes type) const {
   return passing;
 }
 
+std::optional<std::string> BoardBrowser::WhyNone() const {
+  if (!_currentLevel || !_isGraded) return std::nullopt;
+  for (size_t type = 0; type < BOARD_TYPE_COUNT; ++type) {
+    if (!_boards.Of(static_cast<BoardTypes>(type)).empty()) return std::nullopt;
+  }
+  if (_refusedCount > 0) {
+    return fmt::format("None of the {} boards that these seeds make serves the level as the check wants. The first: {}",
+                       _refusedCount, _firstRefusal);
+  }
+  return fmt::format(
+      "None of these seeds makes a board {}. Press Generate for more, or write \"?\" for the level's seed and let "
+      "loramel-content levels pick one.",
+      DescribeLimits(_isDaily));
+}
+
 void BoardBrowser::GenerateBulkLevel() {
   _generationInput.firstLetterRatio = _currentLevel->firstLetterRatio;
+  const auto serves = [this](const CreatedLevel& board) {
+    const std::vector<std::string> faults =
+        _isDaily ? _rules.OfDailyBoard(board.usedSeed, board)
+                 : _rules.OfBoard(_currentNumber, _currentLevel->GetOppositeWords(), board.usedSeed, board);
+    if (faults.empty()) return true;
+    if (_refusedCount++ == 0) _firstRefusal = faults.front();
+    return false;
+  };
   _boards.GenerateBulkLevel(_levelGenerator, _currentLevel->GetWords(), _generationInput,
-                            _isDaily ? DAILY_PART_LIMITS : NORMAL_LEVEL_LIMITS);
+                            _isDaily ? DAILY_PART_LIMITS : NORMAL_LEVEL_LIMITS, serves);
+  _isGraded = true;
 }
 
 void BoardBrowser::Forget() {
   _boards = {};
   _currentDisplayIndexes = {};
+  _refusedCount = 0;
+  _firstRefusal.clear();
+  _isGraded = false;
 }
 
 void BoardBrowser::StartOver() {

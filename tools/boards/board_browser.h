@@ -1,15 +1,20 @@
 #pragma once
 
+#include <filesystem>
+
+#include "content/levels/level_faults.h"
 #include "wordsearch/generator/board_grading.h"
 #include "wordsearch/levels/level_data.h"
 
 namespace loramel {
 
-// The boards that one level's words can make, and which of each type the designer is looking at.
+// The boards that one level's words can make, and which of each type the designer is looking at. It offers only boards
+// that the content check would let the level ship with, judged by the same rules and the language's list of rude
+// words under the project's content/.
 class BoardBrowser {
  public:
-  // Throws when the language has no levels.
-  BoardBrowser(std::string_view languageCode, bool isDaily);
+  // Throws when the language has no levels, or the project no list of its rude words.
+  BoardBrowser(std::string_view languageCode, bool isDaily, const std::filesystem::path& projectRoot);
 
   bool IsDaily() const { return _isDaily; }
 
@@ -37,6 +42,10 @@ class BoardBrowser {
   // False at either end.
   bool Move(BoardTypes type, bool forward);
 
+  // Why no type has a board, filter or not, in a sentence that says what to do; nothing once some board serves, or
+  // before the first run.
+  std::optional<std::string> WhyNone() const;
+
  private:
   const LevelData& FindLevel(int levelNumber, int dailyPart) const;
   std::vector<FilterInfo> Passing(BoardTypes type) const;
@@ -48,6 +57,14 @@ class BoardBrowser {
   std::vector<LevelData> _levels;
   std::vector<DailyLevelData> _dailyLevels;
   const LevelData* _currentLevel = nullptr;
+  int _currentNumber = 0;
+
+  LevelFaults _rules;
+  // Of the boards within the limits that the rules turned down, with the first one's reason.
+  int _refusedCount = 0;
+  std::string _firstRefusal;
+  // Whether a run of seeds has been graded since the boards were last dropped.
+  bool _isGraded = false;
 
   LevelGeneratorStrategyEnum _strategy;
   LevelGenerator _levelGenerator;

@@ -4,11 +4,26 @@
 
 #include "core/localization/devad_localization.h"
 #include "engine/base/strings.h"
+#include "engine/resources/resources.h"
 
 namespace loramel {
 namespace {
 
 constexpr std::array STRATEGY_NAMES = {"DEFAULT", "DAILY", "SQUARE"};
+
+// What each phone says it shows, in the words of the toggles and of docs/boards.md.
+std::string_view PhoneName(BoardTypes type) {
+  switch (type) {
+    case BoardTypes::FULLCROSSED: return "only diagonal words";
+    case BoardTypes::CROSSED: return "mostly diagonal words";
+    case BoardTypes::FULLSTRAIGHT: return "no diagonal words";
+    case BoardTypes::FULLVERTICAL: return "only words down";
+    case BoardTypes::FULLHORIZONTAL: return "only words across";
+    case BoardTypes::STRAIGHT: return "mostly straight words";
+    case BoardTypes::BALANCED: return "a mix of both";
+  }
+  return ToString(type);
+}
 
 DevadLanguage ReadLanguage(const TextField& field) {
   const std::string code = ToLowerAscii(Trim(field.GetText()));
@@ -29,6 +44,11 @@ int ReadNumber(const TextField& field) {
 }
 
 }  // namespace
+
+// The programs lie in build/<preset>/bin, and the resources in build/<preset>/share/loramel.
+std::filesystem::path LevelGeneratorOutputs::DefaultProjectRoot() {
+  return (Resources::DefaultFolder() / "../../../..").lexically_normal();
+}
 
 LevelGeneratorScript::LevelGeneratorScript(Node& node, LevelGeneratorOutputs outputs)
     : Component(node), _view(node), _outputs(std::move(outputs)) {
@@ -106,7 +126,7 @@ void LevelGeneratorScript::Attempt(const Action& action) {
 void LevelGeneratorScript::OpenManualCreationSection() {
   const bool isDaily = _view.dailyToggle->IsOn();
   DevadLocalization::SetLanguage(ReadLanguage(*_view.languageField));
-  _browser.emplace(DevadLocalization::GetLanguageCode(), isDaily);
+  _browser.emplace(DevadLocalization::GetLanguageCode(), isDaily, _outputs.projectRoot);
 
   _view.languageSection->SetActive(false);
   _view.manualSection->SetActive(true);
@@ -170,9 +190,10 @@ void LevelGeneratorScript::Display(Group group) {
   LevelGeneratorBoardDisplayer& displayer = *_view.displayers[group];
   const std::optional<CreatedLevel> board = _browser->CurrentBoard(type);
   const Handle<Text> pageText = View(displayer.GetNode()).Bind("pageText");
-  pageText->SetText(
-      fmt::format("{}\n{} / {}", ToString(type), board ? _browser->Index(type) + 1 : 0, _browser->Count(type)));
-  if (!board) return displayer.Clear(fmt::format("There is no {} boards.", ToString(type)));
+  const std::string_view name = PhoneName(type);
+  pageText->SetText(fmt::format("{}{}\n{} / {}", static_cast<char>(std::toupper(name.front())), name.substr(1),
+                                board ? _browser->Index(type) + 1 : 0, _browser->Count(type)));
+  if (!board) return displayer.Clear(fmt::format("No board with {}.", name));
   displayer.CreateBoard(*board);
   Invoke(_outputs.onBoardShown, *board);
 }
@@ -181,6 +202,7 @@ void LevelGeneratorScript::DisplayAll() {
   _view.strategyText->SetText(fmt::format("Strategy: {}", STRATEGY_NAMES[static_cast<size_t>(_browser->Strategy())]));
   _view.wordsText->SetText(fmt::to_string(fmt::join(_browser->Words(), "\n")));
   for (const Group group : {CROSSED, STRAIGHT, BALANCED}) Display(group);
+  if (const auto why = _browser->WhyNone()) _view.messageText->SetText(*why);
 }
 
 }  // namespace loramel

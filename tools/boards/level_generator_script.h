@@ -12,6 +12,10 @@ struct LevelGeneratorOutputs {
   std::function<void(const std::string& text)> copyToClipboard;
   // Hears of each board as it is shown.
   std::function<void(const CreatedLevel&)> onBoardShown;
+  // Holds the content/ whose rules decide which boards are offered: by default that of the build the program is in.
+  std::filesystem::path projectRoot = DefaultProjectRoot();
+
+  static std::filesystem::path DefaultProjectRoot();
 };
 
 // The level designers' scene: choose a language and a level, then page through its boards on three phones.

@@ -14,6 +14,7 @@
 #include "engine/window/event_pump.h"
 #include "engine/window/frame_loop.h"
 #include "engine/window/window.h"
+#include "host/folders.h"
 #include "host/remote_config.h"
 #include "platform/ab_switches.h"
 #include "wordsearch/generator/board_summary.h"
@@ -22,7 +23,8 @@ namespace loramel {
 namespace {
 
 constexpr Vec2Int WINDOW_SIZE{1440, 810};
-constexpr char LOG_FILE[] = "log.txt";
+// In the game's data folder, as the project's folder is for what a person edits.
+constexpr char LOG_FILE[] = "boards.tsv";
 
 // The engine and the few services that a board stands on. It has the shipped remote values and stores nothing.
 struct Workshop {
@@ -41,17 +43,28 @@ struct Workshop {
   ServiceLocator services;
 };
 
-void Run(bool logs) {
+struct Options {
+  bool logs = false;
+  std::filesystem::path root = LevelGeneratorOutputs::DefaultProjectRoot();
+};
+
+void Run(const Options& options) {
+  if (!is_directory(options.root / "content"))
+    Fail("There is no content/ in {}. Name the project's folder with --root.", options.root.string());
   Window window({.title = "Loramel boards", .size = WINDOW_SIZE});
   const DecodeThread decodeThread;
   Renderer renderer;
   Workshop workshop;
 
-  LevelGeneratorOutputs outputs{.copyToClipboard = SetClipboardText};
+  LevelGeneratorOutputs outputs{.copyToClipboard = SetClipboardText, .projectRoot = options.root};
   std::ofstream log;
-  if (logs) {
-    log.open(LOG_FILE);
-    if (!(log << BoardSummary::TSV_HEADER << std::endl)) Fail("{} cannot be written.", LOG_FILE);
+  if (options.logs) {
+    const Folders folders = Folders::OfUser();
+    folders.EnsureWritable();
+    const std::filesystem::path file = folders.data / LOG_FILE;
+    log.open(file);
+    if (!(log << BoardSummary::TSV_HEADER << std::endl)) Fail("{} cannot be written.", file.string());
+    fmt::print("The figures of the boards go to {}\n", file.string());
     outputs.onBoardShown = [&](const CreatedLevel& board) {
       const BoardSummary summary = AnalyzeBoard(board, DevadLocalization::GetLanguageCode());
       log << summary.TSVLog() << std::endl;
@@ -68,13 +81,16 @@ void Run(bool logs) {
 }  // namespace loramel
 
 int main(int argc, char** argv) {
-  bool logs = false;
+  loramel::Options options;
   CLI::App cli("Browse the boards that a level's words can make, and copy the seed of the best.", "loramel-boards");
-  cli.add_flag("--log", logs, "Print every board that is shown, and list its figures in log.txt");
+  cli.add_flag("--log", options.logs,
+               "Print every board that is shown, and list its figures in boards.tsv in the game's data folder");
+  cli.add_option("--root", options.root, "The folder that holds content/, whose rules the boards keep")
+      ->type_name("DIR");
   CLI11_PARSE(cli, argc, argv);
 
   try {
-    loramel::Run(logs);
+    loramel::Run(options);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
     fmt::print(stderr, "loramel-boards: {}\n", error.what());

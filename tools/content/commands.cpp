@@ -1,5 +1,9 @@
 #include "content/commands.h"
 
+#include <algorithm>
+#include <iterator>
+#include <set>
+
 #include "content/checks/bundle_check.h"
 #include "content/checks/level_check.h"
 #include "content/checks/reference_check.h"
@@ -55,14 +59,23 @@ std::vector<std::string> BuildContent(const ProjectFolders& folders) {
   const StagedResources staged(folders.resources);
   ProjectFolders stagedFolders = folders;
   stagedFolders.resources = staged.Folder();
+  std::set<std::string> problems;
   {
     Build build(stagedFolders);
     build.Run(STEPS, LATER_STEPS);
-    if (!build.ProblemList().empty()) return build.ProblemList();
+    std::ranges::move(build.ProblemList(), std::inserter(problems, problems.end()));
   }
-  std::vector<std::string> problems = CheckContent(stagedFolders);
+  // A mistake keeps the build from being published, not the checks from running: where a step stopped short, they read
+  // the last good build's resources, which the staged folder shares. So one run names the mistakes of the levels, the
+  // templates and the texts alike, and one that both meet is named once.
+  try {
+    std::ranges::move(CheckContent(stagedFolders), std::inserter(problems, problems.end()));
+  } catch (const std::exception&) {
+    // A first build that failed leaves the checks nothing to read; its own mistakes are what there is to mend.
+    if (problems.empty()) throw;
+  }
   if (problems.empty()) staged.Publish();
-  return problems;
+  return {problems.begin(), problems.end()};
 }
 
 std::vector<std::string> CheckContent(const ProjectFolders& folders) {

@@ -30,6 +30,8 @@ inline constexpr std::array<LanguageInfo, 6> LANGUAGES = {{
 const LanguageInfo& InfoOf(DevadLanguage language);
 // The language with that name ("PORTUGUESE_BRAZIL").
 std::optional<DevadLanguage> FindLanguage(std::string_view name);
+// The language with that code ("pt-BR").
+std::optional<DevadLanguage> FindLanguageOfCode(std::string_view code);
 // The language nearest to a locale ("pt_BR.UTF-8", "es-MX", "tr"), or English.
 DevadLanguage LanguageOfLocale(std::string_view locale);
 

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "core/localization/plural_form.h"
 #include "core/prefs/player_prefs_manager.h"
 #include "core/services/event_bus.h"
 #include "engine/base/json.h"
@@ -32,6 +33,13 @@ const TextTable& Texts() {
     texts = file ? nlohmann::json::parse(*file).get<TextTable>() : TextTable();
   }
   return *texts;
+}
+
+std::string Missing(std::string_view key) {
+  if (State().reportedKeys.emplace(key).second) {
+    ReportRecovered("localization", fmt::format("The text \"{}\" is missing.", key));
+  }
+  return std::string(key);
 }
 
 std::string EventName(DevadLanguage language) { return ToLowerAscii(InfoOf(language).name); }
@@ -77,13 +85,26 @@ std::string DevadLocalization::GetLowerCaseLanguageCode() { return ToLowerAscii(
 std::string DevadLocalization::GetLocalizedText(std::string_view key) {
   const TextTable& texts = Texts();
   if (const auto found = texts.find(key); found != texts.end()) return found->second;
-  if (State().reportedKeys.emplace(key).second) {
-    ReportRecovered("localization", fmt::format("The text \"{}\" is missing.", key));
-  }
-  return std::string(key);
+  return Missing(key);
 }
 
-bool DevadLocalization::HasText(std::string_view key) { return Texts().contains(key); }
+std::string DevadLocalization::GetCountText(std::string_view key, int64_t count) {
+  const TextTable& texts = Texts();
+  // Only a count beyond the game's, such as a Spanish million, asks for a form that the texts need not give.
+  for (const PluralForm form : {PluralFormOf(GetLanguage(), count), PluralForm::OTHER}) {
+    if (const auto found = texts.find(CountFormKey(key, form)); found != texts.end()) return found->second;
+  }
+  return Missing(key);
+}
+
+bool DevadLocalization::HasText(std::string_view key) {
+  const TextTable& texts = Texts();
+  if (texts.contains(key)) return true;
+  // A text about a count is there when its forms are.
+  const std::string forms = fmt::format("{}{}", key, COUNT_FORM_MARK);
+  const auto next = texts.lower_bound(forms);
+  return next != texts.end() && next->first.starts_with(forms);
+}
 
 std::string FillPlaceholders(std::string_view text, std::initializer_list<std::string> values) {
   if (values.size() == 0) return std::string(text);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 
@@ -33,6 +34,10 @@ class DevadLocalization {
 
   // A missing text is reported once and reads as its key.
   static std::string GetLocalizedText(std::string_view key);
+  // A text about a count in the form that the current language uses for it: "Найдите %@ слова" for 2 in Russian.
+  // A missing text is reported once and reads as its key.
+  static std::string GetCountText(std::string_view key, int64_t count);
+  // Whether the text is there, as one text or as the forms of a count.
   static bool HasText(std::string_view key);
 };
 
@@ -43,6 +48,18 @@ std::string FillPlaceholders(std::string_view text, std::initializer_list<std::s
 template <class... Values>
 std::string Localize(std::string_view key, const Values&... values) {
   return FillPlaceholders(DevadLocalization::GetLocalizedText(key), {fmt::to_string(values)...});
+}
+
+// LocalizeCount("dailyQuestWordTaskText", 5) reads "Find 5 words". Values after the count take the marks in its
+// place, such as the count in colour: LocalizeCount("…", 5, WithColor("5", RED)).
+template <class... Values>
+std::string LocalizeCount(std::string_view key, int64_t count, const Values&... values) {
+  const std::string text = DevadLocalization::GetCountText(key, count);
+  if constexpr (sizeof...(Values) == 0) {
+    return FillPlaceholders(text, {fmt::to_string(count)});
+  } else {
+    return FillPlaceholders(text, {fmt::to_string(values)...});
+  }
 }
 
 }  // namespace loramel

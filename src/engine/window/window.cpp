@@ -35,6 +35,30 @@ Vec2Int FitToDisplay() {
   return glm::max(ASPECT * FloorToInt(std::min(steps.x, steps.y)), Window::MINIMUM_SIZE);
 }
 
+// The display that shows the middle of the place, if any does.
+std::optional<SDL_Rect> DisplayOf(const WindowPlace& place) {
+  const SDL_Point middle{place.position.x + place.size.x / 2, place.position.y + place.size.y / 2};
+  for (int index = 0; index < SDL_GetNumVideoDisplays(); ++index) {
+    SDL_Rect bounds;
+    if (SDL_GetDisplayUsableBounds(index, &bounds) == 0 && SDL_PointInRect(&middle, &bounds)) return bounds;
+  }
+  return std::nullopt;
+}
+
+// A display may have gone, or shrunk, since the place was kept: the window then opens as it would without one.
+std::optional<WindowPlace> KeptOnDisplay(const std::optional<WindowPlace>& place) {
+  if (!place) return std::nullopt;
+  const std::optional<SDL_Rect> display = DisplayOf(*place);
+  if (!display) return std::nullopt;
+  WindowPlace kept = *place;
+  kept.size =
+      glm::clamp(kept.size, Window::MINIMUM_SIZE, glm::max(Vec2Int(display->w, display->h), Window::MINIMUM_SIZE));
+  kept.position = glm::clamp(
+      kept.position, Vec2Int(display->x, display->y),
+      glm::max(Vec2Int(display->x + display->w, display->y + display->h) - kept.size, Vec2Int(display->x, display->y)));
+  return kept;
+}
+
 SDL_Window* Open(const WindowOptions& options) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -42,10 +66,15 @@ SDL_Window* Open(const WindowOptions& options) {
   for (const auto channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
+  const std::optional<WindowPlace> place = options.offscreen ? std::nullopt : KeptOnDisplay(options.place);
   Vec2Int size = options.size.value_or(options.offscreen ? USUAL_SIZE : FitToDisplay());
+  Vec2Int position{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED};
+  if (place) std::tie(size, position) = std::pair(place->size, place->position);
   if (!options.offscreen) size = glm::max(size, Window::MINIMUM_SIZE);
-  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                        size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const Uint32 maximized = place && place->maximized ? SDL_WINDOW_MAXIMIZED : 0;
+  SDL_Window* window =
+      SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y,
+                       SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | maximized);
   if (!window) Fail("No window with OpenGL ES 3 could be opened: {}", SDL_GetError());
   if (!options.offscreen) SDL_SetWindowMinimumSize(window, Window::MINIMUM_SIZE.x, Window::MINIMUM_SIZE.y);
   return window;
@@ -76,6 +105,22 @@ Window::Window(const WindowOptions& options)
   if (!_context) Fail("The graphics driver offers no OpenGL ES 3: {}", SDL_GetError());
   KeepDriverLoadedForLeakChecker();
   SDL_GL_SetSwapInterval(options.verticalSync ? 1 : 0);
+  _restoredPlace = Place();
+  if (const auto place = KeptOnDisplay(options.place); place && place->maximized) {
+    _restoredPlace = {place->position, place->size};
+  }
+}
+
+WindowPlace Window::Place() const {
+  const Uint32 flags = SDL_GetWindowFlags(_window.get());
+  if (flags & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) {
+    WindowPlace place = _restoredPlace;
+    place.maximized = (flags & SDL_WINDOW_MAXIMIZED) != 0;
+    return place;
+  }
+  SDL_GetWindowPosition(_window.get(), &_restoredPlace.position.x, &_restoredPlace.position.y);
+  SDL_GetWindowSize(_window.get(), &_restoredPlace.size.x, &_restoredPlace.size.y);
+  return _restoredPlace;
 }
 
 Vec2Int Window::PixelSize() const {

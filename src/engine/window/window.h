@@ -13,10 +13,22 @@ namespace loramel {
 
 struct Bitmap;
 
+// Where a window stood and how large it was, in the desktop's units, as a program opens it again at the next start.
+struct WindowPlace {
+  Vec2Int position{};
+  Vec2Int size{};
+  bool maximized = false;
+
+  bool operator==(const WindowPlace&) const = default;
+};
+
 struct WindowOptions {
   std::string title;
   // Without one the window opens at 9:16, as tall as suits the display.
   std::optional<Vec2Int> size;
+  // Where the window stood the last time. It opens there again, kept on a display that is still there and no larger
+  // than it; without a place, or at one that no display shows, it opens as without, in the middle.
+  std::optional<WindowPlace> place;
   // Draws without a display, for screenshots and tests.
   bool offscreen = false;
   // Whether `Present` waits for the display's next refresh.
@@ -41,6 +53,9 @@ class Window {
   Vec2Int Size() const;
   // In frames a second.
   int RefreshRate() const;
+  // Where it stands now. Maximised, it answers the ordinary place that it had when last asked, to which it returns, so
+  // ask on every frame.
+  WindowPlace Place() const;
   // What SDL's events for this window carry.
   uint32_t Id() const;
 
@@ -58,6 +73,8 @@ class Window {
   VideoSystem _video;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
   std::unique_ptr<void, void (*)(void*)> _context;
+  // The last place that was neither maximised nor full-screen: a memory of the window's, no part of what it shows.
+  mutable WindowPlace _restoredPlace;
 };
 
 }  // namespace loramel

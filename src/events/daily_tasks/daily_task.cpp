@@ -8,6 +8,7 @@
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
+#include "events/daily_tasks/daily_task_letters.h"
 #include "payloads/level.h"
 #include "wordsearch/generator/direction.h"
 
@@ -18,21 +19,6 @@ namespace {
 constexpr std::string_view TYPE_NAMES[] = {"LEVEL",       "WORD",          "FLOWER",   "REWARDED",   "WORD_LEN",
                                            "WORD_STARTS", "WORD_CONTAINS", "WORD_DIR", "HARD_LEVEL", "HARD_HIDDEN_WORD",
                                            "HARD_COIN"};
-
-// The commonest letters first, so that one index makes a task about equally hard in every language.
-struct Alphabets {
-  std::u32string_view starts;
-  std::u32string_view contains;
-};
-
-Alphabets AlphabetsOf(DevadLanguage language) {
-  switch (language) {
-    case DevadLanguage::TURKISH: return {U"KSTAMBDPGHİEYÇF", U"AERKİTLNMSOYUDB"};
-    case DevadLanguage::SPANISH: return {U"CPAMBTSRLFEGVDH", U"AOERILNTCSUMDPB"};
-    case DevadLanguage::RUSSIAN: return {U"ПСКМВБТРДЛГОАЗФ", U"АОРКИЕТЛНСПМДУВ"};
-    default: return {U"SCPBMTRFALHDGWE", U"EAROTISLNCUPHMD"};
-  }
-}
 
 bool DirectionMatches(Direction direction, std::string_view category) {
   return (category == "HORIZONTAL" && IsHorizontal(direction)) || (category == "VERTICAL" && IsVertical(direction)) ||
@@ -86,8 +72,8 @@ std::string DailyTask::TaskId() const {
 }
 
 std::optional<char32_t> DailyTask::Letter() const {
-  const Alphabets alphabets = AlphabetsOf(DevadLocalization::GetLanguage());
-  const std::u32string_view alphabet = taskType == DailyTaskType::WORD_STARTS ? alphabets.starts : alphabets.contains;
+  const TaskLetters& letters = TaskLettersOf(DevadLocalization::GetLanguage());
+  const std::u32string_view alphabet = taskType == DailyTaskType::WORD_STARTS ? letters.starts : letters.contains;
   const int index = ParseInt(param).value_or(-1);
   if (index < 0 || index >= std::ssize(alphabet)) return std::nullopt;
   return alphabet[index];
@@ -101,8 +87,9 @@ bool DailyTask::CountsWord(const WordFoundEvent& found, bool inHardLevel) const 
     case WORD_STARTS:
     case WORD_CONTAINS: {
       const std::optional<char32_t> letter = Letter();
-      const size_t place = letter ? found.word.find(EncodeUtf8(*letter)) : std::string::npos;
-      return taskType == WORD_STARTS ? place == 0 : place != std::string::npos;
+      if (!letter) return false;
+      const std::u32string plain = PlainLetters(DevadLocalization::GetLanguage(), found.word);
+      return taskType == WORD_STARTS ? plain.starts_with(*letter) : plain.find(*letter) != plain.npos;
     }
     case WORD_DIR: return DirectionMatches(found.direction, param);
     case HARD_HIDDEN_WORD: return inHardLevel && found.wordType != WordType::NORMAL;

@@ -42,7 +42,10 @@ std::optional<Look> LookOfDirection(const DailyTask& task) {
 
 std::string DisplayParameter(const DailyTask& task) {
   using enum DailyTaskType;
-  if (task.taskType == WORD_LEN) return task.param;
+  if (task.taskType == WORD_LEN) {
+    const std::optional<int> length = ParseInt(task.param);
+    return length ? LocalizeCount("dailyQuestWordLenLettersText", *length) : task.param;
+  }
   if (task.taskType == WORD_STARTS || task.taskType == WORD_CONTAINS) {
     return task.Letter() ? EncodeUtf8(*task.Letter()) : "";
   }
@@ -53,9 +56,11 @@ std::string DisplayParameter(const DailyTask& task) {
 }  // namespace
 
 std::string DescribeTask(const DailyTask& task) {
-  std::string key(LookOfType(task.taskType).textKey);
-  if (task.target == 1 && DevadLocalization::HasText(key + "One")) key += "One";
-  return ReplaceAll(Localize(key, task.target), "@%", DisplayParameter(task));
+  const std::string key(LookOfType(task.taskType).textKey);
+  // "Finish a level" reads better than the form for one, which Russian uses for 21 too.
+  const bool readsAsOne = task.target == 1 && DevadLocalization::HasText(key + "One");
+  const std::string text = readsAsOne ? Localize(key + "One") : LocalizeCount(key, task.target);
+  return ReplaceAll(text, "@%", DisplayParameter(task));
 }
 
 std::string_view GetTaskSpriteName(const DailyTask& task) {

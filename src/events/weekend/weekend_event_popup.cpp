@@ -91,7 +91,7 @@ void WeekendEventPopup::ShowTrack(int shownProgress) {
 void WeekendEventPopup::ShowRunningTexts(const WeekendEventTheme& theme) {
   const int missing = std::max(_track.RangeAt(_currentProgress).end - _currentProgress, 0);
   const std::string count = WithColor(WithFont(std::to_string(missing), "Black"), COUNT_COLOR);
-  _view.bottomInfoText->SetText(Localize(theme.TextKey("BottomInfo1Text"), count));
+  _view.bottomInfoText->SetText(LocalizeCount(theme.TextKey("BottomInfo1Text"), missing, count));
   _view.confirmButton->text->SetKey(_currentProgress > 0 ? "buttonContinueText" : "buttonStartText");
 
   OnTimeChange();
@@ -101,7 +101,7 @@ void WeekendEventPopup::ShowRunningTexts(const WeekendEventTheme& theme) {
 
 void WeekendEventPopup::ShowFinishedTexts() {
   _view.bottomInfoText->SetText(
-      Localize("weeklyEventBottomInfo2Text", Service<WeekendEventManager>().FinishedUserCount()));
+      LocalizeCount("weeklyEventBottomInfo2Text", Service<WeekendEventManager>().FinishedUserCount()));
   _view.confirmButton->text->SetKey("buttonCompletedText");
   _timer.CancelAll();
   _view.timerText->SetText(Localize("buttonFinishedText"));

@@ -62,8 +62,8 @@ void DailyWordMasterQuestPopup::OnClosingAnimationComplete() {
 void DailyWordMasterQuestPopup::SetPopupInfoText() {
   const int progress = Quest().GetCurrentProgress();
   const int wordsLeft = Quest().GetTrack().RangeAt(progress).end - progress;
-  _view.popupInfoText->SetText(wordsLeft > 0 ? Localize("dailyWordMasterQuestPopupInfoText",
-                                                        WithColor(std::to_string(wordsLeft), WORDS_LEFT_COLOR))
+  _view.popupInfoText->SetText(wordsLeft > 0 ? LocalizeCount("dailyWordMasterQuestPopupInfoText", wordsLeft,
+                                                             WithColor(std::to_string(wordsLeft), WORDS_LEFT_COLOR))
                                              : Localize("dailyWordMasterQuestPopupFinishedInfoText"));
 }
 

@@ -35,7 +35,8 @@ void DesktopEntry::AddShortcut(const Shortcut& shortcut) {
 }
 
 std::string DesktopEntry::Compose() const {
-  const std::string program = Argument(std::filesystem::read_symlink("/proc/self/exe").string());
+  std::string program = Argument(std::filesystem::read_symlink("/proc/self/exe").string());
+  for (const std::string& argument : _launchArguments) program += " " + Argument(argument);
   std::string names;
   std::string actions;
   for (const Shortcut& shortcut : _shortcuts) {

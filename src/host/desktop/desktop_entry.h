@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "host/launcher.h"
@@ -12,8 +13,13 @@ namespace loramel {
 // `loramel --shortcut ID`.
 class DesktopEntry final : public Launcher {
  public:
-  DesktopEntry(const std::filesystem::path& applicationsFolder, std::string launchShortcut, ServiceLink& link)
-      : _file(applicationsFolder / "loramel.desktop"), _launchShortcut(std::move(launchShortcut)), _link(link) {}
+  // Every start that the entry makes passes on the launch arguments, such as the data folder of this run.
+  DesktopEntry(const std::filesystem::path& applicationsFolder, std::string launchShortcut,
+               std::vector<std::string> launchArguments, ServiceLink& link)
+      : _file(applicationsFolder / "loramel.desktop"),
+        _launchShortcut(std::move(launchShortcut)),
+        _launchArguments(std::move(launchArguments)),
+        _link(link) {}
 
   void AddShortcut(const Shortcut& shortcut) override;
   std::string TakeLaunchShortcut() override { return std::exchange(_launchShortcut, ""); }
@@ -23,6 +29,7 @@ class DesktopEntry final : public Launcher {
 
   std::filesystem::path _file;
   std::string _launchShortcut;
+  std::vector<std::string> _launchArguments;
   ServiceLink& _link;
   std::vector<Shortcut> _shortcuts;
 };

@@ -7,6 +7,7 @@
 #include "core/services/service_locator.h"
 #include "economy/schedule/level_event_service.h"
 #include "platform/ab_switches.h"
+#include "wordsearch/dictionary/dictionary_service.h"
 #include "wordsearch/generator/level_generator.h"
 #include "wordsearch/levels/json_level_loader.h"
 #include "wordsearch/levels/level_data_parser.h"
@@ -14,6 +15,8 @@
 
 namespace loramel {
 namespace {
+
+constexpr int SQUARE_FILLS_TO_TRY = 200;
 
 // Where the data lists a word twice, its last entry counts.
 void DescribeWords(Level& level, const LevelData& data) {
@@ -53,7 +56,8 @@ Level CreateLevelFromJson(int levelNumber) {
   const JsonLevelEntry& entry = JsonLevelLoader::GetCurrentLevel();
   LevelData data = entry.ToLevelData();
   data.levelType = ParseLevelType(entry.lt);
-  return LevelCreatorSubmodule::InitializeLevel(entry.CreateBoard(LevelDataParser::GetLevelIndex()), data, levelNumber);
+  return LevelCreatorSubmodule::InitializeLevel(CreateSquareBoard(entry, LevelDataParser::GetLevelIndex()), data,
+                                                levelNumber);
 }
 
 Level BuildCurrentLevel(int levelNumber) {
@@ -66,15 +70,31 @@ Level BuildCurrentLevel(int levelNumber) {
 }  // namespace
 
 // A seed that makes no board must not lock the player out, so the seeds after it are tried: always the same ones, which
-// keeps the level's save valid.
+// keeps the level's save valid. A board that spells a rude word by chance counts as none, so a seed from remote
+// configuration is held to what the build holds the shipped ones to.
 CreatedLevel GenerateBoard(const LevelData& data, const LevelGeneratorStrategy& strategy) {
   LevelGenerator generator(strategy);
+  generator.SetBoardVeto(RudeWordVeto(Service<DictionaryService>().Rude()));
   auto board = generator.GenerateLevel(data.GetWords(), {data.seed, data.firstLetterRatio}, /*recursive=*/true);
   if (!board) Fail("The level \"{}\" has no board: {}", data.levelTheme, generator.GetFailure());
   if (data.seed > 0 && board->usedSeed != data.seed) {
-    ReportRecovered("Level creation", fmt::format("Seed {} makes no board for \"{}\".", data.seed, data.levelTheme));
+    ReportRecovered("Level creation",
+                    fmt::format("Seed {} makes no board to show for \"{}\".", data.seed, data.levelTheme));
   }
   return std::move(*board);
+}
+
+// The vertical layout's words lie where the build put them, and only the filler comes from the level's index, which
+// past the last level need not be the one that the build looked at. A filler that spells a rude word gives way to the
+// next, as a seed does; where the words themselves spell one, no filler helps, and the first board is shown.
+CreatedLevel CreateSquareBoard(const JsonLevelEntry& entry, int levelIndex) {
+  const RudeWords& rude = Service<DictionaryService>().Rude();
+  for (int tries = 0; tries < SQUARE_FILLS_TO_TRY; ++tries) {
+    CreatedLevel board = entry.CreateBoard(levelIndex + tries);
+    if (!rude.FindOnBoard(board)) return board;
+  }
+  ReportRecovered("Level creation", fmt::format("Every filler of \"{}\" spells a rude word.", entry.title));
+  return entry.CreateBoard(levelIndex);
 }
 
 void LevelCreatorSubmodule::CreateLevel() {

@@ -9,10 +9,13 @@ namespace loramel {
 
 class LevelData;
 struct CreatedLevel;
+struct JsonLevelEntry;
 struct LevelGeneratorStrategy;
 
 // The board of a level or a daily part. Throws when its words make none.
 CreatedLevel GenerateBoard(const LevelData& data, const LevelGeneratorStrategy& strategy);
+// The board of a level of the vertical layout, its words where the entry puts them.
+CreatedLevel CreateSquareBoard(const JsonLevelEntry& entry, int levelIndex);
 
 // Turns the data of the player's current level into a level that can be played.
 class LevelCreatorSubmodule final : public Submodule {

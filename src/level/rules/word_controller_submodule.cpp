@@ -8,6 +8,17 @@
 
 namespace loramel {
 
+namespace {
+
+// A word of the language, and none that a parent would not want a child paid for: the word graph leaves those out, and
+// the jar asks again, as a swipe may find one inside a word of the level, as RAPE lies in GRAPE.
+bool IsExtraWord(const std::string& text) {
+  const auto& dictionary = Service<DictionaryService>();
+  return dictionary.HasWord(text) && !dictionary.Rude().Refuses(text);
+}
+
+}  // namespace
+
 void WordControllerSubmodule::OnLevelCreated(const Words& words) {
   _words = words;
   _foundWordCount = 0;
@@ -35,7 +46,7 @@ void WordControllerSubmodule::WordSubmitted(SubmittedWord& submitted) {
   const std::string text = submitted.GetWord();
   const auto word = FindMatch(text);
   if (!word) {
-    if (Service<DictionaryService>().HasWord(text)) return _properties.ExtraWordFound(submitted.letters, text);
+    if (IsExtraWord(text)) return _properties.ExtraWordFound(submitted.letters, text);
     return _properties.WordFailed();
   }
   if (word->isFound) return _properties.WordFoundAgain(word);

@@ -22,7 +22,7 @@ PurchaseDialog::PurchaseDialog(Node& node, PurchaseOffer offer, std::function<vo
   const PurchaseView view(node);
   const bool isCoins = offer.coins > 0;
   view.icon->SetSprite(isCoins ? "icons/coin_pile_3" : "icons/no_ads");
-  view.name->SetText(isCoins ? Localize("purchaseCoinsText", offer.coins) : Localize("purchaseNoAdsText"));
+  view.name->SetText(isCoins ? LocalizeCount("purchaseCoinsText", offer.coins) : Localize("purchaseNoAdsText"));
   view.confirmButton->AddListener(*this, [this, onClosed] { Close(std::bind_front(onClosed, true)); });
 }
 

@@ -69,7 +69,7 @@ void ExtraWordPopup::ShowWords(const std::vector<std::string>& words) {
   _view.giftRewardAmountText->SetText(fmt::format("+{}", _jar.reward));
   _view.buttonContainer->GetNode().SetActive(missing <= 0);
   _view.bottomInfoText->GetNode().SetActive(missing > 0);
-  _view.bottomInfoText->SetText(Localize("extraWordPopupInfoText", missing));
+  _view.bottomInfoText->SetText(LocalizeCount("extraWordPopupInfoText", missing));
   _view.placeholderText->SetActive(words.empty());
 
   _view.wordList->SetOffset(0);

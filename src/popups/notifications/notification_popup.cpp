@@ -39,7 +39,7 @@ void NotificationPopup::Initialize() {
 
 void NotificationPopup::Open() {
   _rewardAmount = Remote(RC::notification_popup_parameter)->Int("coin_amount", 0, std::numeric_limits<int>::max());
-  _view.rewardInfoText->SetText(Localize("notificationPopupRewardInfoText", _rewardAmount));
+  _view.rewardInfoText->SetText(LocalizeCount("notificationPopupRewardInfoText", _rewardAmount));
   _view.rewardAmountText->SetText(fmt::format("x{}", _rewardAmount));
   _view.sliderButton->Initialize(AreNotificationsOn(), [this] { OpenNotificationButtonClicked(); });
   SetPopupUIProperties();

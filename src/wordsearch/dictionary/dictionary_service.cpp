@@ -16,6 +16,12 @@ void DictionaryService::LoadDictionary(std::string_view languageCode) {
   } catch (const Error& error) {
     ReportRecovered("DictionaryService", error.what());
   }
+  _rude = {};
+  try {
+    _rude = RudeWords::LoadFromResources(languageCode);
+  } catch (const Error& error) {
+    ReportRecovered("DictionaryService", error.what());
+  }
 }
 
 }  // namespace loramel

@@ -43,13 +43,13 @@ bool BoardFilter::IsSatisfiedBy(const FilterInfo& info) const {
 }
 
 void GradedBoards::GenerateBulkLevel(LevelGenerator& generator, const std::vector<std::string>& words,
-                                     LevelGenerationInput input, const AcceptanceLimits& limits) {
+                                     LevelGenerationInput input, const AcceptanceLimits& limits, const Judge& serves) {
   // The run starts after the last accepted seed: seed 0 never gives the same board twice, and any other is on a list
   // already.
   const int first = _lastUsedSeed + 1;
   for (input.seed = first; input.seed < first + SEEDS_PER_RUN; ++input.seed) {
     const auto level = generator.GenerateLevel(words, input, false);
-    if (!level || !limits.Accepts(level->CalculateStats())) continue;
+    if (!level || !limits.Accepts(level->CalculateStats()) || (serves && !serves(*level))) continue;
     _boards[static_cast<size_t>(CategorizeLevel(*level))].push_back({input.seed, level->rowCount, level->columnCount,
                                                                      level->intersectionCount,
                                                                      level->firstLetterIntersectionCount});

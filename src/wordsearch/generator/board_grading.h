@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -59,9 +60,12 @@ class GradedBoards {
  public:
   static constexpr int SEEDS_PER_RUN = 10000;
 
+  // Whether a board within the limits may also be shipped with its level, by rules that the generator does not know.
+  using Judge = std::function<bool(const CreatedLevel&)>;
+
   // Grades the next run of seeds after the last accepted one, and adds to the lists. The seed of `input` is not used.
   void GenerateBulkLevel(LevelGenerator& generator, const std::vector<std::string>& words, LevelGenerationInput input,
-                         const AcceptanceLimits& limits);
+                         const AcceptanceLimits& limits, const Judge& serves = {});
 
   const std::vector<FilterInfo>& Of(BoardTypes type) const { return _boards[static_cast<size_t>(type)]; }
 

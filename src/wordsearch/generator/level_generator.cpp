@@ -54,8 +54,12 @@ std::optional<CreatedLevel> LevelGenerator::Generate(const Candidates& candidate
   board->RemoveUnusedDimensions();
   if (board->GetRowCount() < board->GetColumnCount()) return GiveUp("The board is wider than it is tall.");
   if (board->FillEmptyCells()) return GiveUp(board->GetFillReport());
+  CreatedLevel level = board->CreateLevelModel();
+  if (_veto) {
+    if (auto reason = _veto(level)) return GiveUp(std::move(*reason));
+  }
   _failure.clear();
-  return board->CreateLevelModel();
+  return level;
 }
 
 bool LevelGenerator::PlaceAll(Board& board, const Candidates& candidates, const LevelGenerationInput& input) const {

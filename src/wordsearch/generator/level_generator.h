@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,7 +26,12 @@ class LevelGenerator {
 
   void SetLevelGeneratorStrategy(const LevelGeneratorStrategy& strategy) { _strategy = strategy; }
 
-  // Gives nothing when the words find no room, the board comes out wider than tall, or a word reads in two places.
+  // Says what keeps a finished board from being shown, or nothing. Such a board counts as none.
+  using BoardVeto = std::function<std::optional<std::string>(const CreatedLevel&)>;
+  void SetBoardVeto(BoardVeto veto) { _veto = std::move(veto); }
+
+  // Gives nothing when the words find no room, the board comes out wider than tall, a word reads in two places, or the
+  // veto refuses the board.
   // A `recursive` run then goes on through the following seeds for a while; see `usedSeed`.
   std::optional<CreatedLevel> GenerateLevel(std::vector<std::string> words, const LevelGenerationInput& input,
                                             bool recursive);
@@ -41,6 +47,7 @@ class LevelGenerator {
   std::nullopt_t GiveUp(std::string failure);
 
   LevelGeneratorStrategy _strategy;
+  BoardVeto _veto;
   std::string _failure;
 };
 

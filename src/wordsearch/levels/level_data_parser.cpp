@@ -4,7 +4,6 @@
 
 #include "core/localization/devad_localization.h"
 #include "core/prefs/player_prefs_manager.h"
-#include "core/random/shuffles.h"
 #include "core/remote/game_constants.h"
 #include "core/remote/remote_config_manager.h"
 #include "engine/resources/resources.h"
@@ -13,10 +12,6 @@
 
 namespace loramel {
 namespace {
-
-// Looping levels move in runs, which keeps the rhythm of hard and easy ones.
-constexpr int LOOP_CHUNK_SIZE = 5;
-constexpr int LOOP_SEED = 0;
 
 // A list, and the language and remote value that it was last built for.
 template <class Entry>
@@ -113,7 +108,7 @@ const std::vector<LevelData>& LevelDataParser::GetLevels(std::string_view langua
       !levels.IsFor(languageCode) || (!levels.IsFrom(Remote(key)) && !IsPendingNewSectionForLegendary());
   if (isStale && levels.Rebuild(languageCode, key, ParseLevels)) {
     RecordFirstLevelOfEachType(levels.entries);
-    shuffledLevels = ShuffleChunksWithPrefixLocked(levels.entries, LOOP_CHUNK_SIZE, NON_LOOP_LEVEL_COUNT, LOOP_SEED);
+    shuffledLevels = LoopOrder(levels.entries);
   }
   return EffectiveLevel(IsLegendarySectionActive()) > std::ssize(levels.entries) ? shuffledLevels : levels.entries;
 }

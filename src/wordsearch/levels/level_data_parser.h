@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/prefs/player_pref_keys.h"
+#include "core/random/shuffles.h"
 #include "wordsearch/levels/level_data.h"
 
 namespace loramel {
@@ -18,6 +19,14 @@ class LevelDataParser {
  public:
   // The opening levels, which a player who has run out of levels never meets again.
   static constexpr int NON_LOOP_LEVEL_COUNT = 19;
+
+  // The order in which a player who has passed the last level meets the levels again, from the first that loops on.
+  // They come in runs of five, which keeps the rhythm of hard and easy ones, and the runs are shuffled the same way on
+  // every device. The content tools go by it too, so that no theme comes back soon there.
+  template <class Level>
+  static std::vector<Level> LoopOrder(std::vector<Level> levels) {
+    return ShuffleChunksWithPrefixLocked(std::move(levels), LOOP_CHUNK_SIZE, NON_LOOP_LEVEL_COUNT, LOOP_SEED);
+  }
 
   // Past the last level, it is the same levels in another order.
   static const std::vector<LevelData>& GetLevels(std::string_view languageCode);
@@ -38,6 +47,10 @@ class LevelDataParser {
   // The level designers' copies, which the game's own lists have no part in. Both throw when theirs is missing.
   static std::vector<LevelData> GetGeneratorLevels(std::string_view languageCode);
   static std::vector<DailyLevelData> GetGeneratorDailyLevels(std::string_view languageCode);
+
+ private:
+  static constexpr int LOOP_CHUNK_SIZE = 5;
+  static constexpr int LOOP_SEED = 0;
 };
 
 }  // namespace loramel

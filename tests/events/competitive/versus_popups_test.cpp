@@ -184,9 +184,9 @@ TEST_F(VersusPopupsTest, TheBodyTextStaysReadableAndClearOfTheTimer) {
   expectClear("result");
 }
 
-// A social account brings at most 14 characters of a first name, which show whole however wide they are; a longer name
-// kept from elsewhere ends in an ellipsis. Either way the name stays on its own side of the arena, clear of its rounded
-// corner and of the "VS" between the two players.
+// A name that is wider than its box grows towards the "VS", and beyond that ends in an ellipsis rather than shrink
+// below the opponent's name, which would make it unreadable in a small window. Either way it stays on its own side of
+// the arena, clear of its rounded corner and of the "VS" between the two players.
 TEST_F(VersusPopupsTest, ThePlayersNameStaysOnItsSideOfTheArena) {
   constexpr float CORNER_ROOM = 20;
   constexpr float GAP_TO_VS = 40;
@@ -199,9 +199,15 @@ TEST_F(VersusPopupsTest, ThePlayersNameStaysOnItsSideOfTheArena) {
     }
     return ink;
   };
-  const char* const longest = "Maximiliano Wolfgang Amadeus Xavier";
-  for (const std::string name : {"Maximilianowol", "WWWWWWWWWWWWWW", "ЩЩЩЩЩЩЩЩЩЩЩЩЩЩ", "😀😀😀😀😀😀😀😀😀😀😀😀😀😀",
-                                 "👩‍👩‍👧‍👦👩‍👩‍👧‍👦", "Z̴̢a̷l̸g̵o̶ö̃", longest}) {
+  // Whether each shows whole.
+  const std::pair<std::string, bool> names[] = {{"Maximilianowol", true},
+                                                {"WWWWWWWWWWWWWW", false},
+                                                {"ЩЩЩЩЩЩЩЩЩЩЩЩЩЩ", false},
+                                                {"😀😀😀😀😀😀😀😀😀😀😀😀😀😀", false},
+                                                {"👩‍👩‍👧‍👦👩‍👩‍👧‍👦", true},
+                                                {"Z̴̢a̷l̸g̵o̶ö̃", true},
+                                                {"Maximiliano Wolfgang Amadeus Xavier", false}};
+  for (const auto& [name, whole] : names) {
     Prefs::SetString(PROFILE_NAME, name);
     OpenPopup<VersusMainPopup>(VersusInviteProperties());
     Play(0.5f);
@@ -209,7 +215,8 @@ TEST_F(VersusPopupsTest, ThePlayersNameStaysOnItsSideOfTheArena) {
     const Rect arena = Stage().Find("mainBg/arena")->WorldBounds();
     const Rect versus = inkOf(*Stage().Find("infoTextSmall/label")->Get<Text>());
     const Rect ink = inkOf(text);
-    EXPECT_EQ(text.Fits(), name != longest) << name << " at " << text.GetFontSize();
+    EXPECT_EQ(text.Fits(), whole) << name << " at " << text.GetFontSize();
+    EXPECT_GE(text.GetFontSize(), Stage().Find("botNameText")->Get<Text>()->GetFontSize()) << name;
     EXPECT_GE(ink.min.x, arena.min.x + CORNER_ROOM) << name;
     EXPECT_LE(ink.max.x, versus.min.x - GAP_TO_VS) << name;
     EXPECT_GE(ink.min.y, arena.min.y) << name;

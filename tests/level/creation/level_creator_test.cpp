@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "level/creation/level_creator_submodule.h"
-#include "wordsearch/generator/created_level.h"
+#include "support/core_fixture.h"
+#include "wordsearch/dictionary/dictionary_service.h"
+#include "wordsearch/generator/level_generator.h"
+#include "wordsearch/levels/json_level.h"
 #include "wordsearch/levels/level_data.h"
 
 namespace loramel {
@@ -41,6 +44,37 @@ TEST(LevelCreator, TheKeyWordChangesPlacesWithTheLongest) {
   EXPECT_TRUE(level.words[0]->isKeyWord);
   EXPECT_TRUE(level.words[2]->isLongest);
   EXPECT_THROW(Create({NORMAL, NORMAL, NORMAL}, LevelType::KEY_WORD), Error);
+}
+
+using BoardVetting = CoreFixture;
+
+// A seed from remote configuration is held to what the build holds the shipped ones to: the board that the game shows
+// is the next one that spells nothing rude, the same each time.
+TEST_F(BoardVetting, ABoardThatSpellsARudeWordGivesWayToTheNextSeed) {
+  RegisterService<DictionaryService>().LoadDictionary("en");
+  const RudeWords& rude = Service<DictionaryService>().Rude();
+  LevelData data("Farm", {"HORSE", "SHEEP", "GOAT", "DUCK"});
+  LevelGenerator unvetted;
+  while (!rude.FindOnBoard(unvetted.GenerateLevel(data.GetWords(), {++data.seed}, true).value())) {
+  }
+  const CreatedLevel board = GenerateBoard(data, DEFAULT_STRATEGY);
+  EXPECT_GT(board.usedSeed, data.seed);
+  EXPECT_EQ(rude.FindOnBoard(board), std::nullopt);
+  EXPECT_EQ(GenerateBoard(data, DEFAULT_STRATEGY), board);
+  EXPECT_THAT(recovered, testing::Contains(testing::HasSubstr("makes no board to show")));
+  recovered.clear();
+}
+
+TEST_F(BoardVetting, AVerticalLevelsFillerThatSpellsARudeWordGivesWayToTheNext) {
+  RegisterService<DictionaryService>().LoadDictionary("en");
+  const RudeWords& rude = Service<DictionaryService>().Rude();
+  JsonLevelEntry entry{"Pets", 4, 4, ""};
+  entry.words = {{0, 0, "E", "CATS", ""}, {1, 0, "S", "DOG", ""}};
+  int index = 0;
+  while (!rude.FindOnBoard(entry.CreateBoard(index))) ++index;
+  const CreatedLevel board = CreateSquareBoard(entry, index);
+  EXPECT_EQ(rude.FindOnBoard(board), std::nullopt);
+  EXPECT_EQ(board.words, entry.CreateBoard(index).words);
 }
 
 }  // namespace

@@ -47,6 +47,14 @@ TEST_F(WordCheck, EverySwipeHasOneOutcome) {
   for (const auto& [text, expected] : swipes) EXPECT_EQ(Submit(text), expected) << text;
 }
 
+// The word graph leaves them out, and the jar refuses them again: inside a word of the level they can be swiped.
+TEST_F(WordCheck, TheJarPaysNoRudeWordButStillPaysARealOneBesideIt) {
+  controller.OnLevelCreated(MakeWords({{.word = "GRAPE"}, {.word = "PEACOCK"}}));
+  const std::pair<const char*, const char*> swipes[] = {
+      {"RAPE", "failed"}, {"COCK", "failed"}, {"APE", "extra APE"}, {"PEA", "extra PEA"}};
+  for (const auto& [text, expected] : swipes) EXPECT_EQ(Submit(text), expected) << text;
+}
+
 TEST_F(WordCheck, AFoundWordHasItsLettersInReadingOrderAndItsPlaceAfterTheSavedOnes) {
   const Words words = MakeWords({{"CAT"}, {"DOG"}, {"LEVEL"}});
   controller.OnLevelCreated(words);

@@ -77,7 +77,9 @@ TEST_F(DictionaryServiceTest, WithoutADictionaryNoWordIsAnExtraWord) {
   dictionary.LoadDictionary("en");
   dictionary.LoadDictionary("xx");
   EXPECT_FALSE(dictionary.HasWord("CAT"));
-  EXPECT_EQ(recovered.size(), 1u);
+  EXPECT_FALSE(dictionary.Rude().Refuses("RAPE"));
+  // The word graph and the rude words are missing.
+  EXPECT_EQ(recovered.size(), 2u);
 }
 
 }  // namespace

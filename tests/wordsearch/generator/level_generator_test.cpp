@@ -62,6 +62,21 @@ TEST(LevelGenerator, TheUsedSeedGivesTheBoardAgain) {
   }
 }
 
+TEST(LevelGenerator, ABoardThatTheVetoRefusesCountsAsNone) {
+  const auto words = Words("TULIP ROSE");
+  LevelGenerator generator;
+  const CreatedLevel first = generator.GenerateLevel(words, {5}, false).value();
+  generator.SetBoardVeto([&](const CreatedLevel& board) -> std::optional<std::string> {
+    if (board == first) return "Not this one.";
+    return std::nullopt;
+  });
+  EXPECT_EQ(generator.GenerateLevel(words, {5}, false), std::nullopt);
+  EXPECT_EQ(generator.GetFailure(), "Not this one.");
+  const CreatedLevel next = generator.GenerateLevel(words, {5}, true).value();
+  EXPECT_GT(next.usedSeed, 5);
+  EXPECT_NE(next, first);
+}
+
 TEST(OrderByLongest, LeavesEqualLengthsWhereTheBoardsExpectThem) {
   const std::pair<std::string_view, std::string_view> cases[] = {
       {"CAT DOG HORSE", "HORSE DOG CAT"},

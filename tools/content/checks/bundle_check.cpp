@@ -6,6 +6,7 @@
 #include "content/levels/level_curve.h"
 #include "economy/rewards/reward_text.h"
 #include "engine/base/json.h"
+#include "engine/base/strings.h"
 #include "engine/resources/resources.h"
 #include "host/asset_bundle.h"
 
@@ -90,11 +91,31 @@ void CheckDailyFlowers(Project& project) {
   }
 }
 
+// The collection pays its last stage when the last flower is in, journey and daily ones alike, so the stages take as
+// many flowers as there are. A section added without a stage would leave the track paying short of the whole
+// collection, or beyond it.
+void CheckCollectionTrack(Project& project) {
+  const SourceFile track = project.Source("remote/collection_progress_parameter.txt");
+  if (!std::filesystem::exists(track.path)) return;
+  const YAML::Node all = project.Source("sections/sections.yaml").ReadYaml();
+  const auto count = [&](const char* list) { return all[list] ? static_cast<int>(all[list].size()) : 0; };
+  const int journey = count("journey");
+  const int daily = count("daily");
+  int taken = 0;
+  for (const Milestone& stage : ParseMilestones(Trim(track.Read()))) taken += stage.threshold;
+  if (taken != journey + daily) {
+    project.Report({track.path}, fmt::format("the collection's stages take {} flowers, and sections/sections.yaml has "
+                                             "{}: {} of the journey and {} daily ones",
+                                             taken, journey + daily, journey, daily));
+  }
+}
+
 }  // namespace
 
 void CheckBundles(Project& project) {
   CheckSections(project);
   CheckDailyFlowers(project);
+  CheckCollectionTrack(project);
 }
 
 }  // namespace loramel

@@ -3,11 +3,29 @@
 #include "content/checks/font_coverage.h"
 #include "content/levels/level_faults.h"
 #include "content/levels/level_rules.h"
+#include "engine/base/unicode.h"
 #include "wordsearch/dictionary/dictionary_service.h"
 
 namespace loramel {
 
 namespace {
+
+// Each way of writing the word with Е or Ё, which a word graph tells apart.
+std::vector<std::string> Spellings(const std::string& word) {
+  std::vector<std::u32string> spellings{DecodeUtf8(word)};
+  for (size_t i = 0; i < spellings.front().size(); ++i) {
+    const char32_t letter = spellings.front()[i];
+    if (letter != U'Е' && letter != U'Ё') continue;
+    for (size_t j = 0, count = spellings.size(); j < count; ++j) {
+      std::u32string other = spellings[j];
+      other[i] = other[i] == U'Ё' ? U'Е' : U'Ё';
+      spellings.push_back(std::move(other));
+    }
+  }
+  std::vector<std::string> texts;
+  for (const std::u32string& spelling : spellings) texts.push_back(EncodeUtf8(spelling));
+  return texts;
+}
 
 // Goes by the same rules as `levels`, and looks at the boards of the seeds that it has picked. The fonts are only
 // known once they are built.
@@ -18,6 +36,18 @@ class LanguageCheck {
         _fonts(project.Fonts()),
         _dictionary(DawgDictionary::LoadFromResources(DictionaryService::ResourceName(folder.LanguageCode()))),
         _faults(&_dictionary, folder.ReadRudeWords()) {}
+
+  // The jar pays whatever the graph takes.
+  void CheckGraph(const LevelFolder& folder) const {
+    const Location list{folder.File(LevelFolder::RUDE_WORDS).path};
+    const RudeWords rude = folder.ReadRudeWords();
+    for (const std::string& word : rude.Entries()) {
+      for (const std::string& spelling : Spellings(word)) {
+        if (_dictionary.Contains(spelling))
+          _project.Report(list, fmt::format("The word graph takes {}: build the dictionaries again.", spelling));
+      }
+    }
+  }
 
   void Check(const ThemeSource& theme) const {
     for (const SourceWord& word : theme.words) {
@@ -65,6 +95,7 @@ void CheckLevels(Project& project) {
   for (const LevelFolder& folder : LevelFolder::FindAll(project)) {
     project.AddJob([&project, folder] {
       LanguageCheck check(project, folder);
+      check.CheckGraph(folder);
       for (const ThemeSource& theme : folder.ReadThemes()) check.Check(theme);
       const std::vector<LevelSource> levels = folder.ReadLevels();
       CheckLevelCount(project, folder, levels);

@@ -10,7 +10,7 @@ namespace loramel {
 
 namespace {
 
-enum class Kind { PICTURE, TEXT, TEMPLATE };
+enum class Kind { PICTURE, TEXT, COUNT_TEXT, TEMPLATE };
 
 struct Referrer {
   std::string_view name;
@@ -18,10 +18,8 @@ struct Referrer {
 };
 
 constexpr Referrer FUNCTIONS[] = {
-    {"LoadSprite", Kind::PICTURE},
-    {"Localize", Kind::TEXT},
-    {"GetLocalizedText", Kind::TEXT},
-    {"Instantiate", Kind::TEMPLATE},
+    {"LoadSprite", Kind::PICTURE},    {"Localize", Kind::TEXT},        {"LocalizeCount", Kind::COUNT_TEXT},
+    {"GetLocalizedText", Kind::TEXT}, {"Instantiate", Kind::TEMPLATE},
 };
 
 constexpr Referrer TEMPLATE_KEYS[] = {
@@ -34,7 +32,9 @@ constexpr std::string_view EMOJI_PREFIX = "emoji:";
 class ReferenceCheck {
  public:
   explicit ReferenceCheck(Project& project) : _project(project), _fonts(project.Fonts()) {
-    for (const TextDefinition& definition : ReadTextDefinitions(project)) _textKeys.insert(definition.key);
+    for (const TextDefinition& definition : ReadTextDefinitions(project)) {
+      _textKeys.emplace(definition.key, definition.IsCount());
+    }
   }
 
   // `key` is the one that the node stands under.
@@ -87,14 +87,20 @@ class ReferenceCheck {
         return require(Resources::Get().Exists("pictures/" + name + ".png") ||
                            Resources::Get().Exists("pictures/" + name + ".jpg"),
                        "sprite");
-      case Kind::TEXT: return require(_textKeys.contains(name), "text");
+      case Kind::TEXT:
+        require(_textKeys.contains(name), "text");
+        if (_textKeys.contains(name) && _textKeys.at(name))
+          _project.Report(location, fmt::format("\"{}\" is about a count, and LocalizeCount picks its form", name));
+        return;
+      case Kind::COUNT_TEXT: return require(_textKeys.contains(name) && _textKeys.at(name), "text about a count");
       case Kind::TEMPLATE: return require(Resources::Get().Exists("templates/" + name + ".yaml"), "template");
     }
   }
 
   Project& _project;
   const FontCoverage& _fonts;
-  std::set<std::string> _textKeys;
+  // Whether each is about a count.
+  std::map<std::string, bool> _textKeys;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "content/levels/level_curve.h"
 #include "content/levels/level_rules.h"
+#include "content/levels/loop_order.h"
 #include "core/random/shuffles.h"
 #include "engine/base/unicode.h"
 
@@ -52,7 +53,9 @@ void LevelComposer::Follow(const LevelSource& level) {
     ++history.wordUseCounts[word.text];
     if (!word.opposite.empty()) ++history.wordUseCounts[word.opposite];
     _lastLevelOfWord[word.text] = _levelCount;
+    if (!word.opposite.empty()) _lastLevelOfWord[word.opposite] = _levelCount;
   }
+  _themeOfLevel[_levelCount] = level.theme;
   _wordSets.insert(WordSet(level));
 }
 
@@ -79,10 +82,12 @@ LevelComposer::ThemeHistory LevelComposer::HistoryOf(const ThemeSource& theme) c
 }
 
 std::vector<const ThemeSource*> LevelComposer::RestedThemes(bool ofOpposites) const {
+  const std::set<std::string> nearInTheLoop = ThemesNearInTheLoop();
   std::multimap<std::pair<int, int>, const ThemeSource*> byUse;
   for (const ThemeSource& theme : _themes) {
     const ThemeHistory history = HistoryOf(theme);
-    const bool isRested = history.useCount == 0 || NextNumber() - history.lastLevel > THEME_REST;
+    const bool isRested = (history.useCount == 0 || NextNumber() - history.lastLevel > THEME_REST) &&
+                          !nearInTheLoop.contains(theme.title);
     if (isRested && theme.words.front().opposite.empty() != ofOpposites) {
       byUse.emplace(std::pair(history.useCount, history.lastLevel), &theme);
     }
@@ -90,6 +95,18 @@ std::vector<const ThemeSource*> LevelComposer::RestedThemes(bool ofOpposites) co
   std::vector<const ThemeSource*> themes;
   for (const auto& [use, theme] : byUse) themes.push_back(theme);
   return themes;
+}
+
+std::set<std::string> LevelComposer::ThemesNearInTheLoop() const {
+  std::set<std::string> themes;
+  for (const auto& [other, apart] : LoopNeighboursOf(NextNumber(), LOOP_THEME_REST)) {
+    if (const auto found = _themeOfLevel.find(other); found != _themeOfLevel.end()) themes.insert(found->second);
+  }
+  return themes;
+}
+
+bool LevelComposer::IsUsed(const SourceWord& word) const {
+  return _lastLevelOfWord.contains(word.text) || (!word.opposite.empty() && _lastLevelOfWord.contains(word.opposite));
 }
 
 std::vector<SourceWord> LevelComposer::ChooseWords(const ThemeSource& theme, int attempt) const {
@@ -102,8 +119,10 @@ std::vector<SourceWord> LevelComposer::ChooseWords(const ThemeSource& theme, int
   });
 
   const Difficulty difficulty = DifficultyOf(NextNumber());
+  const bool takesNewWords = NextNumber() >= FIRST_LEVEL_OF_NEW_WORDS;
   std::vector<SourceWord> words;
   for (SourceWord& word : pool) {
+    if (takesNewWords && IsUsed(word)) continue;
     // A pair that comes again is asked the other way round.
     if (!word.opposite.empty() && history.wordUseCounts[word.text] % 2 == 1) std::swap(word.text, word.opposite);
     if (std::ssize(words) == difficulty.wordCount || CharacterCount(word.text) > difficulty.maxWordLength) continue;

@@ -10,7 +10,8 @@ namespace loramel {
 // Makes the next level of a language from its themes, as the level curve plans it.
 //
 // It takes the theme that has been played least, and of that theme the words that have been played least. Among equals
-// the earlier in the file wins, so the plainest themes and words belong at the top and at the front.
+// the earlier in the file wins, so the plainest themes and words belong at the top and at the front. A theme rests in
+// the level order and in the loop past the last level, and the later levels take only words that no level had.
 class LevelComposer {
  public:
   LevelComposer(std::vector<ThemeSource> themes, const SeedPicker& picker, bool hasSquareLevels)
@@ -30,6 +31,8 @@ class LevelComposer {
 
   ThemeHistory HistoryOf(const ThemeSource& theme) const;
   std::vector<const ThemeSource*> RestedThemes(bool ofOpposites) const;
+  std::set<std::string> ThemesNearInTheLoop() const;
+  bool IsUsed(const SourceWord& word) const;
   std::vector<SourceWord> ChooseWords(const ThemeSource& theme, int attempt) const;
   int NextNumber() const { return _levelCount + 1; }
 
@@ -39,6 +42,7 @@ class LevelComposer {
   int _levelCount = 0;
   std::map<std::string, ThemeHistory> _history;
   std::map<std::string, int> _lastLevelOfWord;
+  std::map<int, std::string> _themeOfLevel;
   std::set<std::set<std::string>> _wordSets;
 };
 

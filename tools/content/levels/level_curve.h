@@ -9,6 +9,11 @@ namespace loramel {
 constexpr int LEVEL_COUNT = 300;
 // A theme rests for so many levels before it may come again.
 constexpr int THEME_REST = 20;
+// Past the last level the levels come round again in another order, in which a theme rests for so many levels.
+constexpr int LOOP_THEME_REST = 10;
+// From this level on, no word comes back that an earlier level had, on its board or as a clue, so the later levels
+// are new to a player who has come so far.
+constexpr int FIRST_LEVEL_OF_NEW_WORDS = 151;
 
 // Both ends are included.
 struct CountRange {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "content/levels/level_rules.h"
+#include "content/levels/loop_order.h"
 #include "content/levels/word_rules.h"
 #include "engine/base/unicode.h"
 #include "wordsearch/dictionary/dawg_dictionary.h"
@@ -17,7 +18,7 @@ constexpr size_t LONG_SAYING_WORD = 5;
 
 constexpr std::string_view DAILY_PART = "a daily part";
 
-std::string LevelName(const LevelSource& level) { return fmt::format("level {}", level.number); }
+std::string LevelName(int number) { return fmt::format("level {}", number); }
 std::string SquareName(const LevelSource& level) {
   return fmt::format("the vertical layout of level {}", level.number);
 }
@@ -91,12 +92,39 @@ std::vector<std::string> LevelFaults::OfLine(const LevelSource& level) {
   if (level.type == LevelType::KEY_WORD && std::ranges::none_of(level.words, isHidden))
     faults.emplace_back("A key-word level needs a hidden word.");
 
+  Append(faults, OfRepeats(level));
+  return faults;
+}
+
+// What this level has of the levels before it. A later line is told of what it shares with an earlier one, so that
+// each such line is named in a single run.
+std::vector<std::string> LevelFaults::OfRepeats(const LevelSource& level) {
+  std::vector<std::string> faults;
   const std::vector<std::string> texts = level.Texts();
   const auto [twin, isNew] = _levelOfWords.try_emplace({texts.begin(), texts.end()}, level.number);
   if (!isNew) faults.push_back(fmt::format("Level {} has the same words.", twin->second));
   const int last = std::exchange(_lastLevelOfTheme[level.theme], level.number);
   if (last > 0 && level.number - last <= THEME_REST) {
     faults.push_back(fmt::format("Level {} has the same theme, and a theme rests for {} levels.", last, THEME_REST));
+  }
+  for (const auto& [other, apart] : LoopNeighboursOf(level.number, LOOP_THEME_REST)) {
+    const auto found = _themeOfLevel.find(other);
+    if (found == _themeOfLevel.end() || found->second != level.theme || other > level.number) continue;
+    faults.push_back(fmt::format(
+        "Level {} has the same theme, and past the last level the two are played {} apart, where a theme rests for "
+        "{} levels.",
+        other, apart, LOOP_THEME_REST));
+  }
+  _themeOfLevel[level.number] = level.theme;
+
+  std::vector<std::string> words = texts;
+  Append(words, level.Opposites());
+  for (const std::string& word : words) {
+    const auto [first, isFirst] = _firstLevelOfWord.try_emplace(word, level.number);
+    if (!isFirst && level.number >= FIRST_LEVEL_OF_NEW_WORDS && first->second < level.number) {
+      faults.push_back(fmt::format("Level {} had {} already, and from level {} on every level's words are new.",
+                                   first->second, word, FIRST_LEVEL_OF_NEW_WORDS));
+    }
   }
   return faults;
 }
@@ -115,13 +143,7 @@ std::vector<std::string> LevelFaults::OfBoards(const LevelSource& level) const {
   std::vector<std::string> faults;
   try {
     const CreatedLevel board = GenerateCommitted(DEFAULT_STRATEGY, level.Texts(), level.seed);
-    if (const auto rude = FindStrayWord(board, _rudeWords))
-      faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
-    // A clue that lay on the board would solve its own riddle.
-    if (const auto clue = FindStrayWord(board, level.Opposites()))
-      faults.push_back(fmt::format("The board spells the clue {}. Have another seed picked.", *clue));
-    if (const auto fault = ShapeFault(DifficultyOf(level.number).shape, LevelName(level), level.seed, board))
-      faults.push_back(*fault);
+    Append(faults, OfBoard(level.number, level.Opposites(), level.seed, board));
   } catch (const Error& error) {
     faults.emplace_back(error.what());
   }
@@ -130,7 +152,7 @@ std::vector<std::string> LevelFaults::OfBoards(const LevelSource& level) const {
     const LevelSource square = WithoutOpposites(level);
     const CreatedLevel board = GenerateCommitted(SQUARE_BOARD_STRATEGY, square.Texts(), *level.squareSeed);
     // Only the words' places are shipped. The game fills the board anew, from the level's index.
-    const auto rude = FindStrayWord(ToSquareLevel(square, board).CreateBoard(level.number - 1), _rudeWords);
+    const auto rude = _rudeWords.FindOnBoard(ToSquareLevel(square, board).CreateBoard(level.number - 1));
     if (rude) faults.push_back(fmt::format("The square board spells {}. Have another seed picked.", *rude));
     if (const auto fault = ShapeFault(SquareShapeOf(square), SquareName(level), *level.squareSeed, board))
       faults.push_back(*fault);
@@ -144,16 +166,38 @@ std::vector<std::string> LevelFaults::OfBoards(const SayingSource& saying) const
   const auto isMissing = [](const SayingSource::Part& part) { return part.seed == NO_SEED; };
   if (std::ranges::any_of(saying.parts, isMissing)) return {std::string(MISSING_SEED_FAULT)};
   std::vector<std::string> faults;
-  for (const SayingSource::Part& part : saying.parts) {
+  for (size_t i = 0; i < saying.parts.size(); ++i) {
+    const SayingSource::Part& part = saying.parts[i];
     try {
-      const CreatedLevel board = GenerateCommitted(DAILY_STRATEGY, part.words, part.seed);
-      if (const auto rude = FindStrayWord(board, _rudeWords))
-        faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
-      if (const auto fault = ShapeFault(DAILY_SHAPE, DAILY_PART, part.seed, board)) faults.push_back(*fault);
+      for (const std::string& fault :
+           OfDailyBoard(part.seed, GenerateCommitted(DAILY_STRATEGY, part.words, part.seed))) {
+        faults.push_back(fmt::format("Part {}: {}", i + 1, fault));
+      }
     } catch (const Error& error) {
       faults.emplace_back(error.what());
     }
   }
+  return faults;
+}
+
+std::vector<std::string> LevelFaults::OfBoard(int levelNumber, std::span<const std::string> clues, int seed,
+                                              const CreatedLevel& board) const {
+  std::vector<std::string> faults;
+  if (const auto rude = _rudeWords.FindOnBoard(board))
+    faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
+  // A clue that lay on the board would solve its own riddle.
+  if (const auto clue = FindStrayWord(board, clues))
+    faults.push_back(fmt::format("The board spells the clue {}. Have another seed picked.", *clue));
+  if (const auto fault = ShapeFault(DifficultyOf(levelNumber).shape, LevelName(levelNumber), seed, board))
+    faults.push_back(*fault);
+  return faults;
+}
+
+std::vector<std::string> LevelFaults::OfDailyBoard(int seed, const CreatedLevel& board) const {
+  std::vector<std::string> faults;
+  if (const auto rude = _rudeWords.FindOnBoard(board))
+    faults.push_back(fmt::format("The board spells {}. Have another seed picked.", *rude));
+  if (const auto fault = ShapeFault(DAILY_SHAPE, DAILY_PART, seed, board)) faults.push_back(*fault);
   return faults;
 }
 
@@ -162,7 +206,7 @@ std::vector<std::string> LevelFaults::OfWords(const std::vector<std::string>& wo
 }
 
 std::string NoSeedFault(const LevelSource& level, int tries) {
-  if (level.seed == NO_SEED) return NoSeedFault(LevelName(level), DifficultyOf(level.number).shape, tries);
+  if (level.seed == NO_SEED) return NoSeedFault(LevelName(level.number), DifficultyOf(level.number).shape, tries);
   return NoSeedFault(SquareName(level), SquareShapeOf(WithoutOpposites(level)), tries);
 }
 

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <set>
+#include <span>
 
 #include "content/levels/level_curve.h"
 #include "content/levels/level_sources.h"
@@ -16,7 +17,7 @@ class DawgDictionary;
 class LevelFaults {
  public:
   // Without a dictionary, words are checked only for their form.
-  LevelFaults(const DawgDictionary* dictionary, std::vector<std::string> rudeWords)
+  LevelFaults(const DawgDictionary* dictionary, RudeWords rudeWords)
       : _dictionary(dictionary), _rudeWords(std::move(rudeWords)) {}
 
   std::vector<std::string> OfTheme(const ThemeSource& theme) const;
@@ -30,13 +31,23 @@ class LevelFaults {
   std::vector<std::string> OfBoards(const LevelSource& level) const;
   std::vector<std::string> OfBoards(const SayingSource& saying) const;
 
+  // What keeps one board that a seed makes from serving: a rude word or one of the clues that it spells by chance, or
+  // a shape unlike the one that the level curve plans for the level of that number. `OfBoards` asks it of each
+  // committed seed, and the board browser of every board that it would offer.
+  std::vector<std::string> OfBoard(int levelNumber, std::span<const std::string> clues, int seed,
+                                   const CreatedLevel& board) const;
+  std::vector<std::string> OfDailyBoard(int seed, const CreatedLevel& board) const;
+
  private:
   std::vector<std::string> OfWords(const std::vector<std::string>& words) const;
+  std::vector<std::string> OfRepeats(const LevelSource& level);
 
   const DawgDictionary* _dictionary;
-  std::vector<std::string> _rudeWords;
+  RudeWords _rudeWords;
   std::map<std::set<std::string>, int> _levelOfWords;
   std::map<std::string, int> _lastLevelOfTheme;
+  std::map<int, std::string> _themeOfLevel;
+  std::map<std::string, int> _firstLevelOfWord;
 };
 
 // Why the picker found no seed for the level's or the part's board that is still "?", among so many tries.

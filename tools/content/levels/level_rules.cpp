@@ -5,37 +5,12 @@
 #include "content/levels/level_curve.h"
 #include "engine/base/unicode.h"
 #include "wordsearch/generator/level_generator.h"
-#include "wordsearch/generator/word_counter.h"
 
 namespace loramel {
-
-namespace {
-
-int CountInsideWords(const CreatedLevel& level, const std::u32string& letters) {
-  int count = 0;
-  for (const PlacedWord& placed : level.words) {
-    const std::u32string word = DecodeUtf8(placed.word);
-    LetterGrid line(1, static_cast<int>(word.size()));
-    std::ranges::copy(word, line.begin());
-    count += CountWordOccurrences(line, letters);
-  }
-  return count;
-}
-
-}  // namespace
 
 bool Overlap(const std::string& a, const std::string& b) {
   const auto& [shorter, longer] = a.size() < b.size() ? std::tie(a, b) : std::tie(b, a);
   return longer.find(shorter) != longer.npos || longer.find(Reverse(shorter)) != longer.npos;
-}
-
-std::optional<std::string> FindStrayWord(const CreatedLevel& level, std::span<const std::string> unwanted) {
-  for (const std::string& word : unwanted) {
-    const std::u32string letters = DecodeUtf8(word);
-    const int count = CountWordOccurrences(level.board, letters);
-    if (count > 0 && count > CountInsideWords(level, letters)) return word;
-  }
-  return std::nullopt;
 }
 
 LevelSource WithoutOpposites(const LevelSource& level) {

@@ -7,6 +7,7 @@
 #include "content/levels/level_curve.h"
 #include "content/levels/level_sources.h"
 #include "wordsearch/generator/level_generator_strategy.h"
+#include "wordsearch/generator/stray_words.h"
 #include "wordsearch/levels/json_level.h"
 
 // What both the picking of seeds and the check of the levels go by.
@@ -14,9 +15,6 @@ namespace loramel {
 
 // Whether one word holds the other, forwards or backwards, which would let it read twice on any board.
 bool Overlap(const std::string& a, const std::string& b);
-
-// One of the words that the board spells by chance: in any direction, but not just inside one of its own words.
-std::optional<std::string> FindStrayWord(const CreatedLevel& level, std::span<const std::string> unwanted);
 
 // The vertical layout knows no opposites, so there a level of opposites has some of its pairs whole on the board.
 LevelSource WithoutOpposites(const LevelSource& level);

@@ -150,12 +150,6 @@ std::vector<SayingSource> LevelFolder::ReadSayings() const {
   return sayings;
 }
 
-std::vector<std::string> LevelFolder::ReadRudeWords() const {
-  std::vector<std::string> words;
-  for (const Line& line : ReadLines(File(RUDE_WORDS), 1)) {
-    for (const SourceWord& word : ParseWords(line, _languageCode)) words.push_back(word.text);
-  }
-  return words;
-}
+RudeWords LevelFolder::ReadRudeWords() const { return RudeWords::Parse(File(RUDE_WORDS).Read(), _languageCode); }
 
 }  // namespace loramel

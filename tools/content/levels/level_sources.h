@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "content/pipeline/project.h"
+#include "wordsearch/dictionary/rude_words.h"
 #include "wordsearch/levels/level_type.h"
 
 // The files of content/levels/<code>/, which docs/levels.md describes. The readers throw with file and line, and hand
@@ -75,7 +76,7 @@ class LevelFolder {
   std::vector<ThemeSource> ReadThemes() const;
   std::vector<LevelSource> ReadLevels() const;
   std::vector<SayingSource> ReadSayings() const;
-  std::vector<std::string> ReadRudeWords() const;
+  RudeWords ReadRudeWords() const;
 
   static constexpr std::string_view THEMES = "themes.txt";
   static constexpr std::string_view LEVELS = "levels.txt";

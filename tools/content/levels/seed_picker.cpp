@@ -37,7 +37,7 @@ bool SeedPicker::PickSeeds(SayingSource& saying, int tries) const {
   for (SayingSource::Part& part : saying.parts) {
     if (part.seed != NO_SEED) continue;
     part.seed = FirstSeed(DAILY_STRATEGY, part.words, saying.location.line, tries, [&](const CreatedLevel& board) {
-      return DAILY_SHAPE.Fits(board) && !FindStrayWord(board, _rudeWords);
+      return DAILY_SHAPE.Fits(board) && !_rudeWords.FindOnBoard(board);
     });
     if (part.seed == NO_SEED) return false;
   }
@@ -48,7 +48,7 @@ int SeedPicker::PickSeed(const LevelSource& level, int tries) const {
   const BoardShape shape = DifficultyOf(level.number).shape;
   return FirstSeed(DEFAULT_STRATEGY, level.Texts(), level.number, tries, [&](const CreatedLevel& board) {
     // A clue that lay on the board would solve its own riddle.
-    return shape.Fits(board) && !FindStrayWord(board, _rudeWords) && !FindStrayWord(board, level.Opposites());
+    return shape.Fits(board) && !_rudeWords.FindOnBoard(board) && !FindStrayWord(board, level.Opposites());
   });
 }
 
@@ -58,7 +58,7 @@ int SeedPicker::PickSquareSeed(const LevelSource& level, int tries) const {
     if (!shape.Fits(board)) return false;
     // Only the words' places are shipped. The game fills the board anew, from the level's index.
     try {
-      return !FindStrayWord(ToSquareLevel(level, board).CreateBoard(level.number - 1), _rudeWords);
+      return !_rudeWords.FindOnBoard(ToSquareLevel(level, board).CreateBoard(level.number - 1));
     } catch (const Error&) {
       return false;
     }

@@ -7,7 +7,7 @@ namespace loramel {
 // Finds the first seed whose board has the shape that the level curve asks for and spells nothing rude.
 class SeedPicker {
  public:
-  explicit SeedPicker(std::vector<std::string> rudeWords) : _rudeWords(std::move(rudeWords)) {}
+  explicit SeedPicker(RudeWords rudeWords) : _rudeWords(std::move(rudeWords)) {}
 
   // Both fill in the missing seeds, leave the others alone, and tell whether all were found within so many tries.
   bool PickSeeds(LevelSource& level, int tries) const;
@@ -17,7 +17,7 @@ class SeedPicker {
   int PickSeed(const LevelSource& level, int tries) const;
   int PickSquareSeed(const LevelSource& level, int tries) const;
 
-  std::vector<std::string> _rudeWords;
+  RudeWords _rudeWords;
 };
 
 }  // namespace loramel

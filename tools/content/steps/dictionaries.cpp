@@ -3,13 +3,16 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <map>
 #include <set>
+#include <unordered_set>
 
 #include "content/levels/word_lists.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
 #include "wordsearch/dictionary/dawg_writer.h"
 #include "wordsearch/dictionary/dictionary_service.h"
+#include "wordsearch/dictionary/rude_words.h"
 
 namespace loramel {
 
@@ -44,22 +47,64 @@ class WordFilter {
   std::set<std::string> _leftOut;
 };
 
-std::string MakeDictionary(const SourceFile& source) {
+// A list made from a spelling dictionary splits "abraçá-lo" at its hyphen, and so holds ABRAÇÁ, which is no word on
+// its own. Such a piece ends as `verb pieces` says, in place of the ending of a verb that the list also holds.
+class VerbPieces {
+ public:
+  VerbPieces(const YAML::Node& rules, std::unordered_set<std::string> entries) : _entries(std::move(entries)) {
+    for (const auto& ending : rules["verb pieces"]) {
+      const auto piece = ending.first.as<std::string>();
+      if (!ending.second.IsSequence()) _endings.emplace(piece, ending.second.as<std::string>());
+      for (const YAML::Node& verb : ending.second) _endings.emplace(piece, verb.as<std::string>());
+    }
+    for (const std::string& word : SplitWords(rules["whole words"].as<std::string>(""))) _wholeWords.insert(word);
+  }
+
+  bool IsPiece(const std::string& entry) const {
+    if (_wholeWords.contains(entry)) return false;
+    for (const auto& [piece, verb] : _endings) {
+      if (entry.ends_with(piece) && _entries.contains(entry.substr(0, entry.size() - piece.size()) + verb)) return true;
+    }
+    return false;
+  }
+
+ private:
+  // The ending of a piece, and of each verb that it may come from.
+  std::multimap<std::string, std::string> _endings;
+  std::unordered_set<std::string> _entries;
+  std::set<std::string> _wholeWords;
+};
+
+// The rude words are kept with the levels, whose boards they also keep clean.
+SourceFile RudeSource(const Build& build, const SourceFile& dictionary) {
+  return build.Source(fmt::format("levels/{}/rude.txt", dictionary.name));
+}
+
+std::string MakeDictionary(const SourceFile& source, const std::string& rudeSource) {
   const YAML::Node rules = source.ReadYaml();
   const WordFilter filter(source.name, rules);
+  const RudeWords rude = RudeWords::Parse(rudeSource, source.name);
   const auto respellings =
       rules["also spell"].as<std::map<std::string, std::string>>(std::map<std::string, std::string>());
+  std::vector<std::string> entries;
+  ReadWordList(rules["format"].as<std::string>(), rules["list"].as<std::string>(),
+               [&](const std::string& entry) { entries.push_back(entry); });
+  const VerbPieces pieces(rules, {entries.begin(), entries.end()});
   std::vector<std::u32string> words;
   const auto add = [&](const std::string& entry) {
+    const auto keep = [&](const std::optional<std::u32string>& word) {
+      if (word && !rude.Refuses(EncodeUtf8(*word))) words.push_back(*word);
+    };
     const auto word = filter.Accept(entry);
     if (!word) return;
-    words.push_back(*word);
+    keep(word);
     for (const auto& [from, to] : respellings) {
-      if (entry.find(from) == entry.npos) continue;
-      if (const auto respelled = filter.Accept(ReplaceAll(entry, from, to))) words.push_back(*respelled);
+      if (entry.find(from) != entry.npos) keep(filter.Accept(ReplaceAll(entry, from, to)));
     }
   };
-  ReadWordList(rules["format"].as<std::string>(), rules["list"].as<std::string>(), add);
+  for (const std::string& entry : entries) {
+    if (!pieces.IsPiece(entry)) add(entry);
+  }
   for (const std::string& word : SplitWords(rules["add"].as<std::string>(""))) add(word);
   return WriteDawg(std::move(words));
 }
@@ -68,10 +113,12 @@ std::string MakeDictionary(const SourceFile& source) {
 
 void BuildDictionaries(Build& build) {
   for (const SourceFile& source : build.Sources("dictionaries", ".yaml")) {
-    Recipe recipe("dictionary 1");
-    recipe.Add(source.Read()).AddInstalledFile(source.ReadYaml()["list"].as<std::string>());
+    const std::string rude = RudeSource(build, source).Read();
+    build.Write(RudeWords::ResourceName(source.name), rude);
+    Recipe recipe("dictionary 4");
+    recipe.Add(source.Read()).Add(rude).AddInstalledFile(source.ReadYaml()["list"].as<std::string>());
     build.Make(DictionaryService::ResourceName(source.name), {source.path}, recipe,
-               [source] { return MakeDictionary(source); });
+               [source, rude] { return MakeDictionary(source, rude); });
   }
 }
 

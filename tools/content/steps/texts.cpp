@@ -3,36 +3,77 @@
 #include <nlohmann/json.hpp>
 #include <yaml-cpp/yaml.h>
 
+#include <algorithm>
 #include <future>
+
+#include "core/localization/plural_form.h"
 
 namespace loramel {
 
 namespace {
 
+void FailForNoText(const Location& location, const std::string& name) {
+  FailAt(location, fmt::format("\"{}\" holds no text; a text with a comma or a brace needs quotes", name));
+}
+
+TextDefinition::Translation ReadTranslation(const SourceFile& source, const YAML::Node& name, const YAML::Node& text) {
+  TextDefinition::Translation translation{.location = source.At(name)};
+  if (text.IsScalar()) {
+    translation.text = text.Scalar();
+  } else if (text.IsMap() && text.size() > 0) {
+    for (const auto& form : text) {
+      if (!form.second.IsScalar()) FailForNoText(source.At(form.first), form.first.Scalar());
+      translation.forms.emplace_back(form.first.Scalar(), form.second.Scalar());
+    }
+  } else {
+    FailForNoText(translation.location, name.Scalar());
+  }
+  return translation;
+}
+
 TextDefinition ReadDefinition(const SourceFile& source, const YAML::Node& key, const YAML::Node& translations) {
   TextDefinition definition{key.Scalar(), source.At(key)};
   if (!translations.IsMap()) FailAt(definition.location, "a key must hold a text for each language");
   for (const auto& translation : translations) {
-    const Location location = source.At(translation.first);
-    if (!translation.second.IsScalar()) {
-      FailAt(location, fmt::format("\"{}\" holds no text; a text with a comma or a brace needs quotes",
-                                   translation.first.Scalar()));
-    }
-    definition.translations[translation.first.Scalar()] = {translation.second.Scalar(), location};
+    definition.translations[translation.first.Scalar()] =
+        ReadTranslation(source, translation.first, translation.second);
   }
   return definition;
+}
+
+// A form that the language does not know is the check's to report; here it is left out.
+void AddForms(nlohmann::json& table, const std::string& key, const TextDefinition::Translation& translation) {
+  for (const auto& [name, text] : translation.forms) {
+    if (const auto form = FindPluralForm(name)) table.emplace(CountFormKey(key, *form), text);
+  }
 }
 
 std::string TableOf(const std::vector<TextDefinition>& definitions, std::string_view language) {
   auto table = nlohmann::json::object();
   for (const TextDefinition& definition : definitions) {
     const auto translation = definition.translations.find(language);
-    if (translation != definition.translations.end()) table.emplace(definition.key, translation->second.text);
+    if (translation == definition.translations.end()) continue;
+    if (translation->second.forms.empty()) {
+      table.emplace(definition.key, translation->second.text);
+    } else {
+      AddForms(table, definition.key, translation->second);
+    }
   }
   return table.dump();
 }
 
 }  // namespace
+
+std::vector<std::string_view> TextDefinition::Translation::Texts() const {
+  if (forms.empty()) return {text};
+  std::vector<std::string_view> texts;
+  for (const auto& form : forms) texts.push_back(form.second);
+  return texts;
+}
+
+bool TextDefinition::IsCount() const {
+  return std::ranges::any_of(translations, [](const auto& item) { return !item.second.forms.empty(); });
+}
 
 std::vector<TextDefinition> ReadTextDefinitions(const Project& project) {
   std::vector<TextDefinition> definitions;

@@ -3,7 +3,6 @@
 #include "core/clock/countdown_text.h"
 #include "core/localization/devad_localization.h"
 #include "core/popups/popup_manager.h"
-#include "core/prefs/player_prefs_manager.h"
 #include "core/services/event_bus.h"
 #include "economy/avatars/profile_avatar_manager.h"
 #include "events/competitive/versus/versus_event_manager.h"
@@ -26,8 +25,62 @@ VersusEventManager& Duel() { return Service<VersusEventManager>(); }
 
 void PlaySound(SoundType sound) { Fire(VersusSoundEvent{sound}); }
 
-int CountAt(int from, int to, float t) {
-  return static_cast<int>(std::lround(Lerp(static_cast<float>(from), static_cast<float>(to), t)));
+// The join show drives the popup's own elements, and stops the reel on the opponent who has just been found.
+VersusJoinSequenceProperties JoinShowOf(const VersusMainPopupView& view, const VersusBotData& bot) {
+  using Popup = VersusMainPopup;
+  return {
+      .inviteButtonsCanvasGroup = view.inviteButtonsCanvasGroup,
+      .timerCanvasGroup = view.timerCanvasGroup,
+      .bottomInfoText = view.bottomInfoText,
+      .infoTextSmall = view.infoTextSmall,
+      .infoTextBig = view.infoTextBig,
+      .opponentFoundText = view.opponentFoundText,
+      .headlineText = view.headlineText,
+      .botNameText = view.botNameText,
+      .userScoreText = view.userScoreText,
+      .botScoreText = view.botScoreText,
+      .mainBgRect = view.mainBgRectTransform,
+      .bgMinHeight = Popup::MAIN_BG_MIN_HEIGHT,
+      .bgMaxHeight = Popup::MAIN_BG_MAX_HEIGHT,
+      .redPenRect = view.redPenRect,
+      .bluePenRect = view.bluePenRect,
+      .progressBarsCanvasGroup = view.progressBarsCanvasGroup,
+      .playerProgressBar = view.playerProgressBar,
+      .opponentProgressBar = view.opponentProgressBar,
+      .progressMinWidth = Popup::PLAYER_PROGRESS_MIN_WIDTH,
+      .progressClashWidth = Popup::PROGRESS_CLASH_WIDTH,
+      .playerBarShine = view.playerBarShine,
+      .opponentBarShine = view.opponentBarShine,
+      .playerClashGlow = view.playerClashGlow,
+      .opponentClashGlow = view.opponentClashGlow,
+      .clashParticle = view.clashParticle,
+      .reel = view.opponentReel,
+      .opponentQuestionMark = view.opponentQuestionMarkText->GetNode(),
+      .botAvatarId = bot.avatarId,
+      .botName = bot.userName,
+      .findingText = Localize("wordDuelWorthyOpponentText"),
+      .opponentFoundLabel = Localize("wordDuelOpponentFoundText"),
+      .startingText = Localize("wordDuelStartingText"),
+  };
+}
+
+// The result show crowns the winner's side and dims the loser's.
+VersusResultSequenceProperties ResultShowOf(const VersusMainPopupView& view, bool won) {
+  return {
+      .userWon = won,
+      .loserOverlayAlpha = VersusMainPopup::LOSER_OVERLAY_ALPHA,
+      .redPenImage = view.redPenImage,
+      .bluePenImage = view.bluePenImage,
+      .centerGiftBox = view.centerGiftBox,
+      .winnerSideRect = won ? view.userSideRect : view.opponentSideRect,
+      .loserSideRect = won ? view.opponentSideRect : view.userSideRect,
+      .loserSideOverlay = won ? view.opponentSideOverlay : view.userSideOverlay,
+      .headlineText = view.headlineText,
+      .resultButtonCanvasGroup = view.resultButtonCanvasGroup,
+      .buttonRect = view.claimButton->GetNode(),
+      .confettiLeft = view.winConfettiLeft,
+      .confettiRight = view.winConfettiRight,
+  };
 }
 
 }  // namespace
@@ -70,7 +123,8 @@ std::pair<float, float> VersusMainPopup::BarWidths(float playerRatio) {
 void VersusMainPopup::Initialize() {
   _view.joinButton->AddListener(*this, &VersusMainPopup::OnJoinClicked);
   _view.skipButton->AddListener(*this, &VersusMainPopup::OnSkipClicked);
-  _userNameWidth = _view.userNameText->GetNode().Width();
+  _arena.emplace(_view);
+  _scoreFill.emplace(_view, *_arena);
 }
 
 void VersusMainPopup::Open() {
@@ -101,7 +155,7 @@ void VersusMainPopup::AnimateOpening(Action onComplete) {
 
 void VersusMainPopup::OnOpeningAnimationComplete() {
   if (_properties.mode != VersusMainPopupMode::RESULT) return;
-  if (_fillStartUserScore == _properties.userScore && _fillStartBotScore == _properties.botScore) {
+  if (_fillStart == FinalScores()) {
     PlayResultSequence();
   } else {
     PlayScoreFill();
@@ -130,43 +184,17 @@ void VersusMainPopup::AnimateClosing(Action onComplete) {
 }
 
 void VersusMainPopup::ShowInvite(bool isDuelAgain) {
-  _view.inviteRoot->SetActive(true);
-  _view.resultRoot->SetActive(false);
+  _arena->Reset(/*isResult=*/false, /*won=*/false);
   _view.inviteButtonsCanvasGroup->SetAlpha(1);
   _view.mainBgRectTransform->SetHeight(MAIN_BG_MIN_HEIGHT);
-  _view.opponentReel->StopAndReset();
-
-  ShowPlayer();
   _view.botNameText->SetMarkup(true);
   _view.botNameText->SetText(UNKNOWN_NAME);
-  ShowOpponentKnown(false);
-
-  _view.opponentFoundText->GetNode().SetActive(false);
-  _view.headlineText->GetNode().SetActive(false);
-  for (Image* pen : {_view.redPenImage.Get(), _view.bluePenImage.Get()}) {
-    pen->GetNode().SetActive(true);
-    pen->SetAlpha(1);
-  }
-  _view.centerGiftBox->SetActive(false);
-  _view.userSideRect->SetScale(1);
-  _view.opponentSideRect->SetScale(1);
-  _view.userSideOverlay->SetAlpha(0);
-  _view.opponentSideOverlay->SetAlpha(0);
-  _view.winConfettiLeft->StopAndClear();
-  _view.winConfettiRight->StopAndClear();
-  _view.infoTextSmall->GetNode().SetActive(true);
-  _view.infoTextSmall->SetAlpha(1);
-  _view.infoTextBig->GetNode().SetActive(false);
-  _view.progressBarsCanvasGroup->GetNode().SetActive(false);
+  _arena->ShowOpponentKnown(false);
 
   const int minutes = Duel().GetMatchDurationMinutes();
-  Text& bottomInfo = *_view.bottomInfoText;
-  bottomInfo.GetNode().SetActive(true);
-  bottomInfo.SetAlpha(1);
-  bottomInfo.SetText(
-      Localize("wordDuelDescriptionText", fmt::format("<color=#{0}>{1}</color>", DURATION_HIGHLIGHT_HEX, minutes)));
+  _view.bottomInfoText->SetText(LocalizeCount("wordDuelDescriptionText", minutes,
+                                              fmt::format("<color=#{0}>{1}</color>", DURATION_HIGHLIGHT_HEX, minutes)));
   _view.timerText->SetText(ToCounterFormatWithTag(TimeSpan::FromMinutes(minutes)));
-  _view.timerCanvasGroup->SetAlpha(1);
 
   _view.joinButton->text->SetKey(isDuelAgain ? "wordDuelDuelAgainButtonText" : "buttonStartText");
   _view.skipButton->text->SetKey("skipButtonText");
@@ -178,58 +206,28 @@ void VersusMainPopup::ShowInvite(bool isDuelAgain) {
 }
 
 void VersusMainPopup::ShowResult() {
-  _view.resultRoot->SetActive(true);
-  _view.inviteRoot->SetActive(false);
-  _view.opponentReel->StopAndReset();
-  ShowPlayer();
+  _arena->Reset(/*isResult=*/true, _properties.userWon);
   _view.botNameText->SetMarkup(false);
   _view.botNameText->SetText(_properties.bot.userName);
   _view.botAvatarImage->SetSprite(Service<ProfileAvatarManager>().GetBotAvatar(_properties.bot.avatarId));
-  ShowOpponentKnown(true);
+  _arena->ShowOpponentKnown(true);
 
   const VersusEventManager& duel = Duel();
-  _fillStartUserScore = duel.GetLastSeenUserScore();
-  _fillStartBotScore = duel.GetLastSeenBotScore();
-  SetScores(_fillStartUserScore, _fillStartBotScore);
+  _fillStart = {duel.GetLastSeenUserScore(), duel.GetLastSeenBotScore()};
+  _arena->SetScores(_fillStart.user, _fillStart.bot);
+  _view.playerProgressBar->SetActive(true);
+  _view.opponentProgressBar->SetActive(true);
+  _arena->SetBars(Ratio(_fillStart.user, _fillStart.bot));
 
   const bool won = _properties.userWon;
   if (won) {
-    const bool filled = _fillStartUserScore == _properties.userScore && _fillStartBotScore == _properties.botScore;
-    Delay(Phase(), filled ? VICTORY_SOUND_DELAY - PROGRESS_FILL_DURATION : VICTORY_SOUND_DELAY,
+    Delay(Phase(), _fillStart == FinalScores() ? VICTORY_SOUND_DELAY - PROGRESS_FILL_DURATION : VICTORY_SOUND_DELAY,
           [] { PlaySound(SoundType::PVP_VICTORY); });
   }
-
-  _view.opponentFoundText->GetNode().SetActive(false);
-  Text& headline = *_view.headlineText;
-  headline.GetNode().SetActive(true);
-  headline.SetKey(won ? "wordDuelYouWinText" : "wordDuelYouLoseText");
-  headline.SetAlpha(0);
-  for (Image* pen : {_view.redPenImage.Get(), _view.bluePenImage.Get()}) {
-    pen->GetNode().SetActive(true);
-    pen->SetAlpha(1);
-  }
-  _view.centerGiftBox->SetActive(won);
-  _view.centerGiftBox->SetScale(0);
-  _view.infoTextSmall->GetNode().SetActive(false);
-  _view.infoTextBig->GetNode().SetActive(false);
-  _view.giftBoxItem->SetBalloonEnabled(false);
-
-  CanvasGroup& bars = *_view.progressBarsCanvasGroup;
-  bars.GetNode().SetActive(true);
-  bars.SetAlpha(1);
-  _view.playerProgressBar->SetActive(true);
-  _view.opponentProgressBar->SetActive(true);
-  SetBars(Ratio(_fillStartUserScore, _fillStartBotScore));
-  for (Image* effect : {_view.playerBarShine.Get(), _view.opponentBarShine.Get(), _view.playerClashGlow.Get(),
-                        _view.opponentClashGlow.Get()}) {
-    VersusBarShineHelper::Hide(*effect);
-  }
+  _view.headlineText->SetKey(won ? "wordDuelYouWinText" : "wordDuelYouLoseText");
   _view.timerText->SetKey("buttonFinishedText");
-  _view.timerCanvasGroup->SetAlpha(1);
-  Text& bottomInfo = *_view.bottomInfoText;
-  bottomInfo.GetNode().SetActive(true);
-  bottomInfo.SetKey(won ? "wordDuelYouWinSubText" : "wordDuelYouLoseSubText");
-  bottomInfo.SetAlpha(1);
+  _view.bottomInfoText->SetKey(won ? "wordDuelYouWinSubText" : "wordDuelYouLoseSubText");
+  _view.giftBoxItem->SetBalloonEnabled(false);
 
   DevadButton& claim = *_view.claimButton;
   claim.SetInteractable(false);
@@ -238,47 +236,9 @@ void VersusMainPopup::ShowResult() {
   claim.AddListener(*this, won ? &VersusMainPopup::OnClaimClicked : &VersusMainPopup::OnContinueClicked);
   _view.resultButtonCanvasGroup->SetAlpha(0);
   claim.GetNode().SetScale(0);
-  _view.userSideRect->SetScale(1);
-  _view.opponentSideRect->SetScale(1);
-  _view.userSideOverlay->SetAlpha(0);
-  _view.opponentSideOverlay->SetAlpha(0);
 
   // Settled before any tap, so that closing the popup or the game now loses nothing and cannot pay twice.
   Invoke(won ? _properties.OnClaim : _properties.OnContinue);
-}
-
-void VersusMainPopup::ShowPlayer() {
-  _view.userNameText->SetText(PlayerPrefsManager::GetString(PlayerPrefKeys::PROFILE_NAME));
-  _view.userAvatarImage->SetSprite(Service<ProfileAvatarManager>().GetCurrentProfilePictureAvatar());
-  FitUserName();
-}
-
-// The name is centred under the picture. One that is wider keeps its outer edge where a centred one would end and
-// grows towards the "VS", so that a long name from an account still shows whole; only beyond that room does it shrink.
-void VersusMainPopup::FitUserName() {
-  Text& name = *_view.userNameText;
-  const float wish = name.Measure(X_AXIS).preferred;
-  const float width = std::clamp(wish, _userNameWidth, _userNameWidth + USER_NAME_ROOM_TOWARDS_VS);
-  name.GetNode().SetWidth(width);
-  name.GetNode().SetX(_view.userSideRect->Position().x + (width - _userNameWidth) / 2);
-}
-
-void VersusMainPopup::ShowOpponentKnown(bool known) {
-  _view.opponentQuestionMarkText->KillTweens();
-  _view.opponentQuestionMarkText->SetAlpha(known ? 0 : 1);
-  _view.botAvatarImage->KillTweens();
-  _view.botAvatarImage->SetAlpha(known ? 1 : 0);
-}
-
-void VersusMainPopup::SetBars(float playerRatio) {
-  const auto [player, opponent] = BarWidths(playerRatio);
-  _view.playerProgressBar->SetWidth(player);
-  _view.opponentProgressBar->SetWidth(opponent);
-}
-
-void VersusMainPopup::SetScores(int user, int bot) {
-  _view.userScoreText->SetNumber(user);
-  _view.botScoreText->SetNumber(bot);
 }
 
 void VersusMainPopup::OnJoinClicked() {
@@ -290,40 +250,7 @@ void VersusMainPopup::OnJoinClicked() {
   // Without an opponent there is nothing to reveal; the match, if any, runs on.
   if (!bot) return ClosePopup();
 
-  _joinSequence.emplace(VersusJoinSequenceProperties{
-      .inviteButtonsCanvasGroup = _view.inviteButtonsCanvasGroup,
-      .timerCanvasGroup = _view.timerCanvasGroup,
-      .bottomInfoText = _view.bottomInfoText,
-      .infoTextSmall = _view.infoTextSmall,
-      .infoTextBig = _view.infoTextBig,
-      .opponentFoundText = _view.opponentFoundText,
-      .headlineText = _view.headlineText,
-      .botNameText = _view.botNameText,
-      .userScoreText = _view.userScoreText,
-      .botScoreText = _view.botScoreText,
-      .mainBgRect = _view.mainBgRectTransform,
-      .bgMinHeight = MAIN_BG_MIN_HEIGHT,
-      .bgMaxHeight = MAIN_BG_MAX_HEIGHT,
-      .redPenRect = _view.redPenRect,
-      .bluePenRect = _view.bluePenRect,
-      .progressBarsCanvasGroup = _view.progressBarsCanvasGroup,
-      .playerProgressBar = _view.playerProgressBar,
-      .opponentProgressBar = _view.opponentProgressBar,
-      .progressMinWidth = PLAYER_PROGRESS_MIN_WIDTH,
-      .progressClashWidth = 447.5f,
-      .playerBarShine = _view.playerBarShine,
-      .opponentBarShine = _view.opponentBarShine,
-      .playerClashGlow = _view.playerClashGlow,
-      .opponentClashGlow = _view.opponentClashGlow,
-      .clashParticle = _view.clashParticle,
-      .reel = _view.opponentReel,
-      .opponentQuestionMark = _view.opponentQuestionMarkText->GetNode(),
-      .botAvatarId = bot->avatarId,
-      .botName = bot->userName,
-      .findingText = Localize("wordDuelWorthyOpponentText"),
-      .opponentFoundLabel = Localize("wordDuelOpponentFoundText"),
-      .startingText = Localize("wordDuelStartingText"),
-  });
+  _joinSequence.emplace(JoinShowOf(_view, *bot));
   _joinSequence->Prepare()
       .OnComplete(Phase().WhileAlive([this] {
         Invoke(_properties.OnMatchStart);
@@ -368,62 +295,12 @@ void VersusMainPopup::FadeOverlaysOut() {
 }
 
 void VersusMainPopup::PlayScoreFill() {
-  const int fromUser = _fillStartUserScore;
-  const int fromBot = _fillStartBotScore;
-  const int toUser = _properties.userScore;
-  const int toBot = _properties.botScore;
-  const float fromRatio = Ratio(fromUser, fromBot);
-  const float toRatio = Ratio(toUser, toBot);
-
-  Node& player = *_view.playerProgressBar;
-  Node& opponent = *_view.opponentProgressBar;
-  ParticleSystem& seam = *_view.seamParticle;
-  _seamParticleHelper.Play(seam, player, opponent);
-  const int userGain = toUser - fromUser;
-  const int botGain = toBot - fromBot;
-  for (const auto& [shine, gains] : {std::pair{_view.playerBarShine.Get(), userGain > botGain},
-                                     std::pair{_view.opponentBarShine.Get(), botGain > userGain}}) {
-    if (gains) {
-      VersusBarShineHelper::Flash(*shine);
-    } else {
-      VersusBarShineHelper::Hide(*shine);
-    }
-  }
-  PlaySound(SoundType::PVP_BAR_INCREASE);
-
-  TweenValue(player, 0.0f, 1.0f, PROGRESS_FILL_DURATION,
-             [=, this](float t) {
-               SetBars(Lerp(fromRatio, toRatio, t));
-               SetScores(CountAt(fromUser, toUser, t), CountAt(fromBot, toBot, t));
-               _seamParticleHelper.Follow(*_view.seamParticle, *_view.playerProgressBar, *_view.opponentProgressBar);
-             })
-      .With(Ease::LINEAR)
-      .OwnedBy(Phase())
-      .OnComplete([this] {
-        _seamParticleHelper.Stop(*_view.seamParticle);
-        VersusBarShineHelper::Hide(*_view.playerBarShine);
-        VersusBarShineHelper::Hide(*_view.opponentBarShine);
-        PlayResultSequence();
-      });
+  _scoreFill->Play(Phase(), _fillStart, FinalScores(), [this] { PlayResultSequence(); });
 }
 
 void VersusMainPopup::PlayResultSequence() {
   const bool won = _properties.userWon;
-  _resultSequence.emplace(VersusResultSequenceProperties{
-      .userWon = won,
-      .loserOverlayAlpha = LOSER_OVERLAY_ALPHA,
-      .redPenImage = _view.redPenImage,
-      .bluePenImage = _view.bluePenImage,
-      .centerGiftBox = _view.centerGiftBox,
-      .winnerSideRect = won ? _view.userSideRect : _view.opponentSideRect,
-      .loserSideRect = won ? _view.opponentSideRect : _view.userSideRect,
-      .loserSideOverlay = won ? _view.opponentSideOverlay : _view.userSideOverlay,
-      .headlineText = _view.headlineText,
-      .resultButtonCanvasGroup = _view.resultButtonCanvasGroup,
-      .buttonRect = _view.claimButton->GetNode(),
-      .confettiLeft = _view.winConfettiLeft,
-      .confettiRight = _view.winConfettiRight,
-  });
+  _resultSequence.emplace(ResultShowOf(_view, won));
   _resultSequence->Prepare().OnComplete(Phase().WhileAlive([this] { _view.claimButton->SetInteractable(true); }));
   _resultSequence->Animate();
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/popups/popup.h"
+#include "events/competitive/versus/popups/versus_arena.h"
 #include "events/competitive/versus/popups/versus_gift_box_item.h"
+#include "events/competitive/versus/popups/versus_score_fill.h"
 #include "events/competitive/versus/sequences/versus_join_sequence.h"
 #include "events/competitive/versus/sequences/versus_result_sequence.h"
 #include "events/competitive/versus/versus_bot_data.h"
@@ -91,6 +93,8 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
   static constexpr float MAIN_BG_MAX_HEIGHT = 875;
   static constexpr float PLAYER_PROGRESS_MIN_WIDTH = 105;
   static constexpr float PLAYER_PROGRESS_MAX_WIDTH = 895;
+  // Where the join show's bars meet: each takes half of the track.
+  static constexpr float PROGRESS_CLASH_WIDTH = PLAYER_PROGRESS_MAX_WIDTH / 2;
   static constexpr float INVITE_TRANSITION_FADE_DURATION = 0.25f;
   static constexpr float LOSER_OVERLAY_ALPHA = 0.5f;
   static constexpr std::string_view DURATION_HIGHLIGHT_HEX = "F2AA1D";
@@ -101,8 +105,6 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
   static constexpr float QUESTION_POP_FROM_SCALE = 0.5f;
   static constexpr float QUESTION_POP_DURATION = 0.3f;
   static constexpr float VICTORY_SOUND_DELAY = 1;
-  // From where a name centred under the player's picture ends to the seam in front of the "VS".
-  static constexpr float USER_NAME_ROOM_TOWARDS_VS = 80;
 
   // a / (a + b), and an even split before anybody has scored.
   static float Ratio(int a, int b);
@@ -119,11 +121,6 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
 
   void ShowInvite(bool isDuelAgain);
   void ShowResult();
-  void ShowPlayer();
-  void FitUserName();
-  void ShowOpponentKnown(bool known);
-  void SetBars(float playerRatio);
-  void SetScores(int user, int bot);
 
   void OnJoinClicked();
   void OnSkipClicked();
@@ -137,10 +134,12 @@ class VersusMainPopup final : public Popup<VersusMainPopupView, VersusMainPopupP
 
   std::optional<VersusJoinSequence> _joinSequence;
   std::optional<VersusResultSequence> _resultSequence;
-  int _fillStartUserScore = 0;
-  int _fillStartBotScore = 0;
-  float _userNameWidth = 0;
-  VersusSeamParticleHelper _seamParticleHelper;
+  VersusScores FinalScores() const { return {_properties.userScore, _properties.botScore}; }
+
+  // Where the result's bars and numbers start: the scores that the player saw last.
+  VersusScores _fillStart;
+  std::optional<VersusArena> _arena;
+  std::optional<VersusScoreFill> _scoreFill;
 };
 
 // The invitation, with the duel's own actions, as a level offers it.
