@@ -45,6 +45,7 @@ void App::Step(float seconds) {
   if (!isFirstFrame) Guarded("host", [&] { _host.Update(seconds); });
   _engine.Step(seconds);
   if (!isFirstFrame) _store.CommitFrame();
+  if (IsStarted()) Guarded("save notices", [&] { _saveNotices.Update(_store); });
   if (!_startFailure.empty()) Fail("The game cannot start. {}", _startFailure);
 }
 

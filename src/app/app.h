@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "app/save_notices.h"
 #include "core/services/service_locator.h"
 #include "engine/engine.h"
 #include "engine/store/preference_store.h"
@@ -54,6 +55,7 @@ class App : public Owner {
   PreferenceStore _store;
   Engine _engine;
   ServiceLocator _services;
+  SaveNotices _saveNotices;
 };
 
 }  // namespace loramel

@@ -89,6 +89,9 @@ void ExpectSoundRecord(const DataBaseUser& user) {
   Expect(std::min({user.dailyLevel, user.coinCount, user.hintCount, user.secondHintCount, user.totalExtraWordFound,
                    user.maxLevelStreak}) >= 0,
          "a negative count was taken");
+  Expect(PlayerPrefsManager::CanHold(PlayerPrefKeys::PLAYER_LEVEL, user.playerLevel) &&
+             PlayerPrefsManager::CanHold(PlayerPrefKeys::LEGENDARY_PLAYER_LEVEL, user.legendaryPlayerLevel),
+         "a level that the store cannot hold was taken");
 }
 
 void ReadServerAnswer(std::string_view bytes) {

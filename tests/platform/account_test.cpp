@@ -150,6 +150,9 @@ TEST_F(AccountTest, ABadServerCostsNothingAndLeavesNoPanelOpen) {
       {200, Found(R"({"PlayerLevel":0,"LegendaryPlayerLevel":1})")},
       {200, Found(R"({"PlayerLevel":4294967395,"LegendaryPlayerLevel":1})")},
       {200, Found(R"({"PlayerLevel":99,"LegendaryPlayerLevel":1,"CoinCount":-1})")},
+      // More than the stored settings hold: kept, it would read as damaged, and as level 1.
+      {200, Found(R"({"PlayerLevel":2000000,"LegendaryPlayerLevel":1,"CoinCount":2147483647})")},
+      {200, Found(R"({"PlayerLevel":99,"LegendaryPlayerLevel":1000001})")},
   };
   for (const auto& answer : answers) {
     server.SetAnswer(answer);
@@ -161,6 +164,28 @@ TEST_F(AccountTest, ABadServerCostsNothingAndLeavesNoPanelOpen) {
   }
   EXPECT_EQ(Prefs::GetInt(PLAYER_LEVEL), 10);
   EXPECT_EQ(Uploads(), 0);
+}
+
+TEST_F(AccountTest, AValueReadAsDamagedIsNeverUploadedAsItsDefault) {
+  const auto restore = [] {
+    Prefs::SetInt(PLAYER_LEVEL, 10);
+    Prefs::SetInt(COIN, 100);
+    Prefs::SetString(GAME_LANGUAGE, "ENGLISH");
+  };
+  for (const auto& damage :
+       {std::function([] { Prefs::SetInt(PLAYER_LEVEL, 0); }), std::function([] { Prefs::SetString(COIN, "many"); }),
+        std::function([] { Prefs::SetInt(GAME_LANGUAGE, 3); })}) {
+    restore();
+    damage();
+    SignIn();
+    EndLevel();
+    EXPECT_EQ(Uploads(), 0);
+    account.SignOut();
+    Settle();
+  }
+  restore();
+  SignIn();
+  EXPECT_EQ(Uploads(), 1);
 }
 
 TEST_F(AccountTest, AStalledLoginGivesUpAndTriesAgainWithoutThePanel) {

@@ -1,6 +1,11 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
 
+#include <csignal>
+
+#include "core/prefs/player_prefs_manager.h"
 #include "engine/base/files.h"
+#include "engine/base/json.h"
 #include "engine/base/unicode.h"
 #include "host/host_screens.h"
 #include "platform/account/sign_in_manager.h"
@@ -9,6 +14,8 @@
 
 namespace loramel {
 namespace {
+
+using namespace testing;
 
 // A player's computer with the real game on it.
 struct Computer : Scenario {
@@ -56,6 +63,105 @@ TEST(WholeGamePlatformTest, TwoDataFoldersShareOneAccountThroughTheServer) {
   desk.Do("start");
   desk.Settle();
   desk.Do("expect pref PLAYER_LEVEL 21");
+}
+
+// The server's copy of the account, read as a record.
+Json CloudRecord(const ServerProcess& server) {
+  const Json records = Json::parse(ReadFile(server.Folder() / "cloud_saves.json").value());
+  return Json::parse(records.begin()->get<std::string>());
+}
+
+TEST(WholeGamePlatformTest, ARecordThatTheStoreCannotHoldLeavesBothCopiesAsTheyWere) {
+  ServerProcess server;
+  Computer desk;
+  desk.Use(server);
+  desk.Do("pref PLAYER_LEVEL 27\nstart");
+  desk.SignInAs("Ada");
+  ASSERT_EQ(CloudRecord(server)["PlayerLevel"], 27);
+
+  // The server answers once with a record beyond every range.
+  const std::filesystem::path saves = server.Folder() / "cloud_saves.json";
+  const std::string good = ReadFile(saves).value();
+  Json records = Json::parse(good);
+  for (auto& data : records) {
+    Json record = Json::parse(data.get<std::string>());
+    record["PlayerLevel"] = 2'000'000;
+    for (const char* count : {"CoinCount", "HintCount", "SecondHintCount"}) record[count] = INT_MAX;
+    data = record.dump();
+  }
+  WriteFileAtomically(saves, records.dump());
+  Service<SignInManager>().LoadSaveUserProgress();
+  desk.Settle();
+  WriteFileAtomically(saves, good);
+
+  bool played = false;
+  Service<SignInManager>().PlayButtonLoadUserProgressAction([&] { played = true; });
+  EXPECT_TRUE(played);
+  desk.Do("wait 6\nexpect pref PLAYER_LEVEL 27");
+  Service<SignInManager>().LoadSaveUserProgress();
+  desk.Settle();
+  EXPECT_EQ(CloudRecord(server)["PlayerLevel"], 27);
+  EXPECT_THAT(desk.game.recovered, Contains(HasSubstr("devad_player_level cannot be 2000000")));
+}
+
+// The restore lowers the count of finished puzzles before it counts the flowers again.
+TEST(WholeGamePlatformTest, ARestoreWithFewerFinishedPuzzlesThanFlowersFindsNoFault) {
+  ServerProcess server;
+  {
+    Computer laptop;
+    laptop.Use(server);
+    laptop.Do("pref PLAYER_LEVEL 40\npref DAILY_TOTAL_FINISHED_COUNT 6\nstart");
+    laptop.SignInAs("Ada");
+  }
+  Computer desk;
+  desk.Use(server);
+  desk.Do("pref PLAYER_LEVEL 20\npref DAILY_TOTAL_FINISHED_COUNT 30\npref COLLECTION_DAILY_FLOWER_COUNT 7\nstart");
+  desk.SignInAs("Ada");
+  desk.Do(
+      "wait 1\nexpect pref PLAYER_LEVEL 40\nexpect pref DAILY_TOTAL_FINISHED_COUNT 6\nexpect pref "
+      "COLLECTION_DAILY_FLOWER_COUNT 1");
+  EXPECT_THAT(desk.game.recovered, IsEmpty());
+}
+
+// Whatever is written beyond the first byte fails, as on a full disk, for as long as this lives.
+class WritesRefused {
+ public:
+  WritesRefused() : _usualSignal(signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &_usual);
+    const rlimit full{1, _usual.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &full);
+  }
+  ~WritesRefused() {
+    setrlimit(RLIMIT_FSIZE, &_usual);
+    signal(SIGXFSZ, _usualSignal);
+  }
+
+ private:
+  rlimit _usual{};
+  sighandler_t _usualSignal;
+};
+
+TEST(WholeGamePlatformTest, APlayerIsToldOnceWhenProgressCannotBeSavedAndWhenItIsAgain) {
+  Computer computer;
+  computer.Do("quiet\npref PLAYER_LEVEL 5\nstart\nwait 1");
+  {
+    const WritesRefused full;
+    PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 77);
+    computer.Do("await text \"Your progress can't be saved right now.\"\nwait 3");
+    PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 78);
+    computer.Do("wait 0.5\nexpect no text \"Your progress can't be saved right now.\"");
+  }
+  computer.Do(
+      "await text \"Your progress is being saved again.\"\nexpect pref COIN 78\nkill\nstart\nexpect pref COIN 78");
+}
+
+TEST(WholeGamePlatformTest, ANewGameAfterASaveThatCannotBeReadIsToldOnScreen) {
+  Computer computer;
+  for (const char* name : {"preferences.db", "preferences.good.db"}) {
+    WriteFileAtomically(computer.game.DataFolder() / name, "rubbish");
+  }
+  computer.Do("start\nawait text \"Your saved game was damaged and could not be read, so a new game has begun.\"");
+  EXPECT_THAT(computer.game.recovered, Contains(HasSubstr("set aside as")));
 }
 
 TEST(WholeGamePlatformTest, DamagedDataIsReportedReadablyWithTheOtherFaults) {

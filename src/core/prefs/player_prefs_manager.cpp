@@ -65,8 +65,7 @@ struct PlayerPrefsState {
 
 bool IsInRange(PlayerPrefKeys key, const PreferenceValue& value) {
   const int* number = std::get_if<int>(&value);
-  const Range range = RangeOf(key);
-  return !number || (*number >= range.min && *number <= range.max);
+  return !number || PlayerPrefsManager::CanHold(key, *number);
 }
 
 template <class T>
@@ -111,6 +110,20 @@ std::optional<PlayerPrefKeys> PlayerPrefsManager::FindKey(std::string_view membe
 }
 
 bool PlayerPrefsManager::HasKey(PlayerPrefKeys key) { return PreferenceStore::Get().Find(GetKeyString(key)); }
+
+bool PlayerPrefsManager::CanHold(PlayerPrefKeys key, int value) {
+  const Range range = RangeOf(key);
+  return value >= range.min && value <= range.max;
+}
+
+template <class T>
+bool PlayerPrefsManager::IsDamaged(PlayerPrefKeys key) {
+  const PreferenceValue* stored = PreferenceStore::Get().Find(GetKeyString(key));
+  return stored && (!std::holds_alternative<T>(*stored) || !IsInRange(key, *stored));
+}
+
+template bool PlayerPrefsManager::IsDamaged<int>(PlayerPrefKeys key);
+template bool PlayerPrefsManager::IsDamaged<std::string>(PlayerPrefKeys key);
 int PlayerPrefsManager::GetInt(PlayerPrefKeys key) { return Read<int>(key); }
 float PlayerPrefsManager::GetFloat(PlayerPrefKeys key) { return Read<float>(key); }
 std::string PlayerPrefsManager::GetString(PlayerPrefKeys key) { return Read<std::string>(key); }

@@ -21,6 +21,12 @@ class PlayerPrefsManager {
   static std::optional<PlayerPrefKeys> FindKey(std::string_view memberName);
 
   static bool HasKey(PlayerPrefKeys key);
+  // Whether the key would read this number back, rather than take it for damage.
+  static bool CanHold(PlayerPrefKeys key, int value);
+  // Whether what the key holds reads as damaged: of another type than T, or a number out of range. An absent key is
+  // not damaged. For int and std::string.
+  template <class T>
+  static bool IsDamaged(PlayerPrefKeys key);
   static int GetInt(PlayerPrefKeys key);
   static float GetFloat(PlayerPrefKeys key);
   static std::string GetString(PlayerPrefKeys key);

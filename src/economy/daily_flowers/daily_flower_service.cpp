@@ -58,6 +58,8 @@ void DailyFlowerService::ForgetClaimedFlowers() {
   CLAIMED_FLOWERS.Clear();
   UNVIEWED_FLOWERS.Clear();
   PlayerPrefsManager::SetInt(PlayerPrefKeys::DAILY_TOTAL_FLOWER_CLAIMED_COUNT, 0);
+  // Counted again with the list: kept, it could stand above a restored count of finished puzzles.
+  PlayerPrefsManager::SetInt(PlayerPrefKeys::COLLECTION_DAILY_FLOWER_COUNT, 0);
 }
 
 void DailyFlowerService::SetDailyFlowerSprite(int dailyFlowerId) {

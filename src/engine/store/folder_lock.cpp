@@ -16,7 +16,14 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) Fail("The data folder {} cannot be made: {}.", folder.string(), error.message());
 
-  _descriptor = open((folder / "lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  const std::filesystem::path lock = folder / "lock";
+  _descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
+  if (_descriptor < 0 && errno == EISDIR) {
+    Fail(
+        "The file {} that keeps a second game away is a directory. Move it out of the folder, and start the game "
+        "again.",
+        lock.string());
+  }
   if (_descriptor < 0) Fail("The data folder {} cannot be written: {}.", folder.string(), std::strerror(errno));
 
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {

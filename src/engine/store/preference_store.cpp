@@ -1,5 +1,11 @@
 #include "engine/store/preference_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
 #include "engine/base/files.h"
 #include "engine/store/preference_database.h"
 
@@ -9,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view CONTEXT = "stored settings";
+// Less room than this on the data folder's disk is taken for a full disk: SQLite writes whole pages and a log.
+constexpr std::uintmax_t LEAST_ROOM = 256 * 1024;
 
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
@@ -20,6 +28,42 @@ fs::path UnusedNameForDamagedFile(const fs::path& folder) {
   }
 }
 
+bool HasSameBytes(const fs::path& one, const fs::path& other) {
+  std::error_code error;
+  if (fs::file_size(one, error) != fs::file_size(other, error) || error) return false;
+  return ReadFile(one) == ReadFile(other);
+}
+
+// A start that was refused finds the same damaged file again, which needs no second copy.
+std::optional<fs::path> FindSetAsideCopy(const fs::path& file) {
+  for (int number = 1;; ++number) {
+    const fs::path path = file.parent_path() / fmt::format("preferences.damaged-{}.db", number);
+    if (!fs::exists(path)) return std::nullopt;
+    if (HasSameBytes(file, path)) return path;
+  }
+}
+
+// Why a file cannot be read, as the system says it.
+std::string WhyUnreadable(const fs::path& path) {
+  if (fs::is_directory(path)) return std::strerror(EISDIR);
+  const int descriptor = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::strerror(errno);
+  close(descriptor);
+  return "it cannot be read to its end";
+}
+
+bool IsFolderOnFullDisk(const fs::path& folder) {
+  std::error_code error;
+  const fs::space_info space = fs::space(folder, error);
+  return !error && space.available < LEAST_ROOM;
+}
+
+std::string RemedyFor(const fs::path& path) {
+  if (IsFolderOnFullDisk(path.parent_path())) return "Free some space on the disk";
+  if (fs::is_directory(path)) return "Move it out of the folder, and start the game again";
+  return "Give your user the right to read and write it, and start the game again";
+}
+
 }  // namespace
 
 PreferenceStore::PreferenceStore() = default;
@@ -29,9 +73,13 @@ PreferenceStore::PreferenceStore(const fs::path& folder)
   try {
     Open();
   } catch (const std::exception& error) {
+    if (IsFolderOnFullDisk(folder)) {
+      Fail("The saved game {} cannot be opened: the disk is full. Free some space on it, and start the game again.",
+           _file.string());
+    }
     Fail("The saved game {} cannot be opened: {}.", _file.string(), error.what());
   }
-  TrySaving([this] { RenewGoodCopy(); });
+  RenewGoodCopy();
 }
 
 PreferenceStore::~PreferenceStore() = default;
@@ -56,8 +104,10 @@ void PreferenceStore::DeleteAll() {
   _values.clear();
 }
 
+// After a failure the changes are tried again in every frame, so that they are saved as soon as there is room.
 void PreferenceStore::CommitFrame() {
-  if (std::exchange(_changedThisFrame, false)) TrySaving([this] { Commit(); });
+  const bool isRetry = _savingFails && !_unsavedKeys.empty();
+  if (std::exchange(_changedThisFrame, false) || isRetry) TrySaving([this] { Commit(); });
 }
 
 void PreferenceStore::Flush() {
@@ -65,10 +115,12 @@ void PreferenceStore::Flush() {
   TrySaving([this] {
     Commit();
     _database->Sync();
-    RenewGoodCopy();
     _changedSinceFlush = false;
   });
+  if (!_savingFails) RenewGoodCopy();
 }
+
+bool PreferenceStore::IsDiskFull() const { return IsFolderOnFullDisk(_file.parent_path()); }
 
 void PreferenceStore::Open() {
   const bool isMissing = !fs::exists(_file);
@@ -94,12 +146,16 @@ void PreferenceStore::Open() {
   }
   fs::remove(_file);
   Load();
+  _isNewAfterDamage = true;
 }
 
 // Unreadable, the good copy may still hold the game, so the start fails rather than begin a new one over it.
 void PreferenceStore::RestoreGoodCopy() {
-  const auto goodCopy = ReadFile(_goodCopy);
-  if (!goodCopy) Fail("its last good copy {} cannot be read", _goodCopy.string());
+  const auto goodCopy = fs::is_regular_file(_goodCopy) ? ReadFile(_goodCopy) : std::nullopt;
+  if (!goodCopy) {
+    Fail("its last good copy {} cannot be read ({}). {}", _goodCopy.string(), WhyUnreadable(_goodCopy),
+         RemedyFor(_goodCopy));
+  }
   WriteFileAtomically(_file, *goodCopy);
 }
 
@@ -126,9 +182,15 @@ void PreferenceStore::Load() {
 // The file is copied rather than moved: if the game is killed before it has been replaced, the next start must find it
 // damaged again, and not find a folder that looks new.
 void PreferenceStore::SetDamagedFileAside(std::string_view reason) {
+  const fs::path log = WithSuffix(_file, "-wal");
+  if (const auto copy = FindSetAsideCopy(_file); copy && !fs::exists(log)) {
+    fs::remove(WithSuffix(_file, "-shm"));
+    return ReportRecovered(
+        CONTEXT, fmt::format("The file is damaged ({}), as when it was set aside as {}.", reason, copy->string()));
+  }
   const fs::path aside = UnusedNameForDamagedFile(_file.parent_path());
   fs::copy_file(_file, aside);
-  if (const fs::path log = WithSuffix(_file, "-wal"); fs::exists(log)) fs::rename(log, WithSuffix(aside, "-wal"));
+  if (fs::exists(log)) fs::rename(log, WithSuffix(aside, "-wal"));
   fs::remove(WithSuffix(_file, "-shm"));
   ReportRecovered(CONTEXT, fmt::format("The file is damaged ({}) and was set aside as {}.", reason, aside.string()));
 }
@@ -146,7 +208,16 @@ void PreferenceStore::Commit() {
   _unsavedKeys.clear();
 }
 
-void PreferenceStore::RenewGoodCopy() { WriteFileAtomically(_goodCopy, _database->Snapshot()); }
+// The game is saved without it, so a copy that cannot be written is told once in a run, as that.
+void PreferenceStore::RenewGoodCopy() {
+  try {
+    WriteFileAtomically(_goodCopy, _database->Snapshot());
+  } catch (const std::exception& error) {
+    if (std::exchange(_goodCopyFails, true)) return;
+    ReportRecovered(CONTEXT, fmt::format("The last good copy cannot be renewed, though the game is saved. {}. {}.",
+                                         error.what(), RemedyFor(_goodCopy)));
+  }
+}
 
 // A full disk fails every save, so only the first failure in a row is reported.
 void PreferenceStore::TrySaving(const std::function<void()>& save) {

@@ -18,7 +18,7 @@ class PreferenceDatabase;
 //
 // A write is readable at once and reaches the file with the rest of its frame, in one transaction, so a killed process
 // loses at most the frame it was in. When saving fails, the fault is reported, the file stays as it was, and the
-// changes are saved together with the next ones.
+// changes are tried again in every frame until they are saved.
 class PreferenceStore : public Current<PreferenceStore> {
  public:
   // A store that lives in memory only.
@@ -39,6 +39,13 @@ class PreferenceStore : public Current<PreferenceStore> {
   void CommitFrame();
   // Commits, waits for the disk and renews the last good copy.
   void Flush();
+
+  // Whether the last attempt to save failed. The changes wait for the next one.
+  bool IsSavingFailing() const { return _savingFails; }
+  // Whether the disk that holds the file is all but full.
+  bool IsDiskFull() const;
+  // Whether the file and its good copy were both damaged, so that the game begins anew.
+  bool IsNewAfterDamage() const { return _isNewAfterDamage; }
 
  private:
   void Open();
@@ -61,6 +68,8 @@ class PreferenceStore : public Current<PreferenceStore> {
   bool _changedThisFrame = false;
   bool _changedSinceFlush = false;
   bool _savingFails = false;
+  bool _goodCopyFails = false;
+  bool _isNewAfterDamage = false;
 };
 
 }  // namespace loramel

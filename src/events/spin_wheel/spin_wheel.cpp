@@ -38,8 +38,9 @@ void SpinWheel::Initialize(const std::vector<SpinWheelPrize>& prizes) {
   }
 }
 
-Routine SpinWheel::Spin(bool isFreeSpin) {
-  const int winner = GetWeightedRandomIndex(_weights);
+int SpinWheel::DrawWinner() const { return GetWeightedRandomIndex(_weights); }
+
+Routine SpinWheel::Spin(int winner, bool isFreeSpin) {
   const float stopAngle = GetStopAngle(winner);
   const auto turns = static_cast<float>(Random::Range(FEWEST_TURNS, MOST_TURNS + 1));
   const float seconds = std::min(Random::Range(FASTEST_TURN_SECONDS, SLOWEST_TURN_SECONDS) * turns, ROTATE_TIME);

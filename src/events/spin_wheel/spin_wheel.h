@@ -15,8 +15,12 @@ class SpinWheel final : public Component {
 
   // One prize for each slice.
   void Initialize(const std::vector<SpinWheelPrize>& prizes);
-  // Ends with `SpinWheelRotateFinishedEvent`. Not while it turns.
-  void Rotate(bool isFreeSpin) { StartRoutine(*this, Spin(isFreeSpin)); }
+  // The slice that the next spin wins, by the prizes' weights.
+  int DrawWinner() const;
+  const SpinWheelSlice& SliceAt(int index) const { return *_view.slices.at(index); }
+  // Turns to the winner and ends with `SpinWheelRotateFinishedEvent`. Not while it turns.
+  void Rotate(int winner, bool isFreeSpin) { StartRoutine(*this, Spin(winner, isFreeSpin)); }
+  void Rotate(bool isFreeSpin) { Rotate(DrawWinner(), isFreeSpin); }
 
  private:
   struct Parts : View {
@@ -27,7 +31,7 @@ class SpinWheel final : public Component {
     Handle<ParticleSystem> spiralParticle = Bind("spiralParticle");
   };
 
-  Routine Spin(bool isFreeSpin);
+  Routine Spin(int winner, bool isFreeSpin);
   Tween TurnTo(float rotation, float seconds);
 
   Parts _view;

@@ -95,7 +95,7 @@ void SpinWheelPopup::SpinButtonClicked() {
     _view.spinButtonFace->PlayWarning();
     ShowToast(Localize("spinWheelComeTomorrowText"));
   } else if (manager.IsFreeSpinAvailable()) {
-    BeginSpin();
+    BeginSpin(true);
     RotateAction(true);
   } else if (!Service<ConnectivityService>().CheckNetworkStatus()) {
     ShowToast(Localize("noConnectionText"));
@@ -109,7 +109,7 @@ void SpinWheelPopup::SpinButtonClicked() {
 
 void SpinWheelPopup::OnVideoRewarded() {
   if (_activity == Activity::SPINNING) return;
-  BeginSpin();
+  BeginSpin(false);
   Delay(Phase(), PAUSE_AFTER_VIDEO, [this] { RotateAction(false); });
 }
 
@@ -121,24 +121,28 @@ void SpinWheelPopup::OnRewardedVideoClosed() {
   _rewardGrace = Delay(Phase(), REWARD_ORDER_GRACE, [this] { OnRewardedVideoFailed(); });
 }
 
-void SpinWheelPopup::BeginSpin() {
+// The spin is spent and its prize paid in one step, before the wheel moves: a quit or a crash while it turns, or in
+// the pause after a video, loses neither. The balance shows the prize when the wheel stops.
+void SpinWheelPopup::BeginSpin(bool isFreeSpin) {
   _activity = Activity::SPINNING;
   SetInteractable(false);
+  // A video that was begun yesterday costs none of today's spins.
+  if (!_pendingReset) Service<SpinWheelManager>().UseSpin(isFreeSpin);
+  _winner = _view.spinWheel->DrawWinner();
+  const Rewards& prize = _view.spinWheel->SliceAt(_winner).GetRewardTuples();
+  Fire(CurrencyIncreaseEvent{{prize, CurrencyIncreaseReason::SPINWHEEL}});
 }
 
 void SpinWheelPopup::RotateAction(bool isFreeSpin) {
-  // A video that was begun yesterday costs none of today's spins.
-  if (!_pendingReset) Service<SpinWheelManager>().UseSpin(isFreeSpin);
   Fire<SpinWheelWindSoundEvent>();
   _view.lights->PlaySpinAnimation();
   _view.spinButtonFace->Refresh(true);
-  _view.spinWheel->Rotate(isFreeSpin);
+  _view.spinWheel->Rotate(_winner, isFreeSpin);
 }
 
 void SpinWheelPopup::OnRotateFinished(const SpinWheelRotateFinishedEvent& event) {
   Invoke(_properties.buttonAction);
   _view.lights->PlayRewardClaimAnimation();
-  Fire(CurrencyIncreaseEvent{{event.slice->GetRewardTuples(), CurrencyIncreaseReason::SPINWHEEL}});
   Fire<UpdateCoinUIInstantEvent>();
   event.slice->SliceClaimAnimation(Phase().WhileAlive([this] { BecomeIdle(); }));
   _view.spinButtonFace->Refresh(false);

@@ -30,8 +30,8 @@ struct SpinWheelPopupView : IPopupView {
   Handle<SpinWheelSpinButton> spinButtonFace = Attach<SpinWheelSpinButton>("spinButton");
 };
 
-// The spin wheel's screen. A spin is spent as the wheel starts, and paid the moment it stops. A new day closes the
-// popup, but lets a spin or its video finish first. Open it only while the wheel is available.
+// The spin wheel's screen. A spin is spent and paid as the wheel starts, and its prize shown when it stops. A new day
+// closes the popup, but lets a spin or its video finish first. Open it only while the wheel is available.
 class SpinWheelPopup final : public Popup<SpinWheelPopupView, SpinWheelPopupProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "SpinWheelPopup", .popupType = PopupType::PANEL};
@@ -51,7 +51,7 @@ class SpinWheelPopup final : public Popup<SpinWheelPopupView, SpinWheelPopupProp
   void OnVideoRewarded();
   void OnRewardedVideoFailed();
   void OnRewardedVideoClosed();
-  void BeginSpin();
+  void BeginSpin(bool isFreeSpin);
   void RotateAction(bool isFreeSpin);
   void OnRotateFinished(const SpinWheelRotateFinishedEvent& event);
   void BecomeIdle();
@@ -60,6 +60,8 @@ class SpinWheelPopup final : public Popup<SpinWheelPopupView, SpinWheelPopupProp
 
   Activity _activity = Activity::IDLE;
   bool _pendingReset = false;
+  // The slice of the spin under way, drawn before the wheel moves.
+  int _winner = 0;
   Tween _rewardGrace;
 };
 

@@ -1,5 +1,6 @@
 #include "level/rewarded_offer/in_game_rewarded_submodule.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "core/popups/popup_manager.h"
@@ -20,11 +21,14 @@ namespace {
 
 constexpr RC PARAMETERS = RC::ingame_rewarded_parameters_v2;
 
+// Counted wide: a daily counter at the end of its range gives the largest number, shared with the levels after it.
 int GetLevelNumber(GameMode mode) {
   using enum PlayerPrefKeys;
-  const auto stored = PlayerPrefsManager::GetInt;
-  return mode == GameMode::NORMAL ? stored(PLAYER_LEVEL) + stored(LEGENDARY_PLAYER_LEVEL)
-                                  : stored(DAILY_STAGE_INDEX) + 2 * stored(DAILY_LEVEL_COUNTER);
+  const auto stored = [](PlayerPrefKeys key) { return int64_t{PlayerPrefsManager::GetInt(key)}; };
+  const int64_t number = mode == GameMode::NORMAL ? stored(PLAYER_LEVEL) + stored(LEGENDARY_PLAYER_LEVEL)
+                                                  : stored(DAILY_STAGE_INDEX) + 2 * stored(DAILY_LEVEL_COUNTER);
+  return static_cast<int>(
+      std::clamp<int64_t>(number, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 PlayerPrefKeys GetLastAppearanceKey(GameMode mode) {

@@ -48,6 +48,7 @@ void MenuDailyPage::OnInitialize() {
 
 void MenuDailyPage::OnMenuStart(bool levelEnd, GameMode gameMode) {
   _isDailyLevelEnd = levelEnd && gameMode == GameMode::DAILY;
+  _isPresentingDueGifts = false;
   _view.rewardBar->SetRewardItemProperties(IsLocked());
   SetStatusPageProperties(_isDailyLevelEnd);
 
@@ -65,7 +66,16 @@ void MenuDailyPage::OnPageSelected() {
   // The pager has just freed the menu, but the player must stay for the gift.
   if (std::exchange(_isDailyLevelEnd, false) && DailyGameMenuManager::IsRewardClaimAvailable()) {
     StateHandler().ChangeMenuState(MenuState::ANIMATION);
+  } else if (!_isPresentingDueGifts && DailyGameMenuManager::IsRewardClaimAvailable()) {
+    PresentDueGifts();
   }
+}
+
+// A gift that a puzzle reached, but whose presentation the player left before it came, as by closing the game
+// straight after the last word. It is paid as the puzzle's end would have paid it.
+void MenuDailyPage::PresentDueGifts() {
+  _isPresentingDueGifts = true;
+  _view.rewardBar->AnimateDailyProgress(StateHandler(), [this] { _isPresentingDueGifts = false; });
 }
 
 void MenuDailyPage::SetPagesButtonsStatus(bool status) {

@@ -57,6 +57,7 @@ class MenuDailyPage final : public IMenuDailyPage {
   void SetPlayButtonProperties();
 
   void PlayDailyLevelEndProgressAnimations();
+  void PresentDueGifts();
   void AnimateCellComplete();
   void AnimatePlayButtonIn();
 
@@ -65,6 +66,7 @@ class MenuDailyPage final : public IMenuDailyPage {
   DateTime _shownDate;
   // From the end of a puzzle until the pager has turned to this page.
   bool _isDailyLevelEnd = false;
+  bool _isPresentingDueGifts = false;
   Scope _whileInMenu;
 };
 

@@ -31,6 +31,23 @@ void VisitMembers(User& user, Visitor visit) {
   visit("MaxLevelStreak", user.maxLevelStreak);
 }
 
+// The stored key that each count of the record is restored into.
+constexpr std::pair<int DataBaseUser::*, PlayerPrefKeys> RESTORED_COUNTS[] = {
+    {&DataBaseUser::playerLevel, PLAYER_LEVEL},
+    {&DataBaseUser::legendaryPlayerLevel, LEGENDARY_PLAYER_LEVEL},
+    {&DataBaseUser::dailyLevel, DAILY_TOTAL_FINISHED_COUNT},
+    {&DataBaseUser::coinCount, COIN},
+    {&DataBaseUser::hintCount, HINT},
+    {&DataBaseUser::secondHintCount, SECOND_HINT},
+    {&DataBaseUser::totalExtraWordFound, EXTRA_WORD_TOTAL_COUNT},
+    {&DataBaseUser::maxLevelStreak, MAX_LEVEL_STREAK_COUNT},
+};
+
+// What an upload is filled from, besides the keys above.
+constexpr PlayerPrefKeys UPLOADED_COUNTS[] = {DAILY_LAST_MONTH};
+constexpr PlayerPrefKeys UPLOADED_TEXTS[] = {SIGN_IN_PLATFORM_KEY, GAME_LANGUAGE, LEGENDARY_AVATAR_COLLECTION,
+                                             DAILY_PLAYED_DAYS};
+
 void ReadMember(const Json& value, std::string& text) { text = value; }
 
 void ReadMember(const Json& value, int& count) {
@@ -83,7 +100,20 @@ DataBaseUser DataBaseUser::FromJson(std::string_view text) {
     if (json.contains(name) && !json[name].is_null()) ReadMember(json[name], member);
   });
   if (user.playerLevel < 1 || user.legendaryPlayerLevel < 1) Fail("A level is below 1.");
+  // Stored, such a number would read as damaged and the player would start again from its default.
+  for (const auto& [member, key] : RESTORED_COUNTS) {
+    if (!Prefs::CanHold(key, user.*member)) {
+      Fail("{} cannot be {}.", Prefs::GetKeyString(key), user.*member);
+    }
+  }
   return user;
+}
+
+bool DataBaseUser::IsLocalProgressDamaged() {
+  const auto isCountDamaged = [](const auto& count) { return Prefs::IsDamaged<int>(count.second); };
+  return std::ranges::any_of(RESTORED_COUNTS, isCountDamaged) ||
+         std::ranges::any_of(UPLOADED_COUNTS, Prefs::IsDamaged<int>) ||
+         std::ranges::any_of(UPLOADED_TEXTS, Prefs::IsDamaged<std::string>);
 }
 
 std::string DataBaseUser::ToJson() const {

@@ -25,7 +25,11 @@ struct DataBaseUser {
   int maxLevelStreak = 0;
 
   static DataBaseUser FromLocalProgress();
-  // Throws unless it is a record that is safe to apply: levels of 1 or more, and no negative count.
+  // Whether a stored setting that the record is filled from reads as damaged, and so as its default: such a record
+  // would overwrite the server's good copy with that default.
+  static bool IsLocalProgressDamaged();
+  // Throws unless it is a record that is safe to apply: levels of 1 or more, no negative count, and every count one
+  // that the stored settings can hold.
   static DataBaseUser FromJson(std::string_view text);
   std::string ToJson() const;
 

@@ -164,8 +164,11 @@ void SignInManager::ApplyWaitingRecord() {
   Service<MainSceneReloader>().ReloadMainSceneForSignIn();
 }
 
+// A stored value that reads as damaged would go up as its default, over the server's good copy: the next good read
+// sends the progress.
 void SignInManager::SaveUserProgress() {
-  if (_canSaveUser && CanReachAccount()) ProgressServer::Set(*this, GetUserID(), DataBaseUser::FromLocalProgress());
+  if (!_canSaveUser || !CanReachAccount() || DataBaseUser::IsLocalProgressDamaged()) return;
+  ProgressServer::Set(*this, GetUserID(), DataBaseUser::FromLocalProgress());
 }
 
 void SignInManager::OpenLoadingPanel() {

@@ -12,6 +12,8 @@
 namespace loramel {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
@@ -60,7 +62,12 @@ TEST_F(PreferenceStoreTest, ADamagedFileIsSetAsideAndTheLastGoodCopyServes) {
 
   WriteFileAtomically(file, damages[0]);
   WriteFileAtomically(folder.Path() / "preferences.good.db", damages[0]);
-  EXPECT_TRUE(Reopened().empty());
+  {
+    const PreferenceStore anew(folder.Path());
+    EXPECT_TRUE(anew.All().empty());
+    EXPECT_TRUE(anew.IsNewAfterDamage());
+  }
+  EXPECT_FALSE(PreferenceStore(folder.Path()).IsNewAfterDamage());
 }
 
 // The good copy is as old as the last flush, and opening a store renews it, so a new game must never be opened over it.
@@ -132,6 +139,10 @@ TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumesWhenThereIsRo
   std::filesystem::copy(folder.Path(), copy.Path());
   EXPECT_EQ(PreferenceStore(copy.Path()).All(), (PreferenceTable{{"level", 1}}));
 
+  // Once there is room, the next frame saves what waited, with no new change.
+  EXPECT_TRUE(store->IsSavingFailing());
+  store->CommitFrame();
+  EXPECT_FALSE(store->IsSavingFailing());
   store->Set("coins", 5);
   store->CommitFrame();
   store.reset();
@@ -139,9 +150,63 @@ TEST_F(PreferenceStoreTest, AFullDiskIsReportedOnceAndSavingResumesWhenThereIsRo
 }
 
 TEST_F(PreferenceStoreTest, AFolderThatIsTakenOrUnusableIsNamed) {
-  const PreferenceStore first(folder.Path());
-  EXPECT_THAT([&] { Reopened(); }, ThrowsMessage<Error>(HasSubstr("already running")));
-  EXPECT_THAT([&] { PreferenceStore store(file / "below"); }, ThrowsMessage<Error>(HasSubstr("below")));
+  {
+    const PreferenceStore first(folder.Path());
+    EXPECT_THAT([&] { Reopened(); }, ThrowsMessage<Error>(HasSubstr("already running")));
+    EXPECT_THAT([&] { PreferenceStore store(file / "below"); }, ThrowsMessage<Error>(HasSubstr("below")));
+  }
+  std::filesystem::remove(folder.Path() / "lock");
+  std::filesystem::create_directory(folder.Path() / "lock");
+  EXPECT_THAT([&] { Reopened(); },
+              ThrowsMessage<Error>(HasSubstr("lock that keeps a second game away is a directory")));
+}
+
+// A refused start is tried again by the player: each try says what is wrong and what to do, and sets nothing aside
+// twice.
+TEST_F(PreferenceStoreTest, ARefusalNamesItsCauseAndRemedyAndSetsTheSameFileAsideOnce) {
+  const std::filesystem::path goodCopy = folder.Path() / "preferences.good.db";
+  {
+    PreferenceStore store(folder.Path());
+    store.Set("level", 12);
+    store.Flush();
+  }
+  WriteFileAtomically(file, "rubbish");
+  std::filesystem::remove(goodCopy);
+  std::filesystem::create_directory(goodCopy);
+  for (int start = 0; start < 3; ++start) {
+    EXPECT_THAT([&] { Reopened(); },
+                ThrowsMessage<Error>(AllOf(HasSubstr("(Is a directory)"), HasSubstr("Move it out of the folder"))));
+  }
+  EXPECT_TRUE(std::filesystem::exists(folder.Path() / "preferences.damaged-1.db"));
+  EXPECT_FALSE(std::filesystem::exists(folder.Path() / "preferences.damaged-2.db"));
+  EXPECT_EQ(ReadFile(file), "rubbish");
+}
+
+TEST_F(PreferenceStoreTest, AGoodCopyThatCannotBeWrittenBesideASoundFileIsToldOnceAsThat) {
+  const std::filesystem::path goodCopy = folder.Path() / "preferences.good.db";
+  std::vector<std::string> told;
+  const ErrorReporter telling(
+      [&](Severity, std::string_view, std::string_view message) { told.emplace_back(message); });
+  {
+    PreferenceStore store(folder.Path());
+    store.Set("level", 12);
+    store.Flush();
+  }
+  std::filesystem::remove(goodCopy);
+  std::filesystem::create_directory(goodCopy);
+  {
+    PreferenceStore store(folder.Path());
+    for (int flush = 0; flush < 3; ++flush) {
+      store.Set("level", 13 + flush);
+      store.CommitFrame();
+      store.Flush();
+      EXPECT_FALSE(store.IsSavingFailing());
+    }
+  }
+  EXPECT_THAT(told, ElementsAre(AllOf(HasSubstr("The last good copy cannot be renewed, though the game is saved"),
+                                      HasSubstr("Is a directory"), HasSubstr("Move it out of the folder"))));
+  std::filesystem::remove(goodCopy);
+  EXPECT_EQ(Reopened(), (PreferenceTable{{"level", 15}}));
 }
 
 }  // namespace

@@ -60,6 +60,10 @@ TEST(VersusBotScoreProviderTest, AForcedWordCountKeepsTheLevelTimes) {
     EXPECT_EQ(ScoreAt(seconds, bot, {.forcedWordsPerLevel = 3}), 3 * ScoreAt(seconds, bot, {.forcedWordsPerLevel = 1}));
   }
   EXPECT_EQ(ScoreAt(107, bot, {.forcedWordsPerLevel = 3}), 3);
+  // The debug panel's override at either end of the integers.
+  EXPECT_EQ(ScoreAt(1800, bot, {.forcedWordsPerLevel = std::numeric_limits<int>::max()}),
+            std::numeric_limits<int>::max());
+  EXPECT_EQ(ScoreAt(1800, bot, {.forcedWordsPerLevel = std::numeric_limits<int>::min()}), 0);
   EXPECT_EQ(TierVersusBotScoreProvider().GetBotScore(0, TimeSpan::FromMinutes(30), nullptr, {}), 0);
 }
 

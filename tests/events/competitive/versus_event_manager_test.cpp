@@ -102,6 +102,17 @@ TEST_F(VersusEventTest, TheMatchEndsOnTimeAndTheTimerCanStartAgain) {
   EXPECT_EQ(Prefs::GetString(VERSUS_CACHED_RC), "");
 }
 
+TEST_F(VersusEventTest, AMatchJoinedWhileTheClockRanYearsAheadIsOverOnceItIsRight) {
+  StoreMatch(4);
+  const DateTime farAhead = DateTimeExtensions::Now().AddDays(1566);
+  Prefs::SetString(VERSUS_MATCH_END_TIME, DateTimeExtensions::DateTimeToString(farAhead, DateTimeSaveFormat::ISO));
+  EXPECT_TRUE(duel->IsMatchTimeEnded());
+  EXPECT_EQ(duel->GetTimeRemaining(), TimeSpan());
+  EXPECT_TRUE(duel->IsResultPushAvailable());
+  duel->EndAndClearMatch();
+  EXPECT_FALSE(duel->HasMatch());
+}
+
 TEST_F(VersusEventTest, OnlyMainLevelWordsCountAndOnlyWhenTheLevelIsCompletedOnline) {
   duel->JoinMatch();
   FindWords(4);

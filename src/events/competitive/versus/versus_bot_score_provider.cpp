@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/random/seeded_random.h"
 
@@ -45,14 +46,15 @@ int TierVersusBotScoreProvider::GetBotScore(int /*userScore*/, TimeSpan elapsed,
   SeededRandom random(bot->matchSeed);
   const double seconds = elapsed.TotalSeconds();
   int64_t levelEnd = Draw(random, interval.min, interval.max);
-  int score = 0;
+  int64_t score = 0;
   while (static_cast<double>(levelEnd) <= seconds) {
     // Drawn even when forced, so that the debug override leaves the level times alone.
     const int words = Draw(random, wordsMin, wordsMax);
     score += config.forcedWordsPerLevel != 0 ? config.forcedWordsPerLevel : words;
     levelEnd += Draw(random, interval.min, interval.max);
   }
-  return score;
+  // A forced count can be any number: a full score stays full, and none falls below nothing.
+  return static_cast<int>(std::clamp<int64_t>(score, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace loramel

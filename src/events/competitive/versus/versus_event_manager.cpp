@@ -154,7 +154,11 @@ DateTime VersusEventManager::GetMatchEndTime() const {
   return _cachedEndTime;
 }
 
-TimeSpan VersusEventManager::GetTimeRemaining() const { return GetMatchEndTime() - DateTimeExtensions::Now(); }
+// A match joined while the clock ran ahead would otherwise wait for that day to come, for years perhaps: it is over.
+TimeSpan VersusEventManager::GetTimeRemaining() const {
+  const TimeSpan remaining = GetMatchEndTime() - DateTimeExtensions::Now();
+  return remaining > TimeSpan::FromMinutes(GetMatchDurationMinutes()) ? TimeSpan() : remaining;
+}
 
 int VersusEventManager::GetMatchDurationMinutes() const {
   return ReadInt("match_duration_minutes", MATCH_DURATION_MINUTES);
@@ -172,7 +176,10 @@ int VersusEventManager::GetBotScore() const {
   const int userScore = GetUserScore();
   const int score = _botScoreProvider->GetBotScore(userScore, elapsed, bot ? &*bot : nullptr, GetBotScoreConfig());
   // Once the time is over the opponent takes every tie, by the same margin on every call.
-  if (bot && score == userScore && remaining <= TimeSpan()) return userScore + GetTiebreakerBonus(bot->matchSeed);
+  if (bot && score == userScore && remaining <= TimeSpan()) {
+    const int64_t ahead = int64_t{userScore} + GetTiebreakerBonus(bot->matchSeed);
+    return static_cast<int>(std::min<int64_t>(ahead, std::numeric_limits<int>::max()));
+  }
   return score;
 }
 
