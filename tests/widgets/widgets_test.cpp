@@ -39,6 +39,21 @@ TEST_F(WidgetsTest, OneTapSkipsAllThatIsArmedAndTheInvitationShowsOnceACycle) {
   EXPECT_TRUE(skip.IsTextVisible());
 }
 
+TEST_F(WidgetsTest, ADismissedInvitationStaysAwayForTheCycleButTheTapStillSkips) {
+  auto& skip = RegisterService<LevelEndTapToSkipService>();
+  int skipped = 0;
+  skip.Arm(*this, [&] { ++skipped; });
+  skip.DismissText(/*instant=*/true);
+  skip.Arm(*this, [&] { ++skipped; });
+  EXPECT_FALSE(skip.IsTextVisible());
+  Tap(Vec2(0));
+  EXPECT_EQ(skipped, 2);
+
+  skip.BeginCycle();
+  skip.Arm(*this, [] {});
+  EXPECT_TRUE(skip.IsTextVisible());
+}
+
 TEST_F(WidgetsTest, AToastFitsItsTextGoesByItselfAndSurvivesAReload) {
   Fire(RewardedVideoFailEvent{"noRewardedAvailableText"});
   EXPECT_EQ(TextAt("ToastMessage/label"), "No video is available right now.");

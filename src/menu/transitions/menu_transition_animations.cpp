@@ -3,12 +3,14 @@
 #include <fmt/format.h>
 
 #include "core/localization/devad_localization.h"
+#include "core/services/service_locator.h"
 #include "engine/base/random.h"
 #include "engine/templates/template_library.h"
 #include "menu/header/menu_ui_holder.h"
 #include "menu/menu_component_holder.h"
 #include "platform/ab_switches.h"
 #include "widgets/messages/ribbon_script.h"
+#include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 
 namespace loramel {
 namespace {
@@ -31,6 +33,12 @@ CanvasGroup& GroupOf(Node& node) { return node.GetOrAdd<CanvasGroup>(); }
 
 float TopRowY() { return BoardOrientationABManager::IsVerticalLayout() ? VERTICAL_LAYOUT_TOP_ROW_Y : 0; }
 
+// The invitation to skip belongs to the level's end, the flower and the ribbon: none of the menu's buttons may come
+// in over it, or it shows as a ghost under the play button as that pops.
+void DismissTapToSkipText(bool instant) {
+  if (auto* tapToSkip = FindService<LevelEndTapToSkipService>()) tapToSkip->DismissText(instant);
+}
+
 }  // namespace
 
 MenuTransitionAnimations::MenuTransitionAnimations(const MenuComponentHolder& components, const MenuUIHolder& ui)
@@ -38,6 +46,7 @@ MenuTransitionAnimations::MenuTransitionAnimations(const MenuComponentHolder& co
 
 void MenuTransitionAnimations::AnimateMenuTransitionIn(Action onComplete) {
   HideMenuInstant();
+  DismissTapToSkipText(/*instant=*/true);
   GroupOf(_ui.settingsButton->GetNode()).SetAlpha(1);
   _ui.topButtonHolder->SetY(TopRowY());
   BeginTransition()
@@ -87,8 +96,11 @@ void MenuTransitionAnimations::AnimateLevelEndFlowerTransition() {
 
 void MenuTransitionAnimations::AnimateUIElementsIn(Action onComplete, bool tapToSkipAnim) {
   const float start = tapToSkipAnim ? 0 : FADE_IN_SECONDS;
+  // It fades while the buttons wait, and is gone at once when they come early.
+  DismissTapToSkipText(/*instant=*/start == 0);
   _ui.topButtonHolder->SetY(TOP_ROW_ENTRY_Y);
   BeginTransition()
+      .CallAt(start, [] { DismissTapToSkipText(/*instant=*/true); })
       .Insert(start, BringButtonsIn())
       .Join(GroupOf(_ui.settingsButton->GetNode()).Fade(1, MOVE_SECONDS))
       .Join(_ui.topButtonHolder->MoveY(TopRowY(), MOVE_SECONDS).With(Ease::OUT_BACK))

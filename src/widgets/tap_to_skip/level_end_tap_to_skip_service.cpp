@@ -16,6 +16,7 @@ LevelEndTapToSkipService::LevelEndTapToSkipService() {
 
 void LevelEndTapToSkipService::BeginCycle() {
   _consumed = false;
+  _dismissed = false;
   _textPlace.reset();
   Disarm();
 }
@@ -30,6 +31,12 @@ void LevelEndTapToSkipService::Disarm() {
   UpdateTextVisible();
 }
 
+void LevelEndTapToSkipService::DismissText(bool instant) {
+  _dismissed = true;
+  UpdateTextVisible();
+  if (instant) TextDropped.Fire();
+}
+
 void LevelEndTapToSkipService::OnTap() {
   // Skipping one animation often starts the next, which arms the service for another tap.
   const std::vector<Action> armed = std::exchange(_onTap, {});
@@ -39,7 +46,7 @@ void LevelEndTapToSkipService::OnTap() {
 }
 
 void LevelEndTapToSkipService::UpdateTextVisible() {
-  const bool visible = !_onTap.empty() && !_consumed;
+  const bool visible = !_onTap.empty() && !_consumed && !_dismissed;
   if (std::exchange(_textVisible, visible) != visible) TextVisibleChanged.Fire(visible);
 }
 

@@ -17,9 +17,14 @@ class LevelEndTapToSkipService : public Owner {
   // Adds to what is armed already. The callback is dropped when its owner goes.
   void Arm(const Owner& owner, Action onTap);
   void Disarm();
+  // The menu's own buttons are coming: the invitation leaves, at once when `instant`, and stays away until the next
+  // cycle, though a tap still skips what is armed. Over the buttons it would be a ghost under the popping play button.
+  void DismissText(bool instant);
 
   bool IsTextVisible() const { return _textVisible; }
   Signal<bool> TextVisibleChanged;
+  // The invitation must be gone now, not fade.
+  Signal<> TextDropped;
 
   // Where the invitation stands when it next shows, a height of the world: in the gap below the finished board.
   // Without one it stands where the main scene puts it. A new cycle forgets it.
@@ -32,6 +37,7 @@ class LevelEndTapToSkipService : public Owner {
 
   std::vector<Action> _onTap;
   bool _consumed = false;
+  bool _dismissed = false;
   bool _textVisible = false;
   std::optional<float> _textPlace;
 };

@@ -14,6 +14,10 @@ LevelEndTapToSkipText::LevelEndTapToSkipText(Node& node)
     : Component(node), _canvasGroup(node.GetOrAdd<CanvasGroup>()), _restY(node.Position().y) {
   auto& service = Service<LevelEndTapToSkipService>();
   service.TextVisibleChanged.Subscribe(*this, [this](bool visible) { OnTextVisibleChanged(visible); });
+  service.TextDropped.Subscribe(*this, [this] {
+    _canvasGroup->KillTweens();
+    _canvasGroup->SetAlpha(0);
+  });
   _canvasGroup->SetAlpha(service.IsTextVisible() ? 1 : 0);
 }
 
