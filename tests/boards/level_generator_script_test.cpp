@@ -93,7 +93,7 @@ TEST_F(BoardsSceneTest, AnotherStrategyWaitsForGenerateAndThenGradesTheLevelAgai
 // which no board within the browser's limits has. Neither shows a board that the content check would refuse.
 TEST_F(BoardsSceneTest, OffersOnlyBoardsThatTheCheckTakes) {
   const Project project({.root = LevelGeneratorOutputs::DefaultProjectRoot()});
-  const LevelFaults rules(nullptr, LevelFolder(project, "en").ReadRudeWords());
+  const LevelFaults rules(nullptr, LevelFolder(project, "en").ReadRudeWords(), "en");
   Click("selectButton");
   Fill("levelField", "40");
   Click("generateButton");

@@ -72,7 +72,7 @@ TEST(LevelComposer, RestsAThemeInTheLoopAndTakesNewWordsLate) {
 
 // Each later line that brings something back is named, in the same run.
 TEST(LevelFaults, NameWhatALaterLevelBringsBack) {
-  LevelFaults faults(nullptr, {});
+  LevelFaults faults(nullptr, {}, "en");
   const auto line = [](int number, std::string theme, std::vector<SourceWord> words) {
     return LevelSource{.number = number, .seed = 1, .theme = std::move(theme), .words = std::move(words)};
   };
@@ -88,6 +88,58 @@ TEST(LevelFaults, NameWhatALaterLevelBringsBack) {
   // A pair asked the other way round is the same pair.
   EXPECT_THAT(faults.OfLine(line(171, "Opposite Ideas", {{"DRY", {}, "WET"}, {"TOP", {}, "BOTTOM"}})),
               ElementsAre(ContainsRegex("Level 45 had DRY"), ContainsRegex("Level 45 had WET")));
+}
+
+// The rules of each language's plural, both ways round, and only where the later levels begin.
+TEST(LevelFaults, NameALaterLevelsWordInTheOtherNumber) {
+  struct Case {
+    std::string_view language;
+    int earlierLevel;
+    std::string earlier;
+    std::string later;
+    std::string_view fault;
+  };
+  const Case cases[] = {
+      {"pt", 265, "BOLINHO", "BOLINHOS", "Level 265 had BOLINHO, of which BOLINHOS is the plural"},
+      {"en", 33, "GAMES", "GAME", "Level 33 had GAMES, the plural of GAME"},
+      {"en", 41, "LEAF", "LEAVES", "Level 41 had LEAF, of which LEAVES is the plural"},
+      {"en", 41, "BERRY", "BERRIES", "of which BERRIES"},
+      {"en", 41, "TEETH", "TOOTH", "the plural of TOOTH"},
+      {"es", 60, "CAMIÓN", "CAMIONES", "of which CAMIONES"},
+      {"es", 60, "LUCES", "LUZ", "the plural of LUZ"},
+      {"pt", 147, "CARACOL", "CARACÓIS", "of which CARACÓIS"},
+      {"pt-BR", 33, "BALÃO", "BALÕES", "of which BALÕES"},
+      {"tr", 153, "KAZLAR", "KAZ", "the plural of KAZ"},
+      {"ru", 19, "ЗВЕЗДА", "ЗВЁЗДЫ", "of which ЗВЁЗДЫ"},
+      {"ru", 19, "ЗВОНКИ", "ЗВОНОК", "the plural of ЗВОНОК"},
+      {"ru", 19, "МОРЕ", "МОРЯ", "of which МОРЯ"},
+      // A dog is no chaos.
+      {"pt", 1, "CÃO", "CAOS", ""},
+      {"en", 41, "GLASSES", "GLASS", "the plural of GLASS"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.later);
+    LevelFaults faults(nullptr, {}, each.language);
+    EXPECT_THAT(faults.OfLine({.number = each.earlierLevel, .seed = 1, .theme = "Then", .words = {{each.earlier}}}),
+                testing::IsEmpty());
+    const auto later = faults.OfLine({.number = 266, .seed = 1, .theme = "Now", .words = {{each.later}}});
+    if (each.fault.empty()) {
+      EXPECT_THAT(later, testing::IsEmpty());
+    } else {
+      EXPECT_THAT(later, ElementsAre(testing::AllOf(testing::HasSubstr(std::string(each.fault)),
+                                                    testing::EndsWith("from level 151 on every level's words are new, "
+                                                                      "in either number."))));
+    }
+  }
+  // Before the later levels a word may come back in either number, and so may a clue.
+  LevelFaults faults(nullptr, {}, "en");
+  EXPECT_THAT(faults.OfLine({.number = 100, .seed = 1, .theme = "Pets", .words = {{"CAT"}}}), testing::IsEmpty());
+  EXPECT_THAT(faults.OfLine({.number = 120, .seed = 1, .theme = "Home", .words = {{"CATS"}}}), testing::IsEmpty());
+  EXPECT_THAT(faults.OfLine({.number = 160, .seed = 1, .theme = "Opposites", .words = {{"COLD", {}, "HOTS"}}}),
+              testing::IsEmpty());
+  EXPECT_THAT(faults.OfLine({.number = 200, .seed = 1, .theme = "Opposites", .words = {{"HOT", {}, "COLDS"}}}),
+              ElementsAre(ContainsRegex("Level 160 had HOTS, the plural of HOT,"),
+                          ContainsRegex("Level 160 had COLD, of which COLDS is the plural")));
 }
 
 TEST(LevelCheck, NamesFileAndLine) {

@@ -10,7 +10,7 @@ namespace {
 // The words are the dictionary's already, since the levels were built; only the boards are left to judge.
 LevelFaults RulesOf(std::string_view languageCode, const std::filesystem::path& projectRoot) {
   const Project project({.root = projectRoot});
-  return {nullptr, LevelFolder(project, std::string(languageCode)).ReadRudeWords()};
+  return {nullptr, LevelFolder(project, std::string(languageCode)).ReadRudeWords(), languageCode};
 }
 
 std::string DescribeLimits(bool isDaily) {

@@ -35,7 +35,7 @@ class LanguageCheck {
       : _project(project),
         _fonts(project.Fonts()),
         _dictionary(DawgDictionary::LoadFromResources(DictionaryService::ResourceName(folder.LanguageCode()))),
-        _faults(&_dictionary, folder.ReadRudeWords()) {}
+        _faults(&_dictionary, folder.ReadRudeWords(), folder.LanguageCode()) {}
 
   // The jar pays whatever the graph takes.
   void CheckGraph(const LevelFolder& folder) const {

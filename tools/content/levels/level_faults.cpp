@@ -126,6 +126,40 @@ std::vector<std::string> LevelFaults::OfRepeats(const LevelSource& level) {
                                    first->second, word, FIRST_LEVEL_OF_NEW_WORDS));
     }
   }
+  Append(faults, OfOtherNumbers(level.number, words));
+  return faults;
+}
+
+// What a later level has of an earlier one in the other number, as BOLINHOS after BOLINHO, or the other way round.
+std::vector<std::string> LevelFaults::OfOtherNumbers(int levelNumber, const std::vector<std::string>& words) {
+  std::vector<std::string> faults;
+  const auto isEarlier = [&](const auto& found, const auto& uses) {
+    return levelNumber >= FIRST_LEVEL_OF_NEW_WORDS && found != uses.end() && found->second.level < levelNumber;
+  };
+  for (const std::string& word : words) {
+    const std::string key = _numberForms.Key(word);
+    const std::vector<std::string> plurals = _numberForms.PluralsOf(key);
+    if (const auto singular = _firstUseOfPlural.find(key); isEarlier(singular, _firstUseOfPlural)) {
+      faults.push_back(
+          fmt::format("Level {} had {}, of which {} is the plural, and from level {} on every level's "
+                      "words are new, in either number.",
+                      singular->second.level, singular->second.word, word, FIRST_LEVEL_OF_NEW_WORDS));
+    }
+    for (const std::string& plural : plurals) {
+      if (const auto found = _firstUseOfKey.find(plural); isEarlier(found, _firstUseOfKey)) {
+        faults.push_back(
+            fmt::format("Level {} had {}, the plural of {}, and from level {} on every level's words "
+                        "are new, in either number.",
+                        found->second.level, found->second.word, word, FIRST_LEVEL_OF_NEW_WORDS));
+      }
+    }
+  }
+  for (const std::string& word : words) {
+    const std::string key = _numberForms.Key(word);
+    _firstUseOfKey.try_emplace(key, levelNumber, word);
+    for (const std::string& plural : _numberForms.PluralsOf(key))
+      _firstUseOfPlural.try_emplace(plural, levelNumber, word);
+  }
   return faults;
 }
 

@@ -6,6 +6,7 @@
 
 #include "content/levels/level_curve.h"
 #include "content/levels/level_sources.h"
+#include "content/levels/number_forms.h"
 
 namespace loramel {
 
@@ -16,9 +17,9 @@ class DawgDictionary;
 // words, and none picks a seed for a line that another would refuse.
 class LevelFaults {
  public:
-  // Without a dictionary, words are checked only for their form.
-  LevelFaults(const DawgDictionary* dictionary, RudeWords rudeWords)
-      : _dictionary(dictionary), _rudeWords(std::move(rudeWords)) {}
+  // Without a dictionary, words are checked only for their form. The language's rules tell a word's plural.
+  LevelFaults(const DawgDictionary* dictionary, RudeWords rudeWords, std::string_view languageCode)
+      : _dictionary(dictionary), _rudeWords(std::move(rudeWords)), _numberForms(languageCode) {}
 
   std::vector<std::string> OfTheme(const ThemeSource& theme) const;
 
@@ -41,6 +42,7 @@ class LevelFaults {
  private:
   std::vector<std::string> OfWords(const std::vector<std::string>& words) const;
   std::vector<std::string> OfRepeats(const LevelSource& level);
+  std::vector<std::string> OfOtherNumbers(int levelNumber, const std::vector<std::string>& words);
 
   const DawgDictionary* _dictionary;
   RudeWords _rudeWords;
@@ -48,6 +50,14 @@ class LevelFaults {
   std::map<std::string, int> _lastLevelOfTheme;
   std::map<int, std::string> _themeOfLevel;
   std::map<std::string, int> _firstLevelOfWord;
+  struct FirstUse {
+    int level;
+    std::string word;
+  };
+  NumberForms _numberForms;
+  // By the key of each word that the levels had, and of each plural that the rules make of one.
+  std::map<std::string, FirstUse> _firstUseOfKey;
+  std::map<std::string, FirstUse> _firstUseOfPlural;
 };
 
 // Why the picker found no seed for the level's or the part's board that is still "?", among so many tries.

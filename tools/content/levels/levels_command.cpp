@@ -72,7 +72,7 @@ void CompleteLevelFile(Project& project, const LevelFolder& folder) {
   LevelComposer composer(folder.ReadThemes(), picker, folder.HasSquareLevels());
   EditedFile file(folder.File(LevelFolder::LEVELS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
-  LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords());
+  LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords(), folder.LanguageCode());
   // The composer may take any of their words.
   for (const ThemeSource& theme : folder.ReadThemes()) {
     for (const std::string& fault : rules.OfTheme(theme)) project.Report(theme.location, fault);
@@ -98,7 +98,7 @@ void CompleteSayingFile(Project& project, const LevelFolder& folder) {
   const SeedPicker picker(folder.ReadRudeWords());
   EditedFile file(folder.File(LevelFolder::SAYINGS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
-  LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords());
+  LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords(), folder.LanguageCode());
   for (const SayingSource& saying : folder.ReadSayings()) PickMissingSeeds(project, picker, rules, saying, file);
   file.Save();
 }

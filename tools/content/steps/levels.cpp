@@ -86,7 +86,7 @@ bool CanMakeSquareLevels(Build& build, const LevelFolder& folder) {
   const std::string dictionaryFile = DictionaryService::ResourceName(folder.LanguageCode());
   const DawgDictionary dictionary =
       DawgDictionary::ReadFromBytes(SourceFile{build.Folders().resources / dictionaryFile}.Read());
-  LevelFaults rules(&dictionary, folder.ReadRudeWords());
+  LevelFaults rules(&dictionary, folder.ReadRudeWords(), folder.LanguageCode());
   bool canMake = true;
   for (const LevelSource& level : folder.ReadLevels()) {
     std::vector<std::string> faults = rules.OfLine(level);
