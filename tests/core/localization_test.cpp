@@ -2,6 +2,7 @@
 #include "core/utils/guest_name_generator.h"
 #include "core/utils/text_formatting.h"
 #include "engine/base/unicode.h"
+#include "engine/text/text_breaker.h"
 #include "support/core_fixture.h"
 
 namespace loramel {
@@ -68,17 +69,36 @@ TEST_F(LocalizationTest, EachLanguageChoosesTheFormOfACountByItsOwnRules) {
   EXPECT_THAT(formsOf(DevadLanguage::SPANISH), testing::ElementsAre(ONE, OTHER));
 }
 
+// The space between the count and its noun is a no-break one, U+00A0.
 TEST_F(LocalizationTest, ACountTextTakesTheFormOfItsCount) {
   DevadLocalization::SetLanguage(DevadLanguage::RUSSIAN);
-  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 21), "21 монета");
-  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 22), "22 монеты");
-  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 11, "<b>11</b>"), "<b>11</b> монет");
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 21), "21\u00A0монета");
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 22), "22\u00A0монеты");
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 11, "<b>11</b>"), "<b>11</b>\u00A0монет");
   // Spanish keeps a form for whole millions that the texts need not give.
   DevadLocalization::SetLanguage(DevadLanguage::SPANISH);
   EXPECT_EQ(PluralFormOf(DevadLanguage::SPANISH, 1'000'000), PluralForm::MANY);
-  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 1'000'000), "1000000 monedas");
+  EXPECT_EQ(LocalizeCount("purchaseCoinsText", 1'000'000), "1000000\u00A0monedas");
   EXPECT_EQ(LocalizeCount("noSuchText", 3), "noSuchText");
   EXPECT_EQ(recovered.size(), 1u);
+}
+
+// "Поздравляем! Событие прошли 22 игрока." may break before the count, never between it and its noun, in any
+// language's count texts; the other spaces stay places to break.
+TEST_F(LocalizationTest, ACountKeepsItsNounOnItsLine) {
+  TextBreaker breaker(TextBreaker::Kind::LINES);
+  for (const DevadLanguage language : {DevadLanguage::RUSSIAN, DevadLanguage::ENGLISH, DevadLanguage::TURKISH}) {
+    DevadLocalization::SetLanguage(language);
+    for (const char* key : {"weeklyEventBottomInfo2Text", "wordDuelDescriptionText"}) {
+      const std::u32string text = DecodeUtf8(LocalizeCount(key, 22));
+      SCOPED_TRACE(EncodeUtf8(text));
+      const size_t count = text.find(U"22");
+      ASSERT_NE(count, std::u32string::npos);
+      const std::vector<bool> breaks = breaker.Boundaries(text);
+      EXPECT_FALSE(breaks[count + 3]);
+      EXPECT_TRUE(std::ranges::count(breaks, true) > 2);
+    }
+  }
 }
 
 TEST(TextFormattingTest, FillsMarksAndGroupsDigits) {

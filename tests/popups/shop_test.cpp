@@ -126,6 +126,10 @@ TEST_F(ShopTest, TheFreeCoinPopupIsOfferedToThePoorUntilTheDaysClaimsAreUsed) {
 
   clock.Advance(std::chrono::hours(24));
   EXPECT_TRUE(isOffered());
+  // A video for no coins is no offer.
+  SetRemote(RC::shop_free_popup_parameters,
+            R"({"isActive": 1, "coin_threshold": 200, "daily_show_count": 1, "reward_amount": 0})");
+  EXPECT_FALSE(isOffered());
 }
 
 }  // namespace

@@ -44,6 +44,11 @@ std::string Missing(std::string_view key) {
 
 std::string EventName(DevadLanguage language) { return ToLowerAscii(InfoOf(language).name); }
 
+// The count and the word after it, its noun in every count text, stay on one line: "за 22 минуты" never leaves "22"
+// at the end of one line and "минуты" at the start of the next.
+constexpr std::string_view COUNT_MARK_AND_SPACE = "%@ ";
+constexpr std::string_view COUNT_MARK_AND_NO_BREAK_SPACE = "%@\u00A0";
+
 DevadLanguage ParseLanguage(const std::string& name) {
   const auto language = FindLanguage(name);
   if (!language) Fail("It names no language.");
@@ -92,7 +97,8 @@ std::string DevadLocalization::GetCountText(std::string_view key, int64_t count)
   const TextTable& texts = Texts();
   // Only a count beyond the game's, such as a Spanish million, asks for a form that the texts need not give.
   for (const PluralForm form : {PluralFormOf(GetLanguage(), count), PluralForm::OTHER}) {
-    if (const auto found = texts.find(CountFormKey(key, form)); found != texts.end()) return found->second;
+    if (const auto found = texts.find(CountFormKey(key, form)); found != texts.end())
+      return ReplaceAll(found->second, COUNT_MARK_AND_SPACE, COUNT_MARK_AND_NO_BREAK_SPACE);
   }
   return Missing(key);
 }

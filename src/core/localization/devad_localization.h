@@ -34,8 +34,9 @@ class DevadLocalization {
 
   // A missing text is reported once and reads as its key.
   static std::string GetLocalizedText(std::string_view key);
-  // A text about a count in the form that the current language uses for it: "Найдите %@ слова" for 2 in Russian.
-  // A missing text is reported once and reads as its key.
+  // A text about a count in the form that the current language uses for it: "Найдите %@ слова" for 2 in Russian,
+  // with a no-break space after the count's mark, so that no line ends between the number and its noun. A missing
+  // text is reported once and reads as its key.
   static std::string GetCountText(std::string_view key, int64_t count);
   // Whether the text is there, as one text or as the forms of a count.
   static bool HasText(std::string_view key);

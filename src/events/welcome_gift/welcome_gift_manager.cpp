@@ -35,7 +35,9 @@ bool WelcomeGiftManager::IsWelcomeGiftPopupAvailable() {
     return false;
   }
   const Parameters parameters = ReadParameters();
-  return parameters.isActive && PlayerPrefsManager::GetInt(PLAYER_LEVEL) < parameters.finishingLevel &&
+  // A gift of no coins is none.
+  return parameters.isActive && parameters.coinAmount > 0 &&
+         PlayerPrefsManager::GetInt(PLAYER_LEVEL) < parameters.finishingLevel &&
          PlayerPrefsManager::GetInt(COIN) <= parameters.minimumCoinCount;
 }
 

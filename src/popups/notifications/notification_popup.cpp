@@ -39,8 +39,12 @@ void NotificationPopup::Initialize() {
 
 void NotificationPopup::Open() {
   _rewardAmount = Remote(RC::notification_popup_parameter)->Int("coin_amount", 0, std::numeric_limits<int>::max());
-  _view.rewardInfoText->SetText(LocalizeCount("notificationPopupRewardInfoText", _rewardAmount));
-  _view.rewardAmountText->SetText(fmt::format("x{}", _rewardAmount));
+  // "Get 0 coins" would be no offer at all.
+  _view.showcase->SetActive(HasReward());
+  if (HasReward()) {
+    _view.rewardInfoText->SetText(LocalizeCount("notificationPopupRewardInfoText", _rewardAmount));
+    _view.rewardAmountText->SetText(fmt::format("x{}", _rewardAmount));
+  }
   _view.sliderButton->Initialize(AreNotificationsOn(), [this] { OpenNotificationButtonClicked(); });
   SetPopupUIProperties();
   RaiseShopButton();
@@ -57,13 +61,16 @@ void NotificationPopup::OpenNotificationButtonClicked() {
   _permissionRequest.WhenGranted(Phase().WhileAlive([this] { SwitchOn(); }));
 }
 
+// With no reward the popup stays, saying that notifications are on, until the player closes it; the reward is still
+// to be claimed, should a later offer give one.
 void NotificationPopup::SwitchOn() {
-  SetInteractable(false);
   PlayerPrefsManager::SetBool(NOTIFICATION, true);
-  PlayerPrefsManager::SetBool(NOTIFICATION_REWARD_CLAIMED, true);
-  Fire(CurrencyIncreaseEvent{{{{ItemType::COIN, _rewardAmount}}, CurrencyIncreaseReason::NOTIFICATION_POPUP}});
   _view.sliderButton->ToggleWithAnimation(true);
   SetPopupUIProperties();
+  if (!HasReward()) return;
+  SetInteractable(false);
+  PlayerPrefsManager::SetBool(NOTIFICATION_REWARD_CLAIMED, true);
+  Fire(CurrencyIncreaseEvent{{{{ItemType::COIN, _rewardAmount}}, CurrencyIncreaseReason::NOTIFICATION_POPUP}});
   PlayClaimAnimation();
 }
 

@@ -14,13 +14,15 @@ struct NotificationPopupView : IPopupView {
   using IPopupView::IPopupView;
   Handle<DevadToggleButton> sliderButton = Attach<DevadToggleButton>("sliderButton");
   Handle<DevadButton> goToSettingsButton = Bind("goToSettingsButton");
+  Handle<Node> showcase = Bind("showcase");
   Handle<Node> coinRectTransform = Bind("reward/icon");
   Handle<Text> rewardAmountText = Bind("reward/amount");
   Handle<Text> openNotificationText = Bind("openNotificationText");
   Handle<Text> rewardInfoText = Bind("rewardInfoText");
 };
 
-// Offers coins for switching notifications on, and closes once they have flown in.
+// Offers coins for switching notifications on, and closes once they have flown in. Where remote configuration gives no
+// coins, it only asks, and neither shows nor pays a reward.
 class NotificationPopup final : public CoinPayingPopup<NotificationPopupView, NotificationPopupProperties> {
  public:
   static constexpr PopupDescription DESCRIPTION{.className = "NotificationPopup"};
@@ -37,6 +39,7 @@ class NotificationPopup final : public CoinPayingPopup<NotificationPopupView, No
   void OpenNotificationButtonClicked();
   void SwitchOn();
   void PlayClaimAnimation();
+  bool HasReward() const { return _rewardAmount > 0; }
 
   int _rewardAmount = 0;
   NotificationPermissionRequest _permissionRequest;

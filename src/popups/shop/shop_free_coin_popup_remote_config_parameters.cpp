@@ -15,7 +15,9 @@ using enum PlayerPrefKeys;
 bool ShopFreeCoinPopupRemoteConfigParameters::IsShopFreeCoinPopupAvailable() {
   ResetShopFreePopupShownCount();
   const JsonObjectPtr offer = Remote(RC::shop_free_popup_parameters);
+  // A video for no coins is no offer.
   return Service<LevelEventService>().HasPlayerReached(LevelEvent::REWARDED_VIDEO) && offer->Flag("isActive") &&
+         GetShopFreeCoinPopupRewardAmount() > 0 &&
          Service<InventoryService>().GetCurrencyCount(ItemType::COIN) < offer->Int("coin_threshold") &&
          PlayerPrefsManager::GetInt(FREE_COIN_POPUP_CLAIM_COUNT) < offer->Int("daily_show_count") &&
          Service<MediationManager>().IsRewardedVideoReady();
