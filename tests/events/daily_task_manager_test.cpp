@@ -74,16 +74,17 @@ TEST_F(DailyTaskTest, WordConditionsFollowTheLanguage) {
   }
 }
 
+// Each count is held to its noun by a no-break space.
 TEST_F(DailyTaskTest, TaskTextsSayTheirCountsAsTheLanguageDoes) {
   using enum DailyTaskType;
-  EXPECT_EQ(DescribeTask({WORD_STARTS, "0", 4}), "Find 4 words starting with S");
-  EXPECT_EQ(DescribeTask({WORD_LEN, "5", 1}), "Find 1 word of 5 letters");
+  EXPECT_EQ(DescribeTask({WORD_STARTS, "0", 4}), "Find 4\u00A0words starting with S");
+  EXPECT_EQ(DescribeTask({WORD_LEN, "5", 1}), "Find 1\u00A0word of 5\u00A0letters");
   EXPECT_EQ(DescribeTask({LEVEL, "", 1}), "Finish a level");
   DevadLocalization::SetLanguage(DevadLanguage::RUSSIAN);
-  EXPECT_EQ(DescribeTask({WORD_LEN, "5", 21}), "Найдите 21 слово из 5 букв");
-  EXPECT_EQ(DescribeTask({WORD_LEN, "21", 3}), "Найдите 3 слова из 21 буквы");
-  EXPECT_EQ(DescribeTask({HARD_LEVEL, "", 2}), "Пройдите 2 сложных уровня");
-  EXPECT_EQ(DescribeTask({WORD_CONTAINS, "5", 11}), "Найдите 11 слов с буквой «Е»");
+  EXPECT_EQ(DescribeTask({WORD_LEN, "5", 21}), "Найдите 21\u00A0слово из 5\u00A0букв");
+  EXPECT_EQ(DescribeTask({WORD_LEN, "21", 3}), "Найдите 3\u00A0слова из 21\u00A0буквы");
+  EXPECT_EQ(DescribeTask({HARD_LEVEL, "", 2}), "Пройдите 2\u00A0сложных уровня");
+  EXPECT_EQ(DescribeTask({WORD_CONTAINS, "5", 11}), "Найдите 11\u00A0слов с буквой «Е»");
 }
 
 TEST_F(DailyTaskTest, HardTasksCountOnlyInHardLevelsAndStopAtTheirTargets) {

@@ -42,7 +42,7 @@ TEST_F(ExtraWordPopupTest, AWatchedVideoPaysDoubleAndTheNextJarBegins) {
   FinishVideo();
   ExpectOneJarPaid(240);
   EXPECT_EQ(Jar(), "0/5 +40");
-  EXPECT_EQ(TextAt("bottomInfoText"), "Find 5 more words to fill the jar!");
+  EXPECT_EQ(TextAt("bottomInfoText"), "Find 5\u00A0more words to fill the jar!");
   EXPECT_FALSE(IsShown("collectButton"));
   EXPECT_TRUE(At("words").Children().empty());
   EXPECT_EQ(resets, 1);

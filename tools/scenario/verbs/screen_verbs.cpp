@@ -1,6 +1,7 @@
 #include <cctype>
 
 #include "core/popups/popup_manager.h"
+#include "engine/base/strings.h"
 #include "engine/render/image.h"
 #include "engine/render/renderer.h"
 #include "engine/text/text.h"
@@ -36,7 +37,8 @@ void ExpectText(Command& command) {
   std::vector<std::string> shown;
   for (const Text* text : VisibleTexts()) {
     const auto holds = [&](const Node* node) { return node == &text->GetNode() || text->GetNode().IsUnder(*node); };
-    if (std::ranges::any_of(within, holds)) shown.push_back(text->GetPlainText());
+    // A no-break space, as after a count, reads as any other, and a scenario writes it so.
+    if (std::ranges::any_of(within, holds)) shown.push_back(ReplaceAll(text->GetPlainText(), "\u00A0", " "));
   }
   const auto found = std::ranges::find_if(shown, [&](const std::string& text) { return ContainsWords(text, wanted); });
   Require(found != shown.end(), "the screen reads: {}", fmt::join(shown, " | "));
