@@ -34,7 +34,7 @@ TEST(BoardCommand, PrintsEachSeedWithItsRowsOrNoBoard) {
 TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
   const SeedPicker picker({});
   LevelComposer composer({{.title = "Pets", .words = {{"HAMSTER"}, {"PUPPY"}, {"PUP"}, {"CAT"}, {"FISH"}}}}, picker,
-                         false);
+                         false, "en");
   const LevelSource first = composer.ComposeNext().value();
   EXPECT_THAT(first.Texts(), ElementsAre("PUPPY", "CAT", "FISH"));
   EXPECT_TRUE(DifficultyOf(1).shape.Fits(GenerateCommitted(DEFAULT_STRATEGY, first.Texts(), first.seed)));
@@ -49,11 +49,12 @@ TEST(LevelComposer, RestsAThemeInTheLoopAndTakesNewWordsLate) {
   const std::vector<SourceWord> pairs = {{"HAPPY", {}, "SAD"},   {"STRONG", {}, "WEAK"},  {"BRIGHT", {}, "DARK"},
                                          {"NARROW", {}, "WIDE"}, {"GENTLE", {}, "ROUGH"}, {"SHALLOW", {}, "DEEP"},
                                          {"HEAVY", {}, "LIGHT"}};
-  const std::vector<SourceWord> pets = {{"CAT"},      {"DOG"},    {"HAMSTER"}, {"GOLDFISH"}, {"PARAKEET"},
+  // CATS is CAT in the other number, which the later levels take no more than CAT.
+  const std::vector<SourceWord> pets = {{"CAT"},      {"DOG"},    {"HAMSTER"}, {"GOLDFISH"}, {"PARAKEET"}, {"CATS"},
                                         {"TORTOISE"}, {"CANARY"}, {"KITTEN"},  {"RABBIT"},   {"GERBIL"}};
   LevelComposer composer(
       {{.title = "Opposites", .words = pairs}, {.title = "Antonyms", .words = pairs}, {.title = "Pets", .words = pets}},
-      picker, false);
+      picker, false, "en");
   for (int number = 1; number < 108; ++number) {
     const bool isPair = number == 24 || number == 45 || number == 87;
     const std::string theme = number == 45 ? "Opposites" : isPair ? "Antonyms" : fmt::format("Theme {}", number);
@@ -66,8 +67,9 @@ TEST(LevelComposer, RestsAThemeInTheLoopAndTakesNewWordsLate) {
     composer.Follow({.number = number, .theme = fmt::format("Theme {}", number), .words = {{"DOG"}}});
   const LevelSource late = composer.ComposeNext().value();
   EXPECT_EQ(late.theme, "Pets");
-  EXPECT_THAT(late.Texts(), testing::AllOf(testing::SizeIs(8), testing::Not(testing::Contains("CAT")),
-                                           testing::Not(testing::Contains("DOG"))));
+  EXPECT_THAT(late.Texts(),
+              testing::AllOf(testing::SizeIs(8), testing::Not(testing::Contains("CAT")),
+                             testing::Not(testing::Contains("CATS")), testing::Not(testing::Contains("DOG"))));
 }
 
 // Each later line that brings something back is named, in the same run.

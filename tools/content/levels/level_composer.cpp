@@ -53,7 +53,11 @@ void LevelComposer::Follow(const LevelSource& level) {
     ++history.wordUseCounts[word.text];
     if (!word.opposite.empty()) ++history.wordUseCounts[word.opposite];
     _lastLevelOfWord[word.text] = _levelCount;
-    if (!word.opposite.empty()) _lastLevelOfWord[word.opposite] = _levelCount;
+    NoteUse(word.text);
+    if (!word.opposite.empty()) {
+      _lastLevelOfWord[word.opposite] = _levelCount;
+      NoteUse(word.opposite);
+    }
   }
   _themeOfLevel[_levelCount] = level.theme;
   _wordSets.insert(WordSet(level));
@@ -106,7 +110,20 @@ std::set<std::string> LevelComposer::ThemesNearInTheLoop() const {
 }
 
 bool LevelComposer::IsUsed(const SourceWord& word) const {
-  return _lastLevelOfWord.contains(word.text) || (!word.opposite.empty() && _lastLevelOfWord.contains(word.opposite));
+  return IsUsedInEitherNumber(word.text) || (!word.opposite.empty() && IsUsedInEitherNumber(word.opposite));
+}
+
+bool LevelComposer::IsUsedInEitherNumber(const std::string& text) const {
+  const std::string key = _numberForms.Key(text);
+  if (_usedKeys.contains(key) || _usedPlurals.contains(key)) return true;
+  return std::ranges::any_of(_numberForms.PluralsOf(key),
+                             [&](const std::string& plural) { return _usedKeys.contains(plural); });
+}
+
+void LevelComposer::NoteUse(const std::string& text) {
+  const std::string key = _numberForms.Key(text);
+  _usedKeys.insert(key);
+  for (std::string& plural : _numberForms.PluralsOf(key)) _usedPlurals.insert(std::move(plural));
 }
 
 std::vector<SourceWord> LevelComposer::ChooseWords(const ThemeSource& theme, int attempt) const {

@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "content/levels/number_forms.h"
 #include "content/levels/seed_picker.h"
 
 namespace loramel {
@@ -11,11 +12,14 @@ namespace loramel {
 //
 // It takes the theme that has been played least, and of that theme the words that have been played least. Among equals
 // the earlier in the file wins, so the plainest themes and words belong at the top and at the front. A theme rests in
-// the level order and in the loop past the last level, and the later levels take only words that no level had.
+// the level order and in the loop past the last level, and the later levels take only words that no level had, in
+// either number.
 class LevelComposer {
  public:
-  LevelComposer(std::vector<ThemeSource> themes, const SeedPicker& picker, bool hasSquareLevels)
-      : _themes(std::move(themes)), _picker(picker), _hasSquareLevels(hasSquareLevels) {}
+  // The language's plurals tell which words a later level cannot take.
+  LevelComposer(std::vector<ThemeSource> themes, const SeedPicker& picker, bool hasSquareLevels,
+                std::string_view languageCode)
+      : _themes(std::move(themes)), _picker(picker), _hasSquareLevels(hasSquareLevels), _numberForms(languageCode) {}
 
   // Takes note of the level that comes next in the order.
   void Follow(const LevelSource& level);
@@ -33,6 +37,8 @@ class LevelComposer {
   std::vector<const ThemeSource*> RestedThemes(bool ofOpposites) const;
   std::set<std::string> ThemesNearInTheLoop() const;
   bool IsUsed(const SourceWord& word) const;
+  bool IsUsedInEitherNumber(const std::string& text) const;
+  void NoteUse(const std::string& text);
   std::vector<SourceWord> ChooseWords(const ThemeSource& theme, int attempt) const;
   int NextNumber() const { return _levelCount + 1; }
 
@@ -44,6 +50,10 @@ class LevelComposer {
   std::map<std::string, int> _lastLevelOfWord;
   std::map<int, std::string> _themeOfLevel;
   std::set<std::set<std::string>> _wordSets;
+  NumberForms _numberForms;
+  // Of the words that the levels had, and of the plurals that the rules make of them.
+  std::set<std::string> _usedKeys;
+  std::set<std::string> _usedPlurals;
 };
 
 }  // namespace loramel

@@ -69,7 +69,7 @@ void PickMissingSeeds(Project& project, const SeedPicker& picker, LevelFaults& r
 
 void CompleteLevelFile(Project& project, const LevelFolder& folder) {
   const SeedPicker picker(folder.ReadRudeWords());
-  LevelComposer composer(folder.ReadThemes(), picker, folder.HasSquareLevels());
+  LevelComposer composer(folder.ReadThemes(), picker, folder.HasSquareLevels(), folder.LanguageCode());
   EditedFile file(folder.File(LevelFolder::LEVELS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
   LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords(), folder.LanguageCode());
