@@ -30,18 +30,22 @@ std::string IconPath(std::string_view resource) { return Value(Resources::Get().
 DesktopEntry::DesktopEntry(const std::filesystem::path& applicationsFolder, std::string launchShortcut,
                            std::vector<std::string> launchArguments, ServiceLink& link)
     : _folder(applicationsFolder),
-      _program(std::filesystem::read_symlink("/proc/self/exe")),
       _launchShortcut(std::move(launchShortcut)),
       _launchArguments(std::move(launchArguments)),
       _link(link) {
+  // Without it the shortcuts are not published, which the game reports and plays on.
+  std::error_code unknown;
+  _program = std::filesystem::read_symlink("/proc/self/exe", unknown);
   // The installed entry starts the game on the player's own folders, and offers the same actions.
-  const bool installed =
-      std::filesystem::exists(_program.parent_path().parent_path() / "share/applications" / INSTALLED_FILE_NAME);
+  const std::filesystem::path installedEntry =
+      _program.parent_path().parent_path() / "share/applications" / INSTALLED_FILE_NAME;
+  const bool installed = !_program.empty() && std::filesystem::exists(installedEntry, unknown);
   if (!installed || !_launchArguments.empty()) _file = _folder / FILE_NAME;
 }
 
 void DesktopEntry::AddShortcut(const Shortcut& shortcut) {
   if (!_link.IsWorking()) Fail("The desktop takes no shortcuts.");
+  if (_program.empty()) Fail("The game cannot tell where its program is, which the shortcuts start.");
   const auto known = std::ranges::find(_shortcuts, shortcut.id, &Shortcut::id);
   (known == _shortcuts.end() ? _shortcuts.emplace_back() : *known) = shortcut;
   ForgetEarlierEntry();
