@@ -25,7 +25,8 @@ Screens, for <screen> = level (4 swipes), home (5 drags across the pages), leade
   <screen>_whole_frame_median_ms      the median whole frame meanwhile
   <screen>_most_draw_calls            the most draw calls of one of those frames
   <screen>_frames_drawn_in_5_still_seconds
-                                      frames drawn in 5 s when nothing moves, which should be none
+                                      frames drawn in 5 s when nothing moves: none on the level and the
+                                      leaderboard, and on home one a second, as the daily tasks' countdown ticks
 
 Openings, for <popup> = contest_panel, level, shop, collection, spin_wheel, daily_tasks
   opening_<popup>_longest_frame_ms    the longest whole frame while it opens, most of them for the first time

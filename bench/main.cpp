@@ -12,6 +12,7 @@
 
 #include <string_view>
 
+#include "engine/base/command_line.h"
 #include "figures_help.h"
 
 namespace {
@@ -41,7 +42,8 @@ int main(int argc, char** argv) {
     }
   }
   benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return EXIT_FAILURE;
+  // A mistake in the arguments, which exits as it does in the other programs.
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return loramel::USAGE_STATUS;
   FigureReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
 }

@@ -3,6 +3,8 @@ install(TARGETS loramel DESTINATION bin)
 # The content build's index of what it made is of no use to the game.
 install(DIRECTORY ${LORAMEL_RESOURCE_DIR} DESTINATION share PATTERN .built EXCLUDE)
 install(FILES ${PROJECT_SOURCE_DIR}/cmake/loramel.desktop DESTINATION share/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/org.loramel.wordsearch.metainfo.xml DESTINATION share/metainfo)
+install(FILES ${PROJECT_SOURCE_DIR}/cmake/loramel.6 DESTINATION share/man/man6)
 
 # The content build draws the icon at each of these sizes.
 set(LORAMEL_ICON_SIZES 32 48 64 128 256)
@@ -22,12 +24,38 @@ set(LORAMEL_THIRD_PARTY
   "timgm6mb-soundfont|the instruments of the music and the sounds: share/loramel/sound/*.ogg"
   "wamerican-large|the English words: share/loramel/Dictionaries/enwords"
   "aspell-es|the Spanish words: share/loramel/Dictionaries/eswords"
-  "aspell-ru|the Russian words, filtered: share/loramel/Dictionaries/ruwords"
+  "aspell-ru|the Russian words: share/loramel/Dictionaries/ruwords"
   "wportuguese|the European Portuguese words: share/loramel/Dictionaries/ptwords"
   "wbrazilian|the Brazilian Portuguese words: share/loramel/Dictionaries/pt-brwords"
   "hunspell-tr|the Turkish words: share/loramel/Dictionaries/trwords")
 set(LORAMEL_TERMS_DIR share/doc/loramel)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION ${LORAMEL_TERMS_DIR})
+# The build never takes a word list as it comes, and some of the lists' terms ask that a changed copy say so.
+set(LORAMEL_WORDS_CHANGE "modified: the game's build leaves out names, abbreviations and rude words, adds everyday \
+words and second spellings, and turns the rest into a word graph; content/dictionaries/ and content/levels/*/rude.txt \
+of the game's source say which")
 find_program(DPKG_QUERY dpkg-query)
+string(REPEAT "-" 78 LORAMEL_RULE)
+
+# loramel_whole_terms(PACKAGE OUT): a copy of the package's copyright file with the full text of each of the system's
+# common licences that it names appended, since a copy of the game elsewhere has no /usr/share/common-licenses.
+function(loramel_whole_terms package out)
+  set(source /usr/share/doc/${package}/copyright)
+  file(READ ${source} terms)
+  string(REGEX MATCHALL "/usr/share/common-licenses/[A-Za-z0-9.+_-]*[A-Za-z0-9+]" named "${terms}")
+  list(REMOVE_DUPLICATES named)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source} ${named})
+  foreach(licence IN LISTS named)
+    if(NOT EXISTS ${licence})
+      message(FATAL_ERROR "The terms of ${package} refer to ${licence}, which this system lacks.")
+    endif()
+    file(READ ${licence} text)
+    string(APPEND terms "\n${LORAMEL_RULE}\nThe full text of ${licence}, to which the terms above refer:\n\n${text}")
+  endforeach()
+  set(file ${PROJECT_BINARY_DIR}/terms/${package}.copyright)
+  file(WRITE ${file} "${terms}")
+  set(${out} ${file} PARENT_SCOPE)
+endfunction()
 set(terms_list "The resources of Loramel Word Search were made for the game, except what came of these Debian packages.\n")
 string(APPEND terms_list "Each package's full terms are in <package>.copyright beside this file, and apply to what was built from it.\n")
 foreach(entry IN LISTS LORAMEL_THIRD_PARTY)
@@ -48,9 +76,14 @@ foreach(entry IN LISTS LORAMEL_THIRD_PARTY)
   string(REPLACE " " ";" source "${source}")
   list(GET source 0 source_package)
   list(GET source 1 version)
-  string(APPEND terms_list "\n${package} ${version}\n  built: ${built}\n"
+  string(APPEND terms_list "\n${package} ${version}\n  built: ${built}\n")
+  if(built MATCHES "/Dictionaries/")
+    string(APPEND terms_list "  ${LORAMEL_WORDS_CHANGE}\n")
+  endif()
+  string(APPEND terms_list
          "  source: the Debian source package ${source_package} ${version} (apt-get source ${source_package}=${version})\n")
-  install(FILES /usr/share/doc/${package}/copyright DESTINATION ${LORAMEL_TERMS_DIR} RENAME ${package}.copyright)
+  loramel_whole_terms(${package} terms_file)
+  install(FILES ${terms_file} DESTINATION ${LORAMEL_TERMS_DIR})
 endforeach()
 file(WRITE ${PROJECT_BINARY_DIR}/third-party.txt "${terms_list}")
 install(FILES ${PROJECT_BINARY_DIR}/third-party.txt DESTINATION ${LORAMEL_TERMS_DIR})

@@ -1,9 +1,8 @@
-#include <CLI/CLI.hpp>
-
 #include <random>
 
 #include "app/app.h"
 #include "core/version.h"
+#include "engine/base/command_line.h"
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/time.h"
@@ -134,7 +133,7 @@ int main(int argc, char** argv) {
   cli.add_option("--settings", arguments.settingsFile, "Read the settings from this file")->type_name("FILE");
   cli.add_option("--shortcut", arguments.shortcut, "Start as that desktop shortcut does")->type_name("ID");
   cli.add_flag("--debug", arguments.debug, "Let F12 open the debug panel");
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> status = loramel::ParseArguments(cli, argc, argv)) return *status;
 
   try {
     loramel::Play(arguments);

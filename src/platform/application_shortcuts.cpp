@@ -15,7 +15,7 @@ namespace {
 constexpr float PUSH_DELAY_AFTER_SCENE_LOAD = 10;
 constexpr float STABLE_FOCUS_SECONDS = 3;
 // Change it to have everybody's shortcuts published again.
-constexpr const char* CONTENT_KEY_SUFFIX = "|nv1";
+constexpr const char* CONTENT_KEY_SUFFIX = "|nv2";
 
 struct Entry {
   const char* id;

@@ -1,13 +1,18 @@
 #include "boards/level_generator_script.h"
 
+#include "boards/board_browser.h"
 #include "content/levels/level_sources.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "support/core_fixture.h"
 #include "wordsearch/levels/level_data_parser.h"
 
 namespace loramel {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
+using testing::Optional;
 
 class BoardsSceneTest : public CoreFixture {
  protected:
@@ -112,6 +117,44 @@ TEST_F(BoardsSceneTest, OffersOnlyBoardsThatTheCheckTakes) {
   Click("generateButton");
   EXPECT_THAT(TextOf("messageText"), HasSubstr("level 41 wants"));
   EXPECT_EQ(TextOf("crossedDevice/infoText"), "No board with mostly diagonal words.");
+}
+
+// The browser shows the words of the last build that passed, and says so where content/ has others since, as after
+// a change that the content check refused.
+TEST_F(BoardsSceneTest, SaysWhenTheWordsAreOlderThanTheContent) {
+  const std::filesystem::path content = LevelGeneratorOutputs::DefaultProjectRoot() / "content/levels/en";
+  const std::string levels = ReadFile(content / "levels.txt").value();
+  const std::string daily = ReadFile(content / "daily.txt").value();
+  const std::string fifth = levels.substr(levels.find("\n5 "), levels.find("\n6 ") - levels.find("\n5 "));
+  const std::string changed = std::string(fifth, 0, fifth.rfind('|') + 1) + " TULIP ROSE DAISY";
+  const struct {
+    std::string levels;
+    bool isDaily;
+    std::string_view notice;
+  } cases[] = {
+      {levels, false, ""},
+      {levels, true, ""},
+      {ReplaceAll(levels, fifth, changed), false,
+       "content/levels/en/levels.txt gives level 5 other words (DAISY ROSE TULIP)"},
+      {ReplaceAll(levels, fifth, fifth + " |"), false, "content/levels/en/levels.txt cannot be read ("},
+      {levels.substr(0, levels.find("\n5 ") + 1), false, "content/levels/en/levels.txt has no level 5 now"},
+  };
+  for (const auto& [text, isDaily, notice] : cases) {
+    const TemporaryFolder root;
+    std::filesystem::create_directories(root.Path() / "content/levels/en");
+    for (const auto& [name, bytes] :
+         {std::pair("levels.txt", text), {"daily.txt", daily}, {"rude.txt", ReadFile(content / "rude.txt").value()}}) {
+      WriteFileAtomically(root.Path() / "content/levels/en" / name, bytes);
+    }
+    BoardBrowser browser("en", isDaily, root.Path());
+    EXPECT_EQ(browser.StaleWords(), std::nullopt);
+    browser.Generate(5, 2);
+    if (notice.empty()) {
+      EXPECT_EQ(browser.StaleWords(), std::nullopt) << isDaily;
+    } else {
+      EXPECT_THAT(browser.StaleWords(), Optional(AllOf(HasSubstr(notice), HasSubstr("the last build that passed"))));
+    }
+  }
 }
 
 TEST_F(BoardsSceneTest, AnotherLevelShowsAllOfItsStraightBoards) {

@@ -70,10 +70,32 @@ TEST_F(HostTest, TheShortcutsOfAGameInAFolderOfItsOwnKeepThatFolder) {
   ServiceLink link;
   DesktopEntry entry(folder.Path(), "", {"--data-dir", data}, link);
   entry.AddShortcut({"1", "Play", "Play the next level", "pictures/brand/icon.png"});
-  const std::string written = ReadFile(folder.Path() / "loramel.desktop").value();
+  const std::string written = ReadFile(folder.Path() / DesktopEntry::FILE_NAME).value();
   const std::string quoted = fmt::format("\"{}/Ada's \\\\\"games\\\\\" \\\\$HOME 100%%\"", folder.Path().string());
   EXPECT_THAT(written, HasSubstr(fmt::format("\" \"--data-dir\" {}\n", quoted)));
   EXPECT_THAT(written, HasSubstr(fmt::format("\" \"--data-dir\" {} --shortcut 1\n", quoted)));
+  // The menu leaves the entry out once this program is gone.
+  EXPECT_THAT(written,
+              HasSubstr(fmt::format("\nTryExec={}\n", std::filesystem::read_symlink("/proc/self/exe").string())));
+}
+
+// Earlier versions wrote the player's entry under the installed entry's name, which hid that one. The game takes such
+// an entry away as it publishes its shortcuts, and leaves an install's own entry (as in ~/.local) alone.
+TEST_F(HostTest, TakesAwayTheEntryThatEarlierVersionsWroteUnderTheInstalledName) {
+  const struct {
+    const char* exec;
+    bool kept;
+  } cases[] = {{"Exec=\"/opt/old/bin/loramel\"\n", false}, {"Exec=loramel\n", true}};
+  for (const auto& [exec, kept] : cases) {
+    const TemporaryFolder folder;
+    const auto earlier = folder.Path() / DesktopEntry::INSTALLED_FILE_NAME;
+    WriteFileAtomically(earlier, fmt::format("[Desktop Entry]\nType=Application\nName=Loramel Word Search\n{}", exec));
+    ServiceLink link;
+    DesktopEntry entry(folder.Path(), "", {}, link);
+    entry.AddShortcut({"1", "Play", "Play the next level", "pictures/brand/icon.png"});
+    EXPECT_EQ(std::filesystem::exists(earlier), kept) << exec;
+    EXPECT_TRUE(std::filesystem::exists(folder.Path() / DesktopEntry::FILE_NAME));
+  }
 }
 
 TEST_F(HostTest, OpensOnlyWebAndMailAddresses) {

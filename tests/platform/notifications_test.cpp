@@ -65,7 +65,7 @@ TEST_F(NotificationsTest, ShowsOnlyWhatComesDueBehindOtherWindows) {
 using ShortcutsTest = PlatformFixture;
 
 TEST_F(ShortcutsTest, ArePublishedOnceTheGameHasHeldTheFocus) {
-  const auto entry = folder.Path() / "applications/loramel.desktop";
+  const auto entry = folder.Path() / "applications/loramel-local.desktop";
   ApplicationShortcuts shortcuts;
   shortcuts.PushShortcuts();
   Wait(12);

@@ -1,5 +1,8 @@
 #include "boards/board_browser.h"
 
+#include <fmt/ranges.h>
+
+#include "content/levels/level_sources.h"
 #include "engine/base/error.h"
 #include "wordsearch/generator/order_by_longest.h"
 #include "wordsearch/levels/level_data_parser.h"
@@ -11,6 +14,11 @@ namespace {
 LevelFaults RulesOf(std::string_view languageCode, const std::filesystem::path& projectRoot) {
   const Project project({.root = projectRoot});
   return {nullptr, LevelFolder(project, std::string(languageCode)).ReadRudeWords(), languageCode};
+}
+
+std::vector<std::string> Sorted(std::vector<std::string> words) {
+  std::ranges::sort(words);
+  return words;
 }
 
 std::string DescribeLimits(bool isDaily) {
@@ -32,12 +40,30 @@ BoardBrowser::BoardBrowser(std::string_view languageCode, bool isDaily, const st
   } else {
     _levels = LevelDataParser::GetGeneratorLevels(languageCode);
   }
+  ReadSourceWords(languageCode, projectRoot);
+}
+
+void BoardBrowser::ReadSourceWords(std::string_view languageCode, const std::filesystem::path& projectRoot) {
+  const LevelFolder folder(Project({.root = projectRoot}), std::string(languageCode));
+  _sourceFile = std::filesystem::path("content/levels") / languageCode / (_isDaily ? folder.SAYINGS : folder.LEVELS);
+  try {
+    if (_isDaily) {
+      for (const SayingSource& saying : folder.ReadSayings()) {
+        for (const SayingSource::Part& part : saying.parts) _sourceWords.push_back(Sorted(part.words));
+      }
+    } else {
+      for (const LevelSource& level : folder.ReadLevels()) _sourceWords.push_back(Sorted(level.Texts()));
+    }
+  } catch (const std::exception& error) {
+    _sourceMistake = error.what();
+  }
 }
 
 bool BoardBrowser::Generate(int levelNumber, int dailyPart) {
   const LevelData* level = &FindLevel(levelNumber, dailyPart);
   const bool isAnotherLevel = std::exchange(_currentLevel, level) != level;
   _currentNumber = levelNumber;
+  _currentPart = dailyPart;
   isAnotherLevel ? StartOver() : GenerateBulkLevel();
   return isAnotherLevel;
 }
@@ -107,6 +133,22 @@ std::optional<std::string> BoardBrowser::WhyNone() const {
       "None of these seeds makes a board {}. Press Generate for more, or write \"?\" for the level's seed and let "
       "loramel-content levels pick one.",
       DescribeLimits(_isDaily));
+}
+
+std::optional<std::string> BoardBrowser::StaleWords() const {
+  if (!_currentLevel) return std::nullopt;
+  constexpr std::string_view THESE =
+      "these words are those of the last build that passed. Build again once the "
+      "content check passes.";
+  if (!_sourceMistake.empty())
+    return fmt::format("{} cannot be read ({}), so {}", _sourceFile.string(), _sourceMistake, THESE);
+  const size_t index = _isDaily ? 2 * (_currentNumber - 1) + (_currentPart == 1 ? 0 : 1) : _currentNumber - 1;
+  const std::string what = _isDaily ? fmt::format("part {} of puzzle {}", _currentPart == 1 ? 1 : 2, _currentNumber)
+                                    : fmt::format("level {}", _currentNumber);
+  if (index >= _sourceWords.size()) return fmt::format("{} has no {} now, and {}", _sourceFile.string(), what, THESE);
+  if (_sourceWords[index] == Sorted(_currentLevel->GetWords())) return std::nullopt;
+  return fmt::format("{} gives {} other words ({}), and {}", _sourceFile.string(), what,
+                     fmt::join(_sourceWords[index], " "), THESE);
 }
 
 void BoardBrowser::GenerateBulkLevel() {

@@ -45,8 +45,12 @@ class BoardBrowser {
   // Why no type has a board, filter or not, in a sentence that says what to do; nothing once some board serves, or
   // before the first run.
   std::optional<std::string> WhyNone() const;
+  // The words come from the last build that passed, while the rules come from content/. Said when content/ gives the
+  // level other words, or cannot be read: then a content mistake kept the build from bringing the words up to date.
+  std::optional<std::string> StaleWords() const;
 
  private:
+  void ReadSourceWords(std::string_view languageCode, const std::filesystem::path& projectRoot);
   const LevelData& FindLevel(int levelNumber, int dailyPart) const;
   std::vector<FilterInfo> Passing(BoardTypes type) const;
   void GenerateBulkLevel();
@@ -58,6 +62,13 @@ class BoardBrowser {
   std::vector<DailyLevelData> _dailyLevels;
   const LevelData* _currentLevel = nullptr;
   int _currentNumber = 0;
+  int _currentPart = 1;
+
+  // The words that content/ gives each level, or each daily part in turn, as the board has them; or why it cannot be
+  // read.
+  std::filesystem::path _sourceFile;
+  std::vector<std::vector<std::string>> _sourceWords;
+  std::string _sourceMistake;
 
   LevelFaults _rules;
   // Of the boards within the limits that the rules turned down, with the first one's reason.

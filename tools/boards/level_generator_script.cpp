@@ -202,7 +202,11 @@ void LevelGeneratorScript::DisplayAll() {
   _view.strategyText->SetText(fmt::format("Strategy: {}", STRATEGY_NAMES[static_cast<size_t>(_browser->Strategy())]));
   _view.wordsText->SetText(fmt::to_string(fmt::join(_browser->Words(), "\n")));
   for (const Group group : {CROSSED, STRAIGHT, BALANCED}) Display(group);
-  if (const auto why = _browser->WhyNone()) _view.messageText->SetText(*why);
+  std::vector<std::string> notes;
+  for (const auto& note : {_browser->StaleWords(), _browser->WhyNone()}) {
+    if (note) notes.push_back(*note);
+  }
+  if (!notes.empty()) _view.messageText->SetText(fmt::to_string(fmt::join(notes, " ")));
 }
 
 }  // namespace loramel

@@ -1,11 +1,10 @@
-#include <CLI/CLI.hpp>
-
 #include <fstream>
 
 #include "boards/level_generator_script.h"
 #include "core/localization/devad_localization.h"
 #include "core/remote/remote_config_manager.h"
 #include "core/ui/core_components.h"
+#include "engine/base/command_line.h"
 #include "engine/engine.h"
 #include "engine/render/decode_thread.h"
 #include "engine/render/renderer.h"
@@ -87,7 +86,7 @@ int main(int argc, char** argv) {
                "Print every board that is shown, and list its figures in boards.tsv in the game's data folder");
   cli.add_option("--root", options.root, "The folder that holds content/, whose rules the boards keep")
       ->type_name("DIR");
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> status = loramel::ParseArguments(cli, argc, argv)) return *status;
 
   try {
     loramel::Run(options);

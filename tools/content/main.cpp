@@ -5,6 +5,7 @@
 #include "content/commands.h"
 #include "content/levels/board_command.h"
 #include "content/levels/levels_command.h"
+#include "engine/base/command_line.h"
 #include "engine/resources/resources.h"
 
 namespace loramel {
@@ -40,12 +41,14 @@ int main(int argc, char** argv) {
   // The resources lie in build/<preset>/share/loramel, and all presets share one cache.
   ProjectFolders folders{".", resources, (resources / "../../../content-cache").lexically_normal()};
   CLI::App app("Turns content/ into the resources of Loramel Word Search, and checks them.", "loramel-content");
-  app.require_subcommand(1)->fallthrough();
+  // At most one command, and its absence is told after the parse, so that a mistyped one is named as what it is.
+  app.require_subcommand(0, 1)->fallthrough();
   app.add_option("--root", folders.root, "The folder that holds content/ and src/")->check(CLI::ExistingDirectory);
   app.add_option("--resources", folders.resources, "Where the built resources go");
   app.add_option("--cache", folders.cache, "Where slow results are kept between builds");
 
   app.parse_complete_callback([&] {
+    if (app.get_subcommands().empty()) throw CLI::RequiredError("One of the commands build, check, levels and board");
     if (!app.got_subcommand("board") && !is_directory(folders.root / "content"))
       Fail("There is no content/ here. Name the project's folder with --root.");
   });
@@ -64,7 +67,7 @@ int main(int argc, char** argv) {
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {
-    return app.exit(error);
+    return ExitStatusOf(app, error);
   } catch (const std::exception& error) {
     problems.push_back(error.what());
   }

@@ -1,8 +1,7 @@
-#include <CLI/CLI.hpp>
-
 #include <iostream>
 #include <iterator>
 
+#include "engine/base/command_line.h"
 #include "scenario/scenario.h"
 
 namespace loramel {
@@ -29,7 +28,7 @@ int main(int argc, char** argv) {
   CLI::App cli("Plays scenario files against the real game, without a display.", "loramel-scenario");
   cli.add_option("FILE", files, "Scenario files; - reads the standard input")->required();
   cli.add_flag("--strict", strict, "Also fail on faults that the game recovers from");
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> status = loramel::ParseArguments(cli, argc, argv)) return *status;
 
   const auto passed = std::ranges::count_if(files, [&](const auto& file) { return loramel::Passes(file, strict); });
   fmt::print("{} passed, {} failed\n", passed, std::ssize(files) - passed);

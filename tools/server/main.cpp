@@ -1,6 +1,6 @@
-#include <CLI/CLI.hpp>
 #include <sys/stat.h>
 
+#include "engine/base/command_line.h"
 #include "stand_in_server.h"
 
 int main(int argc, char** argv) {
@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
                "loramel-server");
   cli.add_option("--port", port, "Listen on this port; 0 takes a free one")->required()->check(CLI::Range(0, 65535));
   cli.add_option("--data-dir", folder, "Serve from and save to this folder")->required()->type_name("DIR");
-  CLI11_PARSE(cli, argc, argv);
+  if (const std::optional<int> status = loramel::ParseArguments(cli, argc, argv)) return *status;
 
   // What it writes holds the access key and the players' records.
   umask(S_IRWXG | S_IRWXO);
