@@ -6,12 +6,12 @@
 namespace loramel {
 
 void SaveNotices::Update(const PreferenceStore& store) {
-  if (store.IsNewAfterDamage() && !std::exchange(_isNewGameTold, true)) ShowToast(Localize("savedGameDamagedText"));
+  if (store.IsNewAfterDamage() && !std::exchange(_isNewGameTold, true)) ShowNotice(Localize("savedGameDamagedText"));
 
   const bool isFailing = store.IsSavingFailing();
   if (std::exchange(_isFailingTold, isFailing) == isFailing) return;
-  if (!isFailing) return ShowToast(Localize("progressSavedAgainText"));
-  ShowToast(Localize(store.IsDiskFull() ? "diskFullText" : "progressNotSavedText"));
+  if (!isFailing) return ShowNotice(Localize("progressSavedAgainText"));
+  ShowNotice(Localize(store.IsDiskFull() ? "diskFullText" : "progressNotSavedText"));
 }
 
 }  // namespace loramel

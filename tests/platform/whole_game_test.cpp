@@ -147,7 +147,9 @@ TEST(WholeGamePlatformTest, APlayerIsToldOnceWhenProgressCannotBeSavedAndWhenItI
   {
     const WritesRefused full;
     PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 77);
-    computer.Do("await text \"Your progress can't be saved right now.\"\nwait 3");
+    // Long enough to read its eleven words.
+    computer.Do("await text \"Your progress can't be saved right now.\"\nwait 4");
+    computer.Do("expect text \"The game keeps trying.\"\nwait 3");
     PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 78);
     computer.Do("wait 0.5\nexpect no text \"Your progress can't be saved right now.\"");
   }

@@ -23,6 +23,18 @@ void ToastMessageService::ToastMessage(Handle<Node> parent, std::string_view mes
   toast.Animate(targetPosY, direction).OnComplete([this, &toast] { _toastMessagePool.ReturnObject(toast); });
 }
 
+void ToastMessageService::Notice(std::string_view message) {
+  if (!_noticeParent) return;
+  auto& toast = _toastMessagePool.GetObject();
+  toast.GetNode().SetParent(*_noticeParent);
+  toast.SetMessage(message);
+  toast.Animate(0, ToastMessageTargetDirection::UP, ToastMessage::ReadingSeconds(message)).OnComplete([this, &toast] {
+    _toastMessagePool.ReturnObject(toast);
+  });
+}
+
 void ShowToast(std::string_view message) { Service<ToastMessageService>().ToastMessage(nullptr, message); }
+
+void ShowNotice(std::string_view message) { Service<ToastMessageService>().Notice(message); }
 
 }  // namespace loramel
