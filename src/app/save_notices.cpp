@@ -5,8 +5,11 @@
 
 namespace loramel {
 
-void SaveNotices::Update(const PreferenceStore& store) {
+void SaveNotices::Update(const PreferenceStore& store, bool isUploadFailing) {
   if (store.IsNewAfterDamage() && !std::exchange(_isNewGameTold, true)) ShowNotice(Localize("savedGameDamagedText"));
+  if (std::exchange(_isUploadFailingTold, isUploadFailing) != isUploadFailing) {
+    ShowNotice(Localize(isUploadFailing ? "accountSaveFailingText" : "accountSavedAgainText"));
+  }
 
   const bool isFailing = store.IsSavingFailing();
   if (std::exchange(_isFailingTold, isFailing) == isFailing) return;
