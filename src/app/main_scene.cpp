@@ -30,7 +30,6 @@ void MainScene::InitializeServices(const GlobalComponentHolder& holder) {
   Service<NotificationManager>().SetReminderNotifications();
   Service<PopupManager>().InitializeProperties(holder);
   Service<ToastMessageService>().SetToastMessageBaseParent(*holder.tutorialHolderWithSafeArea);
-  Service<ToastMessageService>().SetNoticeParent(*holder.noticeHolder);
   holder.Attach<LevelEndTapToSkipText>("levelEndTapToSkipText");
   Service<SignInManager>().LoadSaveUserProgressOnBoot();
   if (FindService<TimeManager>()) return;

@@ -20,8 +20,6 @@ struct GlobalComponentHolder : View {
   Handle<Node> tutorialHolderWithoutSafeArea = Bind("tutorialHolderWithoutSafeArea");
   // Above every popup.
   Handle<Node> claimHolderCanvasRectTransform = Bind("claimHolder");
-  // Above everything, lessons included.
-  Handle<Node> noticeHolder = Bind("noticeHolder");
   // The dimming behind dialogs.
   Handle<Image> fadePanelImage = Bind("fadePanel");
   Handle<Button> fadePanelButton = Bind("fadePanel");

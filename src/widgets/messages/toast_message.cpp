@@ -2,6 +2,7 @@
 
 #include "engine/base/unicode.h"
 #include "engine/scene/canvas_group.h"
+#include "engine/scene/sorting_override.h"
 #include "engine/text/text.h"
 
 namespace loramel {
@@ -36,17 +37,18 @@ float ToastMessage::ReadingSeconds(std::string_view message) {
                   FINDING_SECONDS + static_cast<float>(CharacterCount(message)) / READ_CHARACTERS_PER_SECOND);
 }
 
-Tween ToastMessage::Animate(float startPositionY, ToastMessageTargetDirection direction, float holdSeconds) {
+Tween ToastMessage::Animate(const ToastMotion& motion) {
   Node& card = GetNode();
+  card.Get<SortingOverride>()->Set(SortingLayer::SYSTEM, motion.sortingOrder);
   card.SetScale(1);
-  card.SetLocalPosition({0, startPositionY - START_DROP});
+  card.SetLocalPosition({0, motion.startPositionY - START_DROP});
   card.SetActive(true);
   _canvasGroup->SetAlpha(1);
 
-  const float drift = direction == ToastMessageTargetDirection::UP ? DRIFT_DISTANCE : -DRIFT_DISTANCE;
+  const float drift = motion.direction == ToastMessageTargetDirection::UP ? DRIFT_DISTANCE : -DRIFT_DISTANCE;
   return Sequence(UntilReturned())
       .Append(card.PunchScale(PUNCH, PUNCH_SECONDS))
-      .Wait(holdSeconds)
+      .Wait(motion.holdSeconds)
       .Append(_canvasGroup->Fade(0, DRIFT_SECONDS))
       .Join(card.MoveY(card.Position().y + drift, DRIFT_SECONDS));
 }

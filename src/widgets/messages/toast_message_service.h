@@ -11,18 +11,19 @@ class ToastMessageService : public Owner {
   ToastMessageService();
 
   void SetToastMessageBaseParent(Node& parent) { _toastMessageParent = parent; }
-  void SetNoticeParent(Node& parent) { _noticeParent = parent; }
 
   // The message is already translated. Without a parent the toast goes under the base parent.
   void ToastMessage(Handle<Node> parent, std::string_view message, float targetPosY = 0,
                     ToastMessageTargetDirection direction = ToastMessageTargetDirection::UP);
-  // A toast over everything, lessons included, that stays as long as its sentence takes to read.
+  // A toast in the middle of the screen over everything, lessons and the outside services' cards included, that stays
+  // as long as its sentence takes to read.
   void Notice(std::string_view message);
 
  private:
+  void Show(Node& parent, std::string_view message, const ToastMotion& motion);
+
   GameObjectPool<loramel::ToastMessage> _toastMessagePool;
   Handle<Node> _toastMessageParent;
-  Handle<Node> _noticeParent;
 };
 
 // The usual toast: in the middle of the screen, drifting up.
