@@ -9,6 +9,7 @@
 #include "host/host.h"
 #include "host/reporting.h"
 #include "payloads/platform.h"
+#include "platform/account/sign_in_manager.h"
 
 namespace loramel {
 
@@ -45,7 +46,12 @@ void App::Step(float seconds) {
   if (!isFirstFrame) Guarded("host", [&] { _host.Update(seconds); });
   _engine.Step(seconds);
   if (!isFirstFrame) _store.CommitFrame();
-  if (IsStarted()) Guarded("save notices", [&] { _saveNotices.Update(_store); });
+  if (IsStarted()) {
+    Guarded("save notices", [&] {
+      const SignInManager* account = FindService<SignInManager>();
+      _saveNotices.Update(_store, account && account->IsUploadFailing());
+    });
+  }
   if (!_startFailure.empty()) Fail("The game cannot start. {}", _startFailure);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/base/files.h"
 #include "engine/base/json.h"
 #include "engine/base/time.h"
+#include "engine/base/unicode.h"
 #include "engine/base/wall_clock.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/decode_thread.h"
@@ -66,12 +67,13 @@ void WriteWindowPlace(const std::filesystem::path& file, const WindowPlace& plac
   try {
     WriteFileAtomically(file, json.dump());
   } catch (const std::exception& error) {
-    fmt::print(stderr, "loramel: The window's place was not kept: {}\n", error.what());
+    fmt::print(stderr, "loramel: The window's place was not kept: {}\n", Printable(error.what()));
   }
 }
 
+// A report may quote what a server or a file sent.
 void PrintError(Severity, std::string_view context, std::string_view message) {
-  fmt::print(stderr, "loramel: {}: {}\n", context, message);
+  fmt::print(stderr, "loramel: {}: {}\n", Printable(context), Printable(message));
 }
 
 void SetIcon(Window& window) {
@@ -139,9 +141,10 @@ int main(int argc, char** argv) {
     loramel::Play(arguments);
     return EXIT_SUCCESS;
   } catch (const std::exception& error) {
-    fmt::print(stderr, "loramel: {}\n", error.what());
+    const std::string message = loramel::Printable(error.what());
+    fmt::print(stderr, "loramel: {}\n", message);
     // Started from the desktop's menu, the game has no error output that anyone reads.
-    loramel::ShowMessageWindow(loramel::TITLE, error.what());
+    loramel::ShowMessageWindow(loramel::TITLE, message);
     return EXIT_FAILURE;
   }
 }

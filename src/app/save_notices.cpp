@@ -5,13 +5,16 @@
 
 namespace loramel {
 
-void SaveNotices::Update(const PreferenceStore& store) {
-  if (store.IsNewAfterDamage() && !std::exchange(_isNewGameTold, true)) ShowToast(Localize("savedGameDamagedText"));
+void SaveNotices::Update(const PreferenceStore& store, bool isUploadFailing) {
+  if (store.IsNewAfterDamage() && !std::exchange(_isNewGameTold, true)) ShowNotice(Localize("savedGameDamagedText"));
+  if (std::exchange(_isUploadFailingTold, isUploadFailing) != isUploadFailing) {
+    ShowNotice(Localize(isUploadFailing ? "accountSaveFailingText" : "accountSavedAgainText"));
+  }
 
   const bool isFailing = store.IsSavingFailing();
   if (std::exchange(_isFailingTold, isFailing) == isFailing) return;
-  if (!isFailing) return ShowToast(Localize("progressSavedAgainText"));
-  ShowToast(Localize(store.IsDiskFull() ? "diskFullText" : "progressNotSavedText"));
+  if (!isFailing) return ShowNotice(Localize("progressSavedAgainText"));
+  ShowNotice(Localize(store.IsDiskFull() ? "diskFullText" : "progressNotSavedText"));
 }
 
 }  // namespace loramel

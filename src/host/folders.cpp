@@ -20,6 +20,18 @@ fs::path BaseFolder(const char* variable, const char* belowHome) {
   return fs::path(home) / belowHome;
 }
 
+// What the player can do about a data folder that cannot be written to.
+std::string_view RemedyFor(const std::error_code& error) {
+  if (error == std::errc::not_a_directory) {
+    return "A file stands where a folder should be: move it away, or choose another folder with --data-dir.";
+  }
+  if (error == std::errc::permission_denied) return "Make it writable, or choose another folder with --data-dir.";
+  if (error == std::errc::no_space_on_device) {
+    return "Free some space on the disk, or choose another folder with --data-dir.";
+  }
+  return "Choose another folder with --data-dir, on a disk that can be written to.";
+}
+
 }  // namespace
 
 Folders Folders::OfUser() {
@@ -39,7 +51,7 @@ void Folders::EnsureWritable() const {
   std::error_code error;
   fs::create_directories(data, error);
   if (!error && access(data.c_str(), W_OK | X_OK) != 0) error.assign(errno, std::generic_category());
-  if (error) Fail("The data folder {} cannot be written to: {}.", data.string(), error.message());
+  if (error) Fail("The data folder {} cannot be written to: {}. {}", data.string(), error.message(), RemedyFor(error));
 }
 
 }  // namespace loramel

@@ -7,6 +7,8 @@
 namespace loramel {
 
 constexpr const char* ACCESS_KEY_HEADER = "X-API-KEY";
+// The longest form body that the server takes; it refuses a longer one whole.
+constexpr size_t MAX_FORM_BYTES = 8192;
 
 // The server that keeps a copy of each account's progress.
 class GameServer {

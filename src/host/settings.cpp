@@ -82,7 +82,8 @@ Settings Settings::Load(const std::filesystem::path& file) {
     for (const auto& [name, value] : json.items()) ReadMember(settings, name, value);
     return settings;
   } catch (const Error& error) {
-    Fail("The settings file {} cannot be used: {}.", file.string(), error.what());
+    Fail("The settings file {} cannot be used: {}. Mend it, or start the game without it.", file.string(),
+         error.what());
   }
 }
 

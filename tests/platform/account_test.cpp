@@ -166,26 +166,76 @@ TEST_F(AccountTest, ABadServerCostsNothingAndLeavesNoPanelOpen) {
   EXPECT_EQ(Uploads(), 0);
 }
 
-TEST_F(AccountTest, AValueReadAsDamagedIsNeverUploadedAsItsDefault) {
-  const auto restore = [] {
-    Prefs::SetInt(PLAYER_LEVEL, 10);
-    Prefs::SetInt(COIN, 100);
-    Prefs::SetString(GAME_LANGUAGE, "ENGLISH");
+// A damaged value goes up as the game reads it and is written back so: otherwise no upload would go until something
+// happened to write that key again.
+TEST_F(AccountTest, AValueReadAsDamagedIsRepairedAndUploadedAsTheGameReadsIt) {
+  struct Case {
+    const char* member;
+    PlayerPrefKeys key;
+    std::function<void()> damage;
   };
-  for (const auto& damage :
-       {std::function([] { Prefs::SetInt(PLAYER_LEVEL, 0); }), std::function([] { Prefs::SetString(COIN, "many"); }),
-        std::function([] { Prefs::SetInt(GAME_LANGUAGE, 3); })}) {
-    restore();
-    damage();
+  const Case cases[] = {
+      {"LegendaryPlayerLevel", LEGENDARY_PLAYER_LEVEL, [] { Prefs::SetInt(LEGENDARY_PLAYER_LEVEL, 0); }},
+      {"PlayerLevel", PLAYER_LEVEL, [] { Prefs::SetInt(PLAYER_LEVEL, 0); }},
+      {"CoinCount", COIN, [] { Prefs::SetString(COIN, "many"); }},
+      {"Language", GAME_LANGUAGE, [] { Prefs::SetInt(GAME_LANGUAGE, 3); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.member);
+    c.damage();
+    const bool isText = c.key == GAME_LANGUAGE;
+    const auto read = [&] { return isText ? Json(Prefs::GetString(c.key)) : Json(Prefs::GetInt(c.key)); };
+    const Json asRead = read();
+    const auto before = Uploads();
     SignIn();
-    EndLevel();
-    EXPECT_EQ(Uploads(), 0);
+    ASSERT_EQ(Uploads(), before + 1);
+    EXPECT_EQ(Json::parse(DecodeForm(server.Requests().back().body).at(1).second)[c.member], asRead);
+    EXPECT_FALSE(isText ? Prefs::IsDamaged<std::string>(c.key) : Prefs::IsDamaged<int>(c.key));
+    EXPECT_EQ(read(), asRead);
     account.SignOut();
     Settle();
   }
-  restore();
+}
+
+// Taken, such a text went back with every upload, and the server refused each one as too long.
+TEST_F(AccountTest, TextsTooLongForTheServersFormAreLeftOutEitherWay) {
+  const std::string junk(10'000, '7');
+  Prefs::SetString(LEGENDARY_AVATAR_COLLECTION, "101");
+  Serve({.playerLevel = 27,
+         .legendaryPlayerLevel = 1,
+         .language = junk,
+         .legendaryAvatarCollection = junk,
+         .dailyMonthData = "5|" + junk});
   SignIn();
-  EXPECT_EQ(Uploads(), 1);
+  EXPECT_EQ(Prefs::GetInt(PLAYER_LEVEL), 27);
+  EXPECT_EQ(Prefs::GetString(LEGENDARY_AVATAR_COLLECTION), "101");
+  EXPECT_THAT(recovered, Contains(HasSubstr("LegendaryAvatarCollection takes 10006 bytes, more than 4096")));
+
+  // However the device's own text came to be so long.
+  Prefs::SetString(LEGENDARY_AVATAR_COLLECTION, junk);
+  Prefs::SetString(SIGN_IN_PLATFORM_KEY, std::string(5'000, '\x01'));
+  Prefs::SetInt(PLAYER_LEVEL, 30);
+  EndLevel();
+  const ScriptedServer::Request upload = server.Requests().back();
+  ASSERT_EQ(upload.path, "/set.php");
+  EXPECT_LE(upload.body.size(), MAX_FORM_BYTES);
+  const Json record = Json::parse(DecodeForm(upload.body).at(1).second);
+  EXPECT_EQ(record["PlayerLevel"], 30);
+  EXPECT_EQ(record["LegendaryAvatarCollection"], "");
+  EXPECT_EQ(record["SignInPlatform"], "");
+}
+
+TEST_F(AccountTest, UploadsThatKeepBeingRefusedAreToldOfUntilOneIsStored) {
+  server.SetAnswer({.status = 413}, "/set.php");
+  SignIn();
+  EndLevel();
+  EXPECT_FALSE(account.IsUploadFailing()) << "two refusals may be a passing fault";
+  EndLevel();
+  EXPECT_TRUE(account.IsUploadFailing());
+  server.SetAnswer({.body = R"({"status":"ok","message":"Done."})"}, "/set.php");
+  EndLevel();
+  EXPECT_FALSE(account.IsUploadFailing());
+  EXPECT_EQ(Uploads(), 4);
 }
 
 TEST_F(AccountTest, AStalledLoginGivesUpAndTriesAgainWithoutThePanel) {

@@ -104,6 +104,75 @@ TEST(WholeGamePlatformTest, ARecordThatTheStoreCannotHoldLeavesBothCopiesAsTheyW
   EXPECT_THAT(desk.game.recovered, Contains(HasSubstr("devad_player_level cannot be 2000000")));
 }
 
+// Rewrites each record that the server keeps.
+void ChangeCloudRecords(const ServerProcess& server, const std::function<void(Json&)>& change) {
+  const std::filesystem::path saves = server.Folder() / "cloud_saves.json";
+  Json records = Json::parse(ReadFile(saves).value());
+  for (auto& data : records) {
+    Json record = Json::parse(data.get<std::string>());
+    change(record);
+    data = record.dump();
+  }
+  WriteFileAtomically(saves, records.dump());
+}
+
+// Taken whole, the text went back with every upload, which the server refused as too long: it stayed at 27.
+TEST(WholeGamePlatformTest, ARecordWithAnOverlongTextLeavesTheServerAtThePlayersLevel) {
+  ServerProcess server;
+  {
+    Computer laptop;
+    laptop.Use(server);
+    laptop.Do("pref PLAYER_LEVEL 27\nstart");
+    laptop.SignInAs("Ada");
+  }
+  ChangeCloudRecords(server, [](Json& record) { record["LegendaryAvatarCollection"] = std::string(10'000, 'x'); });
+  Computer desk;
+  desk.Use(server);
+  desk.Do("pref PLAYER_LEVEL 20\nstart");
+  desk.SignInAs("Ada");
+  desk.Do("wait 1\nexpect pref PLAYER_LEVEL 27\npref PLAYER_LEVEL 30");
+  Service<SignInManager>().LoadSaveUserProgress();
+  desk.Settle();
+  EXPECT_EQ(CloudRecord(server)["PlayerLevel"], 30);
+  EXPECT_EQ(CloudRecord(server)["LegendaryAvatarCollection"], "");
+}
+
+// A damaged key that only legendary mode or a restore writes used to hold back every upload.
+TEST(WholeGamePlatformTest, ADamagedStoredValueIsRepairedAndTheServerGetsThePlayersLevel) {
+  ServerProcess server;
+  Computer desk;
+  desk.Use(server);
+  desk.Do("pref PLAYER_LEVEL 27\nstart");
+  desk.SignInAs("Ada");
+  desk.Do("quit\npref PLAYER_LEVEL 30\npref LEGENDARY_PLAYER_LEVEL 0\nstart");
+  desk.Settle();
+  EXPECT_EQ(CloudRecord(server)["PlayerLevel"], 30);
+  desk.Do("expect pref LEGENDARY_PLAYER_LEVEL 1");
+}
+
+TEST(WholeGamePlatformTest, APlayerIsToldOnceWhenUploadsKeepFailingAndWhenOneIsStored) {
+  ScriptedServer server;
+  server.SetAnswer({.body = R"({"status":"Error","message":"UserID not found."})"});
+  server.SetAnswer({.status = 413}, "/set.php");
+  Computer computer;
+  computer.game.world.settings = {{"serverUrl", server.Url()}, {"serverAccessKey", "key"}};
+  computer.Do("quiet\npref PLAYER_LEVEL 5\nstart\nwait 1");
+  computer.SignInAs("Ada");
+  for (int level = 0; level < 2; ++level) {
+    computer.Do("expect no text \"Your progress can't be saved to your account right now.\"");
+    Service<SignInManager>().LoadSaveUserProgress();
+    computer.Settle();
+  }
+  computer.Do("await text \"Your progress can't be saved to your account right now.\"\nwait 15");
+  Service<SignInManager>().LoadSaveUserProgress();
+  computer.Settle();
+  computer.Do("wait 1\nexpect no text \"Your progress can't be saved to your account right now.\"");
+  server.SetAnswer({.body = R"({"status":"ok","message":"Done."})"}, "/set.php");
+  Service<SignInManager>().LoadSaveUserProgress();
+  computer.Settle();
+  computer.Do("await text \"Your progress is being saved to your account again.\"");
+}
+
 // The restore lowers the count of finished puzzles before it counts the flowers again.
 TEST(WholeGamePlatformTest, ARestoreWithFewerFinishedPuzzlesThanFlowersFindsNoFault) {
   ServerProcess server;
@@ -147,7 +216,9 @@ TEST(WholeGamePlatformTest, APlayerIsToldOnceWhenProgressCannotBeSavedAndWhenItI
   {
     const WritesRefused full;
     PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 77);
-    computer.Do("await text \"Your progress can't be saved right now.\"\nwait 3");
+    // Long enough to read its eleven words.
+    computer.Do("await text \"Your progress can't be saved right now.\"\nwait 4");
+    computer.Do("expect text \"The game keeps trying.\"\nwait 3");
     PlayerPrefsManager::SetInt(PlayerPrefKeys::COIN, 78);
     computer.Do("wait 0.5\nexpect no text \"Your progress can't be saved right now.\"");
   }

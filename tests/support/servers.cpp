@@ -44,7 +44,8 @@ struct ScriptedServer::State {
   void Serve(const httplib::Request& request, httplib::Response& response) {
     std::unique_lock lock(mutex);
     requests.push_back({request.target, request.body, request.get_header_value(ACCESS_KEY_HEADER)});
-    const Answer given = answer;
+    const auto own = answersByPath.find(request.path);
+    const Answer given = own == answersByPath.end() ? answer : own->second;
     lock.unlock();
 
     std::this_thread::sleep_for(std::chrono::duration<float>(given.stallSeconds));
@@ -59,6 +60,7 @@ struct ScriptedServer::State {
   std::thread thread;
   std::mutex mutex;
   Answer answer;
+  std::map<std::string, Answer> answersByPath;
   std::vector<Request> requests;
 };
 
@@ -76,9 +78,13 @@ ScriptedServer::~ScriptedServer() {
 
 std::string ScriptedServer::Url() const { return fmt::format("http://127.0.0.1:{}/", _state->port); }
 
-void ScriptedServer::SetAnswer(Answer answer) {
+void ScriptedServer::SetAnswer(Answer answer, const std::string& path) {
   const std::lock_guard lock(_state->mutex);
-  _state->answer = std::move(answer);
+  if (path.empty()) {
+    _state->answer = std::move(answer);
+  } else {
+    _state->answersByPath.insert_or_assign(path, std::move(answer));
+  }
 }
 
 std::vector<ScriptedServer::Request> ScriptedServer::Requests() const {

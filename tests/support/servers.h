@@ -46,7 +46,8 @@ class ScriptedServer {
   ~ScriptedServer();
 
   std::string Url() const;
-  void SetAnswer(Answer answer);
+  // For every request, or only for those to one path ("/set.php"), which then keeps its own answer.
+  void SetAnswer(Answer answer, const std::string& path = "");
   std::vector<Request> Requests() const;
 
  private:

@@ -1,3 +1,4 @@
+#include "engine/scene/sorting_override.h"
 #include "payloads/system_popups.h"
 #include "popups/system/loading_panel.h"
 #include "support/reward_fixture.h"
@@ -66,6 +67,23 @@ TEST_F(WidgetsTest, AToastFitsItsTextGoesByItselfAndSurvivesAReload) {
   EXPECT_TRUE(IsShown("ToastMessage"));
   Wait(0.2f);
   EXPECT_FALSE(IsShown("ToastMessage"));
+}
+
+// A notice of twenty words that the player did not expect: a toast's time was too short to read it.
+TEST_F(WidgetsTest, ANoticeStaysToBeReadAndAboveEveryCard) {
+  const std::string notice =
+      "The disk is full, so your progress can't be saved. Free some space, and the game will "
+      "save again.";
+  ShowNotice(notice);
+  EXPECT_EQ(At("ToastMessage").Get<SortingOverride>()->GetSorting(), (Sorting{SortingLayer::SYSTEM, 1000}));
+  Wait(0.35f + ToastMessage::ReadingSeconds(notice));
+  EXPECT_TRUE(IsShown("ToastMessage"));
+  EXPECT_GT(ToastMessage::ReadingSeconds(notice), 6);
+  Wait(0.6f);
+  EXPECT_FALSE(IsShown("ToastMessage"));
+
+  ShowToast("Not enough coins.");
+  EXPECT_EQ(At("ToastMessage").Get<SortingOverride>()->GetSorting(), (Sorting{SortingLayer::SYSTEM, 0}));
 }
 
 TEST_F(WidgetsTest, ASkippedRibbonCompletesEarlyAndOnce) {

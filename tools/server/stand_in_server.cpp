@@ -15,6 +15,8 @@ namespace {
 constexpr const char* LOOPBACK = "127.0.0.1";
 constexpr const char* JSON_TYPE = "application/json";
 constexpr size_t MAX_REQUEST_BYTES = 1 << 20;
+// The library refuses a longer form by itself, as the real server does.
+static_assert(MAX_FORM_BYTES == CPPHTTPLIB_FORM_URL_ENCODED_PAYLOAD_MAX_LENGTH);
 constexpr int FORBIDDEN = 403;
 constexpr int NOT_FOUND = 404;
 

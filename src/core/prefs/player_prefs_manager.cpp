@@ -122,8 +122,20 @@ bool PlayerPrefsManager::IsDamaged(PlayerPrefKeys key) {
   return stored && (!std::holds_alternative<T>(*stored) || !IsInRange(key, *stored));
 }
 
+template <class T>
+void PlayerPrefsManager::Repair(PlayerPrefKeys key) {
+  if (!IsDamaged<T>(key)) return;
+  // Read, it is reported.
+  const T value = Read<T>(key);
+  const auto* state = FindService<PlayerPrefsState>();
+  if (state && state->defaults.contains(key)) return PreferenceStore::Get().Set(GetKeyString(key), value);
+  DeleteKey(key);
+}
+
 template bool PlayerPrefsManager::IsDamaged<int>(PlayerPrefKeys key);
 template bool PlayerPrefsManager::IsDamaged<std::string>(PlayerPrefKeys key);
+template void PlayerPrefsManager::Repair<int>(PlayerPrefKeys key);
+template void PlayerPrefsManager::Repair<std::string>(PlayerPrefKeys key);
 int PlayerPrefsManager::GetInt(PlayerPrefKeys key) { return Read<int>(key); }
 float PlayerPrefsManager::GetFloat(PlayerPrefKeys key) { return Read<float>(key); }
 std::string PlayerPrefsManager::GetString(PlayerPrefKeys key) { return Read<std::string>(key); }

@@ -27,6 +27,9 @@ class PlayerPrefsManager {
   // not damaged. For int and std::string.
   template <class T>
   static bool IsDamaged(PlayerPrefKeys key);
+  // Writes what a damaged key reads as back in its place: its default, or nothing when it has none.
+  template <class T>
+  static void Repair(PlayerPrefKeys key);
   static int GetInt(PlayerPrefKeys key);
   static float GetFloat(PlayerPrefKeys key);
   static std::string GetString(PlayerPrefKeys key);

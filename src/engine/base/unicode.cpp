@@ -71,30 +71,52 @@ std::string Reverse(std::string_view text) {
   return EncodeUtf8(characters);
 }
 
-std::string Quote(std::string_view text) {
-  std::string quote = "\"";
-  int count = 0;
+namespace {
+
+bool IsControl(UChar32 character) { return character < ' ' || (character >= 0x7F && character <= 0x9F); }
+
+// Calls `each` with every character and its bytes; a malformed byte comes as a character below 0.
+template <class Each>
+void ForEachCharacter(std::string_view text, Each each) {
   const auto length = static_cast<int32_t>(text.size());
-  for (int32_t at = 0; at < length; ++count) {
+  for (int32_t at = 0; at < length;) {
     const int32_t start = at;
     UChar32 character = 0;
     U8_NEXT(text.data(), at, length, character);
-    if (count >= QUOTED_CHARACTERS) continue;
-    if (character == '"' || character == '\\') {
-      quote += '\\';
-      quote += static_cast<char>(character);
-    } else if (character == '\n') {
-      quote += "\\n";
-    } else if (character == '\t') {
-      quote += "\\t";
-    } else if (character < ' ' || character == 0x7F) {
-      for (int32_t byte = start; byte < at; ++byte) quote += fmt::format("\\x{:02X}", static_cast<uint8_t>(text[byte]));
-    } else {
-      quote.append(text.substr(start, at - start));
-    }
+    each(character, text.substr(start, at - start));
   }
+}
+
+void AppendEscaped(std::string& line, UChar32 character, std::string_view bytes) {
+  if (character == '\n') {
+    line += "\\n";
+  } else if (character == '\t') {
+    line += "\\t";
+  } else if (IsControl(character)) {
+    for (const char byte : bytes) line += fmt::format("\\x{:02X}", static_cast<uint8_t>(byte));
+  } else {
+    line += bytes;
+  }
+}
+
+}  // namespace
+
+std::string Quote(std::string_view text) {
+  std::string quote = "\"";
+  int count = 0;
+  ForEachCharacter(text, [&](UChar32 character, std::string_view bytes) {
+    if (count++ >= QUOTED_CHARACTERS) return;
+    if (character == '"' || character == '\\') quote += '\\';
+    AppendEscaped(quote, character, bytes);
+  });
   if (count <= QUOTED_CHARACTERS) return quote + '"';
   return fmt::format("{}…\" ({} characters)", quote, count);
+}
+
+std::string Printable(std::string_view text) {
+  std::string line;
+  ForEachCharacter(text, [&](UChar32 character, std::string_view bytes) { AppendEscaped(line, character, bytes); });
+  return line;
 }
 
 std::string ToUpper(std::string_view text, std::string_view languageCode) {

@@ -23,6 +23,10 @@ std::string Reverse(std::string_view text);
 // quote says how long the whole was: "abc…" (100000 characters).
 inline constexpr int QUOTED_CHARACTERS = 64;
 std::string Quote(std::string_view text);
+// Outside text as a line of the error output prints it: control characters and malformed bytes escaped as `Quote`
+// escapes them, so that nothing read from a file or a server can move the cursor, colour the terminal or break the
+// line.
+std::string Printable(std::string_view text);
 
 // Cased by the rules of a language ("tr", "pt-BR"), never by the system locale.
 std::string ToUpper(std::string_view text, std::string_view languageCode);

@@ -14,7 +14,10 @@ namespace loramel {
 FolderLock::FolderLock(const std::filesystem::path& folder) {
   std::error_code error;
   std::filesystem::create_directories(folder, error);
-  if (error) Fail("The data folder {} cannot be made: {}.", folder.string(), error.message());
+  if (error) {
+    Fail("The data folder {} cannot be made: {}. Make room for it, and start the game again.", folder.string(),
+         error.message());
+  }
 
   const std::filesystem::path lock = folder / "lock";
   _descriptor = open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, S_IRUSR | S_IWUSR);
@@ -24,11 +27,15 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
         "again.",
         lock.string());
   }
-  if (_descriptor < 0) Fail("The data folder {} cannot be written: {}.", folder.string(), std::strerror(errno));
+  if (_descriptor < 0) {
+    Fail("The data folder {} cannot be written: {}. Make it writable, and start the game again.", folder.string(),
+         std::strerror(errno));
+  }
 
   if (flock(_descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
     close(_descriptor);
-    Fail("The game is already running with the data folder {}.", folder.string());
+    Fail("The game is already running with the data folder {}. Go on in its window, or close it first.",
+         folder.string());
   }
 }
 

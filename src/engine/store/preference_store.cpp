@@ -18,6 +18,12 @@ constexpr std::string_view CONTEXT = "stored settings";
 // Less room than this on the data folder's disk is taken for a full disk: SQLite writes whole pages and a log.
 constexpr std::uintmax_t LEAST_ROOM = 256 * 1024;
 
+// A refusal that already says what to do about it.
+class RefusalWithRemedy : public Error {
+ public:
+  using Error::Error;
+};
+
 fs::path WithSuffix(fs::path path, std::string_view suffix) { return path += suffix; }
 
 // A log may have been set aside without its file.
@@ -72,12 +78,14 @@ PreferenceStore::PreferenceStore(const fs::path& folder)
     : _file(folder / "preferences.db"), _goodCopy(folder / "preferences.good.db"), _lock(folder) {
   try {
     Open();
+  } catch (const RefusalWithRemedy& error) {
+    Fail("The saved game {} cannot be opened: {}.", _file.string(), error.what());
   } catch (const std::exception& error) {
     if (IsFolderOnFullDisk(folder)) {
       Fail("The saved game {} cannot be opened: the disk is full. Free some space on it, and start the game again.",
            _file.string());
     }
-    Fail("The saved game {} cannot be opened: {}.", _file.string(), error.what());
+    Fail("The saved game {} cannot be opened: {}. {}.", _file.string(), error.what(), RemedyFor(_file));
   }
   RenewGoodCopy();
 }
@@ -153,8 +161,8 @@ void PreferenceStore::Open() {
 void PreferenceStore::RestoreGoodCopy() {
   const auto goodCopy = fs::is_regular_file(_goodCopy) ? ReadFile(_goodCopy) : std::nullopt;
   if (!goodCopy) {
-    Fail("its last good copy {} cannot be read ({}). {}", _goodCopy.string(), WhyUnreadable(_goodCopy),
-         RemedyFor(_goodCopy));
+    throw RefusalWithRemedy(fmt::format("its last good copy {} cannot be read ({}). {}", _goodCopy.string(),
+                                        WhyUnreadable(_goodCopy), RemedyFor(_goodCopy)));
   }
   WriteFileAtomically(_file, *goodCopy);
 }

@@ -17,6 +17,9 @@ constexpr Vec2Int USUAL_SIZE{594, 1056};
 // Leaves room for the title bar.
 constexpr float SHARE_OF_DISPLAY = 0.9f;
 constexpr int USUAL_REFRESH_RATE = 60;
+// What the player can do when the game cannot open its window.
+constexpr const char* NO_DISPLAY_REMEDY = "Start the game on a desktop, where DISPLAY or WAYLAND_DISPLAY is set.";
+constexpr const char* NO_DRIVER_REMEDY = "Install a graphics driver with OpenGL ES 3, and start the game again.";
 
 // A graphics driver that is unloaded with its window leaves allocations behind, which the leak checker would count
 // against us and no suppression could name.
@@ -75,7 +78,7 @@ SDL_Window* Open(const WindowOptions& options) {
   SDL_Window* window =
       SDL_CreateWindow(options.title.c_str(), position.x, position.y, size.x, size.y,
                        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | maximized);
-  if (!window) Fail("No window with OpenGL ES 3 could be opened: {}", SDL_GetError());
+  if (!window) Fail("No window with OpenGL ES 3 could be opened: {}. {}", SDL_GetError(), NO_DRIVER_REMEDY);
   if (!options.offscreen) SDL_SetWindowMinimumSize(window, Window::MINIMUM_SIZE.x, Window::MINIMUM_SIZE.y);
   return window;
 }
@@ -86,13 +89,14 @@ Window::VideoSystem::VideoSystem(bool offscreen) {
   if (offscreen) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) Fail("There is no display to open a window on: {}", SDL_GetError());
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
+    Fail("There is no display to open a window on: {}. {}", SDL_GetError(), NO_DISPLAY_REMEDY);
 
   // SDL falls back on drawing to nowhere, which would leave the player with a game that runs unseen.
   const std::string_view driver = SDL_GetCurrentVideoDriver();
   if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) && (driver == "offscreen" || driver == "dummy")) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    Fail("There is no display to open a window on. Is DISPLAY or WAYLAND_DISPLAY set?");
+    Fail("There is no display to open a window on. {}", NO_DISPLAY_REMEDY);
   }
 }
 
@@ -102,7 +106,7 @@ Window::Window(const WindowOptions& options)
     : _video(options.offscreen),
       _window(Open(options), SDL_DestroyWindow),
       _context(SDL_GL_CreateContext(_window.get()), SDL_GL_DeleteContext) {
-  if (!_context) Fail("The graphics driver offers no OpenGL ES 3: {}", SDL_GetError());
+  if (!_context) Fail("The graphics driver offers no OpenGL ES 3: {}. {}", SDL_GetError(), NO_DRIVER_REMEDY);
   KeepDriverLoadedForLeakChecker();
   SDL_GL_SetSwapInterval(options.verticalSync ? 1 : 0);
   _restoredPlace = Place();

@@ -5,6 +5,7 @@
 #include "core/services/event_bus.h"
 #include "economy/stored_list.h"
 #include "engine/base/json.h"
+#include "host/game_server.h"
 #include "payloads/daily.h"
 #include "payloads/platform.h"
 #include "platform/notification_manager.h"
@@ -48,6 +49,44 @@ constexpr PlayerPrefKeys UPLOADED_COUNTS[] = {DAILY_LAST_MONTH};
 constexpr PlayerPrefKeys UPLOADED_TEXTS[] = {SIGN_IN_PLATFORM_KEY, GAME_LANGUAGE, LEGENDARY_AVATAR_COLLECTION,
                                              DAILY_PLAYED_DAYS};
 
+struct TextBound {
+  const char* name;
+  std::string DataBaseUser::*member;
+  // As the text takes room in an upload's form: escaped for JSON, then for the form.
+  size_t bytes;
+};
+
+// Each far above what play can lead to (the collection holds hundreds of flower ids, the month data 31 days), and
+// together, with the counts and the account's id, well within what the server takes in one form.
+constexpr TextBound TEXT_BOUNDS[] = {
+    {"SignInPlatform", &DataBaseUser::signInPlatform, 96},
+    {"Language", &DataBaseUser::language, 96},
+    {"LegendaryAvatarCollection", &DataBaseUser::legendaryAvatarCollection, 4096},
+    {"DailyMonthData", &DataBaseUser::dailyMonthData, 512},
+};
+static_assert([] {
+  size_t sum = 0;
+  for (const TextBound& bound : TEXT_BOUNDS) sum += bound.bytes;
+  return sum;
+}() < MAX_FORM_BYTES * 2 / 3);
+
+size_t RoomInForm(const std::string& text) {
+  return EncodeForm({{"", Json(text).dump(-1, ' ', false, Json::error_handler_t::replace)}}).size() - 1;
+}
+
+// A text that would not fit is left out, as if the record had none: taken, it would be sent back with every upload,
+// and the server would refuse each one.
+void LeaveOutOverlongTexts(DataBaseUser& user, std::string_view whose) {
+  for (const TextBound& bound : TEXT_BOUNDS) {
+    std::string& text = user.*bound.member;
+    const size_t room = RoomInForm(text);
+    if (room <= bound.bytes) continue;
+    ReportRecovered(fmt::format("{} progress", whose),
+                    fmt::format("{} takes {} bytes, more than {}, and is left out.", bound.name, room, bound.bytes));
+    text.clear();
+  }
+}
+
 void ReadMember(const Json& value, std::string& text) { text = value; }
 
 void ReadMember(const Json& value, int& count) {
@@ -79,18 +118,21 @@ void RestoreLanguage(const std::string& name) {
 }  // namespace
 
 DataBaseUser DataBaseUser::FromLocalProgress() {
-  return {.playerLevel = Prefs::GetInt(PLAYER_LEVEL),
-          .legendaryPlayerLevel = Prefs::GetInt(LEGENDARY_PLAYER_LEVEL),
-          .dailyLevel = Prefs::GetInt(DAILY_TOTAL_FINISHED_COUNT),
-          .coinCount = Prefs::GetInt(COIN),
-          .hintCount = Prefs::GetInt(HINT),
-          .secondHintCount = Prefs::GetInt(SECOND_HINT),
-          .signInPlatform = Prefs::GetString(SIGN_IN_PLATFORM_KEY),
-          .language = Prefs::GetString(GAME_LANGUAGE),
-          .legendaryAvatarCollection = Prefs::GetString(LEGENDARY_AVATAR_COLLECTION),
-          .dailyMonthData = fmt::format("{}|{}", Prefs::GetInt(DAILY_LAST_MONTH), Prefs::GetString(DAILY_PLAYED_DAYS)),
-          .totalExtraWordFound = Prefs::GetInt(EXTRA_WORD_TOTAL_COUNT),
-          .maxLevelStreak = Prefs::GetInt(MAX_LEVEL_STREAK_COUNT)};
+  DataBaseUser user{
+      .playerLevel = Prefs::GetInt(PLAYER_LEVEL),
+      .legendaryPlayerLevel = Prefs::GetInt(LEGENDARY_PLAYER_LEVEL),
+      .dailyLevel = Prefs::GetInt(DAILY_TOTAL_FINISHED_COUNT),
+      .coinCount = Prefs::GetInt(COIN),
+      .hintCount = Prefs::GetInt(HINT),
+      .secondHintCount = Prefs::GetInt(SECOND_HINT),
+      .signInPlatform = Prefs::GetString(SIGN_IN_PLATFORM_KEY),
+      .language = Prefs::GetString(GAME_LANGUAGE),
+      .legendaryAvatarCollection = Prefs::GetString(LEGENDARY_AVATAR_COLLECTION),
+      .dailyMonthData = fmt::format("{}|{}", Prefs::GetInt(DAILY_LAST_MONTH), Prefs::GetString(DAILY_PLAYED_DAYS)),
+      .totalExtraWordFound = Prefs::GetInt(EXTRA_WORD_TOTAL_COUNT),
+      .maxLevelStreak = Prefs::GetInt(MAX_LEVEL_STREAK_COUNT)};
+  LeaveOutOverlongTexts(user, "This device's");
+  return user;
 }
 
 DataBaseUser DataBaseUser::FromJson(std::string_view text) {
@@ -100,6 +142,7 @@ DataBaseUser DataBaseUser::FromJson(std::string_view text) {
     if (json.contains(name) && !json[name].is_null()) ReadMember(json[name], member);
   });
   if (user.playerLevel < 1 || user.legendaryPlayerLevel < 1) Fail("A level is below 1.");
+  LeaveOutOverlongTexts(user, "The server's");
   // Stored, such a number would read as damaged and the player would start again from its default.
   for (const auto& [member, key] : RESTORED_COUNTS) {
     if (!Prefs::CanHold(key, user.*member)) {
@@ -109,17 +152,18 @@ DataBaseUser DataBaseUser::FromJson(std::string_view text) {
   return user;
 }
 
-bool DataBaseUser::IsLocalProgressDamaged() {
-  const auto isCountDamaged = [](const auto& count) { return Prefs::IsDamaged<int>(count.second); };
-  return std::ranges::any_of(RESTORED_COUNTS, isCountDamaged) ||
-         std::ranges::any_of(UPLOADED_COUNTS, Prefs::IsDamaged<int>) ||
-         std::ranges::any_of(UPLOADED_TEXTS, Prefs::IsDamaged<std::string>);
+void DataBaseUser::RepairLocalProgress() {
+  for (const auto& [member, key] : RESTORED_COUNTS) Prefs::Repair<int>(key);
+  std::ranges::for_each(UPLOADED_COUNTS, Prefs::Repair<int>);
+  std::ranges::for_each(UPLOADED_TEXTS, Prefs::Repair<std::string>);
 }
 
+// A text that is no valid UTF-8, as a damaged store may hold, goes up with the bad bytes replaced rather than not at
+// all.
 std::string DataBaseUser::ToJson() const {
   Json json;
   VisitMembers(*this, [&](const char* name, const auto& member) { json[name] = member; });
-  return json.dump();
+  return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 DBProgressStatus DataBaseUser::CompareWithLocalProgress() const {
@@ -137,7 +181,8 @@ void DataBaseUser::OverwriteLocalProgress() const {
   Prefs::SetInt(HINT, hintCount);
   Prefs::SetInt(SECOND_HINT, secondHintCount);
   KeepLarger(MAX_LEVEL_STREAK_COUNT, maxLevelStreak);
-  Prefs::SetString(SIGN_IN_PLATFORM_KEY, signInPlatform);
+  // One that was left out keeps the platform that the player has just signed in with.
+  if (!signInPlatform.empty()) Prefs::SetString(SIGN_IN_PLATFORM_KEY, signInPlatform);
   RestoreLegendary(*this);
   if (KeepLarger(EXTRA_WORD_TOTAL_COUNT, totalExtraWordFound) > 0) Prefs::SetBool(EXTRA_WORD_TUTORIAL, true);
   Fire(DailyProgressRestoredEvent{dailyLevel, dailyMonthData});

@@ -24,12 +24,14 @@ struct DataBaseUser {
   int totalExtraWordFound = 0;
   int maxLevelStreak = 0;
 
+  // Its texts bounded as `FromJson` bounds them.
   static DataBaseUser FromLocalProgress();
-  // Whether a stored setting that the record is filled from reads as damaged, and so as its default: such a record
-  // would overwrite the server's good copy with that default.
-  static bool IsLocalProgressDamaged();
+  // Writes each stored setting that the record is filled from and that reads as damaged back as it reads, so that the
+  // game and its copy on the server go on from the same value.
+  static void RepairLocalProgress();
   // Throws unless it is a record that is safe to apply: levels of 1 or more, no negative count, and every count one
-  // that the stored settings can hold.
+  // that the stored settings can hold. A text too long for an upload to carry back is reported and left out, as if
+  // the record had none.
   static DataBaseUser FromJson(std::string_view text);
   std::string ToJson() const;
 

@@ -20,6 +20,16 @@ bool Contains(const std::string& text, std::string_view part) { return text.find
 
 bool IsError(const Json& answer) { return Contains(ToLowerAscii(answer.at("status").get<std::string>()), "error"); }
 
+// Whether the body of an answer that carries no record says that the request was done.
+bool ReadStatus(const std::string& body, std::string_view context) {
+  try {
+    return !IsError(Json::parse(body));
+  } catch (const Json::exception& error) {
+    ReportRecovered(context, error.what());
+    return false;
+  }
+}
+
 }  // namespace
 
 ProgressAnswer ProgressServer::ReadProgress(const std::string& body) {
@@ -35,14 +45,7 @@ ProgressAnswer ProgressServer::ReadProgress(const std::string& body) {
   }
 }
 
-bool ProgressServer::ReadDeletion(const std::string& body) {
-  try {
-    return !IsError(Json::parse(body));
-  } catch (const Json::exception& error) {
-    ReportRecovered("Delete User Error", error.what());
-    return false;
-  }
-}
+bool ProgressServer::ReadDeletion(const std::string& body) { return ReadStatus(body, "Delete User Error"); }
 
 void ProgressServer::Get(const Owner& owner, const std::string& userId,
                          std::function<void(const ProgressAnswer&)> onAnswer) {
@@ -50,12 +53,15 @@ void ProgressServer::Get(const Owner& owner, const std::string& userId,
   Post(owner, "get.php", {{"id", userId}}, onBody, [onAnswer] { onAnswer({}); });
 }
 
-void ProgressServer::Set(const Owner& owner, const std::string& userId, const DataBaseUser& record) {
-  try {
-    Post(owner, "set.php", {{"id", userId}, {"data", record.ToJson()}});
-  } catch (const Json::exception& error) {
-    ReportRecovered("Save User Error", error.what());
+void ProgressServer::Set(const Owner& owner, const std::string& userId, const DataBaseUser& record,
+                         std::function<void(bool)> onAnswer) {
+  const WebFields fields = {{"id", userId}, {"data", record.ToJson()}};
+  if (const size_t bytes = EncodeForm(fields).size(); bytes > MAX_FORM_BYTES) {
+    ReportRecovered("Save User Error", fmt::format("The record takes {} bytes, more than the server takes.", bytes));
+    return Invoke(onAnswer, false);
   }
+  const auto onBody = [onAnswer](const std::string& body) { onAnswer(ReadStatus(body, "Save User Error")); };
+  Post(owner, "set.php", fields, onBody, [onAnswer] { onAnswer(false); });
 }
 
 void ProgressServer::Delete(const Owner& owner, const std::string& userId, std::function<void(bool)> onAnswer) {

@@ -19,8 +19,10 @@ struct ProgressAnswer {
 class ProgressServer {
  public:
   static void Get(const Owner& owner, const std::string& userId, std::function<void(const ProgressAnswer&)> onAnswer);
-  // Nobody waits for the answer: after a failure the next level end uploads again.
-  static void Set(const Owner& owner, const std::string& userId, const DataBaseUser& record);
+  // After a failure the next level end uploads again. A record too long for the server's form is not sent at all,
+  // and counts as refused.
+  static void Set(const Owner& owner, const std::string& userId, const DataBaseUser& record,
+                  std::function<void(bool stored)> onAnswer);
   static void Delete(const Owner& owner, const std::string& userId, std::function<void(bool deleted)> onAnswer);
 
   // The body of an answer to `Get`: a status, and a message or the record as text.

@@ -78,6 +78,7 @@ void SignInManager::ClearAccount() {
   _account.CancelAll();
   _waitingRecord.reset();
   _canSaveUser = false;
+  _failedUploads = 0;
   CloseLoadingPanel();
   StoreAccount("", "");
   Fire<SignOutEvent>();
@@ -164,11 +165,13 @@ void SignInManager::ApplyWaitingRecord() {
   Service<MainSceneReloader>().ReloadMainSceneForSignIn();
 }
 
-// A stored value that reads as damaged would go up as its default, over the server's good copy: the next good read
-// sends the progress.
+// A stored value that reads as damaged goes up as the game reads it, and is written back so, lest every upload wait
+// for a key that only a restore or legendary mode would write again.
 void SignInManager::SaveUserProgress() {
-  if (!_canSaveUser || !CanReachAccount() || DataBaseUser::IsLocalProgressDamaged()) return;
-  ProgressServer::Set(*this, GetUserID(), DataBaseUser::FromLocalProgress());
+  if (!_canSaveUser || !CanReachAccount()) return;
+  DataBaseUser::RepairLocalProgress();
+  ProgressServer::Set(*this, GetUserID(), DataBaseUser::FromLocalProgress(),
+                      [this](bool stored) { _failedUploads = stored ? 0 : _failedUploads + 1; });
 }
 
 void SignInManager::OpenLoadingPanel() {

@@ -34,6 +34,8 @@ class SignInManager : public Owner {
   void LoadSaveUserProgress();
   // Runs the action, unless a record is waiting: that rebuilds the main scene instead.
   void PlayButtonLoadUserProgressAction(Action playButtonAction);
+  // Whether the server has refused the last few uploads in a row, so that the player should hear of it.
+  bool IsUploadFailing() const { return _failedUploads >= FAILED_UPLOADS_TOLD; }
 
  private:
   void OnSignInAnswer(const SignInParameters& answer, const SignInCallback& callback);
@@ -57,6 +59,9 @@ class SignInManager : public Owner {
   std::optional<DataBaseUser> _waitingRecord;
   bool _canSaveUser = false;
   bool _isLoadingPanelOpen = false;
+  // One refusal may be a passing fault of the server's; a few in a row, at as many level ends, are not.
+  static constexpr int FAILED_UPLOADS_TOLD = 3;
+  int _failedUploads = 0;
 };
 
 }  // namespace loramel

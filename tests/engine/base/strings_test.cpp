@@ -52,6 +52,21 @@ TEST(Unicode, AQuoteIsOneLineAndAReadableStart) {
             '"' + repeat("x", QUOTED_CHARACTERS - 1) + "🌷…\" (72 characters)");
 }
 
+// Nothing that a server or a file sends can steer the terminal that shows the error output.
+TEST(Unicode, APrintableLineEscapesOnlyWhatATerminalWouldObey) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Çiçek 🌷 \"as is\" \\", "Çiçek 🌷 \"as is\" \\"},
+      {"\x1B[2J\x1B]0;title\x07red\r\nnext\tcell\x7F", R"(\x1B[2J\x1B]0;title\x07red\x0D\nnext\tcell\x7F)"},
+      // C1 controls, a terminal's one-byte escapes, and malformed bytes.
+      {"\xC2\x9B"
+       "31m\xC2\x85",
+       R"(\xC2\x9B31m\xC2\x85)"},
+      {"a\xC3z\xFF", R"(a\xC3z\xFF)"},
+  };
+  for (const auto& [text, line] : cases) EXPECT_EQ(Printable(text), line) << text;
+  EXPECT_EQ(Printable(std::string(100'000, 'x')).size(), 100'000) << "never cut";
+}
+
 TEST(Unicode, NamesALanguageInEnglishWhateverItsRegion) {
   const std::pair<const char*, const char*> cases[] = {{"en", "English"}, {"tr-TR", "Turkish"},    {"es-MX", "Spanish"},
                                                        {"ru", "Russian"}, {"pt-BR", "Portuguese"}, {"xq-XX", "Unknown"},

@@ -62,7 +62,9 @@ TEST_F(VersusPopupsTest, BarsShareTheirTrackByTheScores) {
     float mainPlayer, mainOpponent, progressPlayer, progressOpponent;
   };
   for (const Case& c : {Case{0, 0, 500, 500, 502.5f, 502.5f}, Case{3, 1, 697.5f, 302.5f, 646.25f, 358.75f},
-                        Case{5, 0, 895, 105, 790, 215}, Case{0, 7, 105, 895, 215, 790}}) {
+                        Case{5, 0, 895, 105, 790, 215}, Case{0, 7, 105, 895, 215, 790},
+                        // The opponent's score stops at the largest int: the sum is past it.
+                        Case{16, INT_MAX, 105, 895, 215, 790}, Case{INT_MAX, INT_MAX, 500, 500, 502.5f, 502.5f}}) {
     const auto [mainPlayer, mainOpponent] = VersusMainPopup::BarWidths(VersusMainPopup::Ratio(c.user, c.bot));
     const auto [progressPlayer, progressOpponent] = VersusProgressPopup::BarWidths(c.user, c.bot);
     EXPECT_FLOAT_EQ(mainPlayer, c.mainPlayer) << c.user << ":" << c.bot;
@@ -256,6 +258,16 @@ TEST_F(VersusPopupsTest, AWinThatWasSeenAlreadyCheersSoonerAndSkipsTheFill) {
   EXPECT_THAT(Sounds(), Not(Contains(SoundType::PVP_BAR_INCREASE)));
 }
 
+// The opponent's score stops at the largest int, which the fills must reach and show whole.
+TEST_F(VersusPopupsTest, TheLargestScoreFillsTheResultWhole) {
+  EndMatch(16, INT_MAX);
+  ASSERT_EQ(duel.GetBotScore(), INT_MAX);
+  OpenResult();
+  Play(4);
+  EXPECT_EQ(TextOf("botScoreText"), "2147483647");
+  EXPECT_FLOAT_EQ(WidthOf("opponentProgressBar"), 895);
+}
+
 class VersusProgressPopupTest : public VersusPopupsTest {
  protected:
   VersusProgressPopupTest() {
@@ -287,6 +299,18 @@ TEST_F(VersusProgressPopupTest, TheBarsMoveOnlyWhenTheScoresHaveChangedSinceTheL
   Play(1.2f);
   EXPECT_THAT(Sounds(), SizeIs(1));
   EXPECT_EQ(again.DisplayedScores(), std::pair(4, 0));
+}
+
+TEST_F(VersusProgressPopupTest, TheLargestScoreFillsTheBarsWhole) {
+  Prefs::SetInt(VERSUS_CHEAT_BOT_WORDS_PER_LEVEL, INT_MAX);
+  clock.Advance(std::chrono::minutes(5));
+  Prefs::SetInt(VERSUS_USER_SCORE, 16);
+  ASSERT_EQ(duel.GetBotScore(), INT_MAX);
+  VersusProgressPopup& popup = Open(false);
+  Play(1.2f);
+  EXPECT_EQ(popup.DisplayedScores(), std::pair(16, INT_MAX));
+  EXPECT_EQ(TextOf("botScoreText"), "2147483647");
+  EXPECT_FLOAT_EQ(WidthOf("opponentProgressBar"), 790);
 }
 
 TEST_F(VersusProgressPopupTest, OfflineItShowsOnlyTheNoticeAndRemembersNothing) {

@@ -110,7 +110,8 @@ VersusMainPopupProperties VersusResultProperties() {
 }
 
 float VersusMainPopup::Ratio(int a, int b) {
-  const int sum = a + b;
+  // The opponent's score may be the largest int.
+  const int64_t sum = int64_t{a} + b;
   return sum <= 0 ? 0.5f : static_cast<float>(a) / static_cast<float>(sum);
 }
 

@@ -23,14 +23,16 @@ constexpr float NO_INTERNET_TEXT_PADDING = 16;
 
 VersusEventManager& Duel() { return Service<VersusEventManager>(); }
 
+// In double, which holds every int: a float rounds the largest score up past what an int holds.
 int CountAt(int from, int to, float t) {
-  return static_cast<int>(std::lround(Lerp(static_cast<float>(from), static_cast<float>(to), t)));
+  return static_cast<int>(std::lround(std::lerp(static_cast<double>(from), static_cast<double>(to), double{t})));
 }
 
 }  // namespace
 
 std::pair<float, float> VersusProgressPopup::BarWidths(int user, int bot) {
-  const int sum = user + bot;
+  // The opponent's score may be the largest int.
+  const int64_t sum = int64_t{user} + bot;
   const auto width = [](float ratio) {
     return PLAYER_PROGRESS_MIN_WIDTH + (PLAYER_PROGRESS_MAX_WIDTH - PLAYER_PROGRESS_MIN_WIDTH) * Clamp01(ratio);
   };

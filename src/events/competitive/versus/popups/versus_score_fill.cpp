@@ -8,8 +8,9 @@
 namespace loramel {
 namespace {
 
+// In double, which holds every int: a float rounds the largest score up past what an int holds.
 int CountAt(int from, int to, float t) {
-  return static_cast<int>(std::lround(Lerp(static_cast<float>(from), static_cast<float>(to), t)));
+  return static_cast<int>(std::lround(std::lerp(static_cast<double>(from), static_cast<double>(to), double{t})));
 }
 
 }  // namespace
