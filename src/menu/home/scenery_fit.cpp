@@ -1,5 +1,6 @@
 #include "menu/home/scenery_fit.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 namespace loramel {
@@ -24,6 +25,11 @@ void SceneryFit::Show(const SceneryPictures& pictures) {
   _pictures = pictures;
   _names = {};
   Fit(false);
+  // The other compositions are decoded while nothing else is, so that the first resize that needs one finds it ready
+  // rather than waiting a frame for it.
+  for (const SpritePtr& picture : _pictures) {
+    if (picture && picture->texture) picture->texture->Prefetch(true);
+  }
 }
 
 void SceneryFit::ShowArt(std::array<std::string, SCENERY_COMPOSITIONS.size()> names) {

@@ -19,6 +19,7 @@ class SceneryFit final : public Component {
  public:
   explicit SceneryFit(Node& node);
 
+  // The composition that the window needs is shown at once, and the others are made ready for a resize.
   void Show(const SceneryPictures& pictures);
   // Pictures of the game's art by name, in the compositions' order; only the one that the window needs is loaded.
   void ShowArt(std::array<std::string, SCENERY_COMPOSITIONS.size()> names);
