@@ -32,6 +32,10 @@ Openings, for <popup> = contest_panel, level, shop, collection, spin_wheel, dail
   opening_<popup>_longest_frame_ms    the longest whole frame while it opens, most of them for the first time
   opening_<popup>_longest_own_work_ms the longest own work of one of those frames
 
+Resizes of home, from 700 x 1000: maximised to 1920 x 1080, then on to five other shapes
+  resize_first_longest_own_work_ms    the longest own work of a frame of the first, whose scenery is not yet shown
+  resize_longest_own_work_ms          the same for the others
+
 Memory, resident after the allocator has given back what it could
   memory_floor_bare_window_mb         the process with its window and nothing of the game: the floor
   memory_after_30_levels_mb           after 30 levels played as a player would

@@ -129,6 +129,22 @@ void EventOpenings(benchmark::State& state) {
 }
 BENCHMARK(EventOpenings)->Iterations(1);
 
+// Home as the window jumps from shape to shape, as maximising and restoring it does: the first jump of the run, which
+// meets a composition of the scenery not yet shown, and then the others, each to a shape of its own.
+void Resizes(benchmark::State& state) {
+  for (auto _ : state) {
+    Stage stage;
+    stage.Play(MID_GAME);
+    stage.Play("settle\nwindow 700 1000\nwait 1");
+    const auto longest = [&](std::string_view lines) { return Percentile(stage.Measure(lines).ownWork, 1); };
+    state.counters["resize_first_longest_own_work_ms"] = longest("window 1920 1080\nwait 0.5");
+    state.counters["resize_longest_own_work_ms"] = longest(
+        "window 700 1000\nwait 0.5\nwindow 2240 400\nwait 0.5\nwindow 1000 1000\nwait 0.5\nwindow 450 1050\n"
+        "wait 0.5\nwindow 1225 1000\nwait 0.5\nwindow 2800 400\nwait 0.5");
+  }
+}
+BENCHMARK(Resizes)->Iterations(1);
+
 void Memory(benchmark::State& state) {
   const auto resident = [] {
     malloc_trim(0);

@@ -41,9 +41,9 @@ inline constexpr std::array SCENERY_COMPOSITIONS{
     SceneryComposition{"backgroundPanorama", 4.5f, 8910},
 };
 
-// The widest window, in canvas units, whose sky is composed not to rise under the menu's top bar: six times as wide
-// as the canvas is tall at the least. Only a window wider still sees the panorama's balloons rise.
-inline constexpr float SCENERY_WIDEST_WINDOW = 6 * 2347;
+// The widest window, in canvas units, whose sky is composed not to rise under the menu's top bar: seven times as wide
+// as the canvas is tall at the least, as 2800 by 400 is. Only a window wider still sees the panorama's balloons rise.
+inline constexpr float SCENERY_WIDEST_WINDOW = 7 * 2347;
 
 // Where the home page's button columns stand: from under the top bar nearly down to the horizon, each 220 wide and 134
 // in from the window's side, up to 3:4, beyond which the page keeps its width. The sky's floating pieces keep clear of

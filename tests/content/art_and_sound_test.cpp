@@ -118,9 +118,9 @@ TEST(WideningTest, AWindowAsWideAsACompositionsSpreadSeesEveryLandmarkWhole) {
 }
 
 // The game grows the wider pictures about the lawn, at 1761, until the next one fits, and the widest up to a window
-// six times as wide as tall. A cloud that floats stands that much lower in them, so that grown to the full it is where
-// the portrait picture has it, under the menu's top bar; the wide picture is not grown for width before the panorama
-// takes over, and a piece that does not float keeps its height.
+// seven times as wide as tall. A cloud that floats stands that much lower in them, so that grown to the full it is
+// where the portrait picture has it, under the menu's top bar; the wide picture is not grown for width before the
+// panorama takes over, and a piece that does not float keeps its height.
 TEST_F(ArtSourcesTest, ACloudThatFloatsStandsLowerInAPictureThatTheGameGrows) {
   const Sketchbook book({Put("sky.yaml", R"(
 scenery:
@@ -146,8 +146,8 @@ piece: [{oval: 0 0 5, fill: 00F}])")});
 }
 
 // A balloon or a cloud never stands behind the home page's button columns at any width that the game grows a picture
-// to, wherever the portrait picture has it and however large it is; nor does one that the portrait shows whole leave
-// the picture.
+// to, nor in the wide picture, which a window of 16:9 sees as drawn, wherever the portrait picture has it and however
+// large it is; nor does one that the portrait shows whole leave the picture.
 TEST(WideningTest, AFloatingPieceKeepsOutOfTheButtonColumnsAsThePictureGrows) {
   constexpr float STEPS = 50;
   for (size_t c = 1; c < SCENERY_COMPOSITIONS.size(); ++c) {
@@ -155,7 +155,6 @@ TEST(WideningTest, AFloatingPieceKeepsOutOfTheButtonColumnsAsThePictureGrows) {
     const float until =
         c + 1 < SCENERY_COMPOSITIONS.size() ? SCENERY_COMPOSITIONS[c + 1].FitsFrom() : SCENERY_WIDEST_WINDOW;
     const float growth = std::max(1.0f, until / composition.width);
-    if (growth == 1) continue;
     const Widening widening(composition);
     for (const float x : {40.0f, 160.0f, 330.0f, 500.0f, 620.0f, 700.0f, 980.0f, 1190.0f, 1280.0f}) {
       for (const float reach : {30.0f, 100.0f, 190.0f}) {
@@ -174,6 +173,58 @@ TEST(WideningTest, AFloatingPieceKeepsOutOfTheButtonColumnsAsThePictureGrows) {
       }
     }
   }
+}
+
+// The portrait picture is drawn as it stands, so its own suns, moons and balloons keep clear of home's button columns
+// by where they are drawn: from a window of 9:21, which grows the picture about its lawn to cover the height and lifts
+// the columns up its sky, to the widest that it is shown at. Clouds, streaks of haze and the flags of a garland
+// across the sky may drift behind a button.
+TEST(WideningTest, ThePortraitPicturesSunsMoonsAndBalloonsStandClearOfTheButtonColumns) {
+  constexpr float CANVAS_HEIGHT = 2347;
+  constexpr float LAWN_BELOW_MIDDLE = 327;
+  constexpr float COLUMN_TOP = 270;
+  constexpr float COLUMN_HEIGHT = 1100;
+  // A sun counts its bright disc, not the faint halo around it.
+  constexpr float SUN_DISC = 80;
+  const auto wanted = [](const YAML::Node& item) {
+    const std::string use = item["use"] ? item["use"].Scalar() : "";
+    return Widening::Floats(item) && item["each"] && !use.empty() && !use.starts_with("cloud") && use != "flag";
+  };
+  size_t pieces = 0;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(LORAMEL_CONTENT) / "drawings/scenery")) {
+    const Sketchbook book(
+        {{std::filesystem::path(LORAMEL_CONTENT) / "drawings/shared/landscape.yaml", ""}, {entry.path(), ""}});
+    const std::string name = entry.path().stem().string();
+    for (const YAML::Node& item : book.Get("scenery").value) {
+      if (!wanted(item)) continue;
+      const std::string use = item["use"].Scalar();
+      const float reach = use == "sun" ? SUN_DISC : Widening::FloatingReach(item, book.Get(use).value);
+      for (const Affine& copy : PlaceCopies(item)) {
+        if (copy.origin.x <= 0 || copy.origin.x >= SCENERY_WIDTH) continue;
+        ++pieces;
+        const float size = glm::length(copy.xAxis) * reach;
+        const float side = std::abs(copy.origin.x - SCENERY_WIDTH / 2);
+        // A window as wide as the canvas from 9:21 to 9:16, then wider up to the next composition.
+        for (const Vec2 window : {Vec2(1320, 1320 * 21 / 9.0f), Vec2(1320, 2900), Vec2(1320, CANVAS_HEIGHT),
+                                  Vec2(1386, CANVAS_HEIGHT), Vec2(SCENERY_COMPOSITIONS[1].FitsFrom(), CANVAS_HEIGHT)}) {
+          const float grown =
+              std::max({1.0f, window.x / SCENERY_WIDTH, (window.y / 2 + LAWN_BELOW_MIDDLE) / SCENERY_LAWN});
+          const float column = SceneryColumnMiddle(window.x);
+          // The columns' top and foot, as far down the picture from its top as it is grown.
+          const float top = SCENERY_LAWN - (window.y / 2 - COLUMN_TOP + LAWN_BELOW_MIDDLE) / grown;
+          const float foot = top + COLUMN_HEIGHT / grown;
+          const bool above = copy.origin.y + size <= top || copy.origin.y - size >= foot;
+          const bool inside = (side + size) * grown <= column - SCENERY_COLUMN_WIDTH / 2;
+          const bool beyond = (side - size) * grown >= column + SCENERY_COLUMN_WIDTH / 2;
+          EXPECT_TRUE(above || inside || beyond)
+              << name << "'s " << item["use"].Scalar() << " at " << copy.origin.x << ", " << copy.origin.y
+              << " in a window of " << window.x << " by " << window.y;
+        }
+      }
+    }
+  }
+  EXPECT_GT(pieces, 10u);
 }
 
 TEST_F(ArtSourcesTest, TheChecksFindWhatIsMissing) {

@@ -1,5 +1,6 @@
 #include "menu/home/scenery_fit.h"
 
+#include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 
 namespace loramel {
@@ -8,6 +9,10 @@ namespace {
 // Long enough to read as one picture giving way to the next rather than a flicker, short enough to be over by the time
 // the window has been let go.
 constexpr float FADE_SECONDS = 0.35f;
+// The most that the picture giving way grows while it fades, so that a window that jumps in size, as a maximised one
+// does, dissolves it into the new one as it stood rather than zooming into a close-up of it. A window dragged past
+// the next composition's width needs far less to keep it covering.
+constexpr float MOST_FADING_GROWTH = 1.3f;
 
 }  // namespace
 
@@ -20,6 +25,11 @@ void SceneryFit::Show(const SceneryPictures& pictures) {
   _pictures = pictures;
   _names = {};
   Fit(false);
+  // The other compositions are decoded while nothing else is, so that the first resize that needs one finds it ready
+  // rather than waiting a frame for it.
+  for (const SpritePtr& picture : _pictures) {
+    if (picture && picture->texture) picture->texture->Prefetch(true);
+  }
 }
 
 void SceneryFit::ShowArt(std::array<std::string, SCENERY_COMPOSITIONS.size()> names) {
@@ -49,6 +59,7 @@ void SceneryFit::FadeOutCurrent() {
   Node& fading = scenery.Clone(*scenery.Parent());
   fading.SetName("fadingScenery");
   fading.SetSiblingIndex(scenery.SiblingIndex() + 1);
+  _fadingFrom = fading.Scale().x;
   fading.Get<Image>()->Fade(0, FADE_SECONDS).OnComplete([node = Handle<Node>(fading)] {
     if (node) node->Destroy();
   });
@@ -65,18 +76,19 @@ void SceneryFit::Fit(bool fades) {
     _image.SetSprite(std::move(shown));
   }
   Cover(scenery);
-  // The picture that gives way covers the window as the new one does while it fades, however far the window grows.
-  if (_fading) Cover(*_fading);
+  // The picture that gives way covers the window as the new one does while it fades, as far as that takes no more
+  // than a little growth; beyond, the new picture shows around it.
+  if (_fading) Cover(*_fading, _fadingFrom * MOST_FADING_GROWTH);
 }
 
 // Each composition but the widest is as wide as its landmarks reach, so that covering the window's width keeps them
 // all in sight.
-void SceneryFit::Cover(Node& scenery) {
+void SceneryFit::Cover(Node& scenery, float mostScale) {
   const Vec2 half = Scene::Get().WindowSize() * 0.5f;
   const Rect picture = scenery.LocalRect();
   const float ground = scenery.Position().y;
-  scenery.SetScale(
-      std::max({1.0f, half.x / picture.max.x, (half.y - ground) / picture.max.y, (-half.y - ground) / picture.min.y}));
+  scenery.SetScale(std::min(mostScale, std::max({1.0f, half.x / picture.max.x, (half.y - ground) / picture.max.y,
+                                                 (-half.y - ground) / picture.min.y})));
 }
 
 }  // namespace loramel

@@ -15,6 +15,8 @@ constexpr float GROUND_SHARE = 0.8f;
 constexpr float GROUND_TOP = 1500;
 // A bough hung from the side that would have to shrink more than this to keep clear of the button columns is left out.
 constexpr float MIN_SIDE_SHRINK = 0.5f;
+// How far a floating piece keeps from a column's sides, where a button's badge or label may reach.
+constexpr float COLUMN_CLEARANCE = 24;
 constexpr float SHRINK_STEP = 0.05f;
 // How finely the widths that a picture is grown through, and the places that a floating piece may take, are tried.
 constexpr int GROWTH_STEPS = 32;
@@ -139,7 +141,8 @@ float Widening::FloatingReach(const YAML::Node& item, const YAML::Node& shape) {
 }
 
 bool Widening::HangFromSide(Affine& copy, float reach) const {
-  copy.origin.x = Landmark(copy.origin.x);
+  // From the picture's own side, which in the two widest pictures lies beyond the landmarks' reach.
+  copy.origin.x = copy.origin.x <= 0 ? copy.origin.x : _width - (CANVAS_WIDTH - copy.origin.x);
   if (_growth <= 1 || ClearOfColumns(_width * 0.5f - reach * 0.5f, reach * 0.5f)) return true;
   // Hung from the side, it reaches in from the picture's edge; it shrinks until it keeps clear of the button columns,
   // and a picture too narrow to leave it half its size does without it.
@@ -158,8 +161,8 @@ bool Widening::ClearOfColumns(float side, float reach) const {
   for (int step = 0; step <= GROWTH_STEPS; ++step) {
     const float grown = 1 + (_growth - 1) * static_cast<float>(step) / GROWTH_STEPS;
     const float middle = SceneryColumnMiddle(_width * grown);
-    const bool inside = (side + reach) * grown <= middle - SCENERY_COLUMN_WIDTH * 0.5f;
-    const bool beyond = (side - reach) * grown >= middle + SCENERY_COLUMN_WIDTH * 0.5f;
+    const bool inside = (side + reach) * grown <= middle - SCENERY_COLUMN_WIDTH * 0.5f - COLUMN_CLEARANCE;
+    const bool beyond = (side - reach) * grown >= middle + SCENERY_COLUMN_WIDTH * 0.5f + COLUMN_CLEARANCE;
     if (!inside && !beyond) return false;
   }
   return true;
@@ -168,8 +171,8 @@ bool Widening::ClearOfColumns(float side, float reach) const {
 float Widening::FloatingAcross(float x, float reach) const {
   const float middle = _width * 0.5f;
   const float from = Landmark(x) - middle;
-  // A picture shown as drawn keeps its pieces as drawn.
-  if (_growth <= 1 || ClearOfColumns(std::abs(from), reach)) return middle + from;
+  // A picture shown as drawn, as the wide one is at 16:9, still has the columns to keep clear of.
+  if (ClearOfColumns(std::abs(from), reach)) return middle + from;
   // Otherwise the nearest place, nearer the middle or farther out, where it stays clear and within the picture.
   float chosen = 0;
   for (float side = 0; side + reach <= middle; side += PLACE_STEP) {

@@ -16,7 +16,7 @@ namespace loramel {
 // window sees them whole and in proportion rather than a portrait picture cropped to cover it. Scattered flowers and
 // rows that run from edge to edge carry on across the width. The game's compositions are SCENERY_COMPOSITIONS.
 // In the recipe of every wide picture, so that a change to how scenery widens draws them again.
-constexpr std::string_view WIDENING_RECIPE = "widening 11";
+constexpr std::string_view WIDENING_RECIPE = "widening 14";
 
 class Widening {
  public:
