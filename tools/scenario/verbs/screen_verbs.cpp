@@ -119,6 +119,37 @@ struct Ink {
   std::optional<Landing> landing;
 };
 
+// Whether a landing letter stands over much of a letter of its word, rather than touching its neighbours' ink as the
+// letters of a word do.
+bool Covers(const std::vector<Rect>& letter, const std::vector<Rect>& shown) {
+  constexpr float MOST_SHARED = 0.25f;
+  const auto area = [](const Rect& rect) { return std::max(rect.Width(), 0.0f) * std::max(rect.Height(), 0.0f); };
+  return std::ranges::any_of(letter, [&](const Rect& one) {
+    return std::ranges::any_of(shown, [&](const Rect& other) {
+      const Rect common{glm::max(one.min, other.min), glm::min(one.max, other.max)};
+      return area(common) > MOST_SHARED * std::min(area(one), area(other));
+    });
+  });
+}
+
+// The letters that its word shows now, and not the blanks, coins or stars that stand for hidden ones: a letter that
+// lands while its word is already written out, or onto another of its letters, shows the word twice.
+std::vector<Rect> ShownLettersOfItsWord(const Node& word) {
+  const Text& text = word.Get<IWordDisplay>()->GetText();
+  const auto characters = text.GetCharacters();
+  std::vector<Rect> shown;
+  for (int i = 0; i < std::ssize(characters); ++i) {
+    const TextCharacter& character = characters[i];
+    const char32_t c = character.character;
+    const bool isLetter = c >= U'A' && c != U'_' && c < 0xE000;
+    const bool isClear = (character.color && character.color->a == 0) || text.GetEffect(i).tint.a == 0;
+    if (isLetter && character.isVisible && !isClear) {
+      shown.push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
+    }
+  }
+  return shown;
+}
+
 void RequireApart(const Ink& one, const Ink& other) {
   Require(!Touch(one.rects, other.rects), "\"{}\" at {} overlaps \"{}\" at {}", one.text->GetPlainText(),
           one.text->GetNode().Path(), other.text->GetPlainText(), other.text->GetNode().Path());
@@ -151,9 +182,6 @@ void ExpectTextsApart(Command& command) {
       landing.push_back({text, InkOf(*text), where});
     }
   }
-  for (size_t i = 0; i < texts.size(); ++i) {
-    for (size_t j = i + 1; j < texts.size(); ++j) RequireApart(texts[i], texts[j]);
-  }
   // Beside the board a letter comes in across the paper's edge on its word's line. Coming in at its word's size, no
   // more than half of it is ever off the paper; a letter still at the board's size stands out over the board.
   const float pixel = Scene::Get().WindowSize().x / static_cast<float>(Scene::Get().Viewport().x);
@@ -169,6 +197,12 @@ void ExpectTextsApart(Command& command) {
       if (&node != where.word && !node.IsUnder(*where.word)) RequireApart(letter, text);
     }
     for (const Ink& boardLetter : boardLetters) RequireApart(letter, boardLetter);
+    Require(!Covers(letter.rects, ShownLettersOfItsWord(*where.word)),
+            "\"{}\" at {} lands on a letter that its word shows", letter.text->GetPlainText(),
+            letter.text->GetNode().Path());
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) RequireApart(texts[i], texts[j]);
   }
 }
 
