@@ -219,6 +219,15 @@ void ExpectInside(Command& command) {
   }
 }
 
+// Some shown node of that name is at least partly in the window, as a board that slides out while another slides in.
+void ExpectOnScreen(Command& command) {
+  const std::string name = command.Word();
+  const Vec2 half = Scene::Get().WindowSize() * 0.5f;
+  const Rect window{-half, half};
+  const auto seen = [&](const Node* node) { return IsVisible(*node) && node->WorldBounds().Overlaps(window); };
+  Require(std::ranges::any_of(FindActiveNodes(name), seen), "no {} is in the window", name);
+}
+
 // Reaches both sides of the window, as it is drawn at this moment: a bar or a backdrop that spans it. A picture grown
 // to just the window's width may miss a side by the scale's rounding, far less than a pixel.
 void ExpectAcross(Command& command) {
@@ -354,6 +363,7 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("apart", ExpectTextsApart);
   scenario.AddExpectation("popup", ExpectPopup);
   scenario.AddExpectation("inside", ExpectInside);
+  scenario.AddExpectation("onscreen", ExpectOnScreen);
   scenario.AddExpectation("across", ExpectAcross);
   scenario.AddExpectation("corner", ExpectCorner);
   scenario.AddExpectation("clear", ExpectClear);
