@@ -166,6 +166,12 @@ void ExpectTextsApart(Command& command) {
     Require(!nodes.empty(), "nothing of that name is shown");
     within = nodes.front();
   }
+  RequireTextsApart(*within);
+}
+
+}  // namespace
+
+void RequireTextsApart(const Node& within) {
   std::vector<Ink> texts;
   std::vector<Ink> boardLetters;
   std::vector<Ink> landing;
@@ -174,7 +180,7 @@ void ExpectTextsApart(Command& command) {
     // Wherever the texts are looked for, the board is what a landing letter must keep off.
     if (node.Get<Letter>()) {
       boardLetters.push_back({text, InkOf(*text)});
-    } else if (&node != within && !node.IsUnder(*within)) {
+    } else if (&node != &within && !node.IsUnder(within)) {
       continue;
     } else if (!node.Get<WordFoundLetter>()) {
       texts.push_back({text, InkOf(*text)});
@@ -205,6 +211,8 @@ void ExpectTextsApart(Command& command) {
     for (size_t j = i + 1; j < texts.size(); ++j) RequireApart(texts[i], texts[j]);
   }
 }
+
+namespace {
 
 // Wholly within the window, as it is drawn at this moment.
 void ExpectInside(Command& command) {
