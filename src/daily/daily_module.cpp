@@ -70,7 +70,8 @@ void DailyModule::CreateSubmodules() {
 
 void DailyModule::AddBoard() {
   BoardSubmoduleProperties properties = BoardProperties(_components, _ui);
-  properties.ribbonHolder = _components.authorPlate;
+  // Over the top of the board, below the saying, so that the player sees the word land in it.
+  properties.ribbonCeiling = _components.wordDisplayBgRectTransform;
   properties.OnLettersCreated = CallTo(_boardCallbacks, &DailyBoardSubmoduleCallbacks::OnLettersCreated);
   properties.OnExtraWordHit = CallTo(_boardCallbacks, &DailyBoardSubmoduleCallbacks::OnExtraWordHit);
   submoduleHolder.AddSubmodule<BoardSubmodule>(std::move(properties));

@@ -21,6 +21,8 @@ constexpr float REST_SECONDS = 1.5f;
 constexpr std::string_view POPUP_ANSWERS[] = {"claimButton",    "collectButton", "joinButton", "startButton",
                                               "continueButton", "okButton",      "closeButton"};
 constexpr std::string_view TUTORIAL_OVERLAY = "tutorialFadePanel";
+// Longer than the flight of a found word's letters, the last of a long word included, and of those that it gives.
+constexpr float LETTERS_LAND_SECONDS = 0.7f;
 
 int LevelsFinished() {
   return PlayerPrefsManager::GetInt(PlayerPrefKeys::PLAYER_LEVEL) +
@@ -106,10 +108,19 @@ bool Player::Act() {
   if (IsInterrupted() && AnswerPopup()) return true;
   if (CanSwipe() && Time::Scale() > 0) {
     SwipeNextWord(_game);
+    FollowLetters();
     return true;
   }
   if (!IsInterrupted() && std::ranges::any_of(_way, [this](std::string_view name) { return Tap(name); })) return true;
   return _idleSeconds >= FIDGET_AFTER_SECONDS && Fidget();
+}
+
+void Player::FollowLetters() {
+  if (!_watchLetters) return;
+  for (const double until = Time::UnscaledNow() + LETTERS_LAND_SECONDS; Time::UnscaledNow() < until;) {
+    _watchLetters();
+    _game.Step();
+  }
 }
 
 // Whatever can be pressed through a tutorial's overlay is what it points at.

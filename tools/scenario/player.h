@@ -15,6 +15,10 @@ class Player {
  public:
   explicit Player(GameDriver& game) : _game(game) {}
 
+  // After each word that it finds, the player follows the flying letters frame by frame until they have landed, and
+  // runs this at every frame.
+  void WatchLetters(std::function<void()> eachFrame) { _watchLetters = std::move(eachFrame); }
+
   // Each returns once the game is at rest again: on the home page, or on the next board of a run.
   void PlayLevels(int count);
   void Settle();
@@ -26,6 +30,7 @@ class Player {
  private:
   void PlayUntil(std::string_view goal, const std::function<bool()>& reached);
   bool Act();
+  void FollowLetters();
   bool FollowTutorial();
   bool AnswerPopup();
   bool Fidget();
@@ -37,6 +42,7 @@ class Player {
   std::vector<std::string_view> _way{"playButton"};
   float _idleSeconds = 0;
   size_t _fidgets = 0;
+  std::function<void()> _watchLetters;
 };
 
 }  // namespace loramel

@@ -30,7 +30,7 @@ BoardSubmodule::BoardSubmodule(BoardSubmoduleProperties properties)
       _view(*_properties.board),
       animations(_view),
       _letterPool(Letter::TEMPLATE, {_view.letters, LETTER_POOL_CAPACITY, true}),
-      _ribbons(_properties.ribbonHolder ? *_properties.ribbonHolder : *_view.ribbons, _properties.header),
+      _ribbons(_properties.ribbonHolder ? *_properties.ribbonHolder : *_view.ribbons, _properties.ribbonCeiling),
       _fullGroupWidth(_properties.boardGroupHolder->Width()) {}
 
 void BoardSubmodule::OnLevelCreated(const Level& level, GameMode mode) {

@@ -32,8 +32,8 @@ struct BoardSubmoduleProperties {
   Handle<Node> levelEndHighlightMovementConfinement;
   // Where ribbons hide nothing that the player needs. Without it they stand on the board's upper edge.
   Handle<Node> ribbonHolder;
-  // The header with the title, the coins and the gear, which a ribbon stays below.
-  Handle<Node> header;
+  // What a ribbon stays below: the header with the title, the coins and the gear, or the daily puzzle's saying.
+  Handle<Node> ribbonCeiling;
   Handle<Node> hintButton;
   Handle<Node> extraWordsButton;
   // These fade with the board.

@@ -28,8 +28,8 @@ Praise PraiseRule::OnWordFound(const Word& word, int wordCount, bool isContinuou
   return isSpecial ? Praise::FULL : Praise::LIGHT;
 }
 
-CongratsRibbons::CongratsRibbons(Node& parent, Handle<Node> header)
-    : _pool(CongratsAnimationController::TEMPLATE, {parent, 1, true}), _header(std::move(header)) {}
+CongratsRibbons::CongratsRibbons(Node& parent, Handle<Node> ceiling)
+    : _pool(CongratsAnimationController::TEMPLATE, {parent, 1, true}), _ceiling(std::move(ceiling)) {}
 
 void CongratsRibbons::OnLevelCreated(int wordCount) {
   _wordCount = wordCount;
@@ -48,7 +48,7 @@ void CongratsRibbons::CheckCongratsAnimation(const Word& word) {
   const char* key =
       moreEffects ? _ribbonTexts[index % _ribbonTexts.size()] : _ribbonTextsLight[index % _ribbonTextsLight.size()];
   CongratsAnimationController& ribbon = _pool.GetObject();
-  ribbon.KeepBelow(_header ? std::optional(_header->WorldBounds().min.y) : std::nullopt);
+  ribbon.KeepBelow(_ceiling ? std::optional(_ceiling->WorldBounds().min.y) : std::nullopt);
   ribbon.PlayAnimation(index % VARIANT_COUNT, Localize(key), moreEffects).OnComplete([this, &ribbon] {
     _pool.ReturnObject(ribbon);
   });

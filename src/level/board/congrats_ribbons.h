@@ -24,8 +24,8 @@ class PraiseRule {
 // Shows the ribbons of a level, each in another colour and with other words than the one before.
 class CongratsRibbons {
  public:
-  // A ribbon stands below `header`, when there is one.
-  CongratsRibbons(Node& parent, Handle<Node> header);
+  // A ribbon stands below `ceiling`, when there is one.
+  CongratsRibbons(Node& parent, Handle<Node> ceiling);
 
   void OnLevelCreated(int wordCount);
   void CheckCongratsAnimation(const Word& word);
@@ -33,7 +33,7 @@ class CongratsRibbons {
 
  private:
   GameObjectPool<CongratsAnimationController> _pool;
-  Handle<Node> _header;
+  Handle<Node> _ceiling;
   PraiseRule _rule;
   int _wordCount = 0;
   int _ribbonIndex = 0;

@@ -63,6 +63,7 @@ FlyingLetters::FlyingLetters(Node& poolParent) : _pool(WordFoundLetter::TEMPLATE
 
 void FlyingLetters::AnimateWordFoundLetters(const Word& word) {
   if (!word.display) return;
+  word.display->ShowForLanding();
   Text& text = word.display->GetText();
   if (const std::vector<int> glyphs = LetterGlyphs(word); !glyphs.empty()) return LandOnGlyphs(word, text, glyphs);
 

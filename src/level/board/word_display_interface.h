@@ -19,6 +19,9 @@ class IWordDisplay : public IPoolable {
   virtual std::string GetWordFoundMeasureText() const = 0;
   virtual Node& GetHolderRectTransform() const { return GetNode(); }
 
+  // As the found word's letters leave the board. A word that shows something else until it is struck, such as a hidden
+  // one, writes itself out now, so that each letter lands on its own character, which stays clear until it is there.
+  virtual void ShowForLanding() {}
   virtual void OnWordFound() = 0;
   virtual void OnWordHinted(Color backgroundColor) = 0;
   virtual void OnWordFoundAgain() = 0;

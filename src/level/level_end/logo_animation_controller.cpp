@@ -9,6 +9,8 @@ namespace loramel {
 namespace {
 
 constexpr float FADE_ALPHA = 0.75f;
+// Between the invitation to skip and a button beside it.
+constexpr float BUTTON_GAP_MARGIN = 12;
 
 // From the start, in seconds.
 constexpr float APPEAR_AT = 0.5f;
@@ -22,14 +24,28 @@ constexpr float UNDIM_SECONDS = 0.7f;
 
 }  // namespace
 
+// The strip between the finished board and the buttons' tops, and the gap in the row of buttons that holds its middle.
 void PlaceTapToSkipBelowBoard(const Node& boardGroup, const Node& buttons) {
-  std::optional<float> buttonsTop;
+  std::vector<Rect> row;
   for (const Node* button : buttons.Children()) {
-    if (!button->IsActiveInHierarchy()) continue;
-    buttonsTop = std::max(buttonsTop.value_or(-INFINITY), button->WorldBounds().max.y);
+    if (button->IsActiveInHierarchy()) row.push_back(button->WorldBounds());
   }
-  if (!buttonsTop) return;
-  Service<LevelEndTapToSkipService>().SetTextPlace((boardGroup.WorldBounds().min.y + *buttonsTop) / 2);
+  if (row.empty()) return;
+  const Rect board = boardGroup.WorldBounds();
+  const float buttonsTop = std::ranges::max(row, {}, [](const Rect& button) { return button.max.y; }).max.y;
+  std::vector<Rect> rooms{{{board.min.x, buttonsTop}, {board.max.x, board.min.y}}};
+
+  const float middle = board.Center().x;
+  std::ranges::sort(row, {}, [](const Rect& button) { return button.min.x; });
+  for (size_t i = 1; i < row.size(); ++i) {
+    const Rect& left = row[i - 1];
+    const Rect& right = row[i];
+    if (left.max.x + BUTTON_GAP_MARGIN <= middle && middle <= right.min.x - BUTTON_GAP_MARGIN) {
+      rooms.push_back({{left.max.x + BUTTON_GAP_MARGIN, std::max(left.min.y, right.min.y)},
+                       {right.min.x - BUTTON_GAP_MARGIN, std::min(left.max.y, right.max.y)}});
+    }
+  }
+  Service<LevelEndTapToSkipService>().SetTextRooms(std::move(rooms));
 }
 
 LogoAnimationController& LogoAnimationController::Play(Node& parent, Action callback, Action tapToSkipAction) {

@@ -7,7 +7,7 @@
 namespace loramel {
 
 // The invitation to skip stands in the middle of the gap between the finished board, with its list, and the buttons
-// below it, rather than on either.
+// below it, rather than on either; where that gap is too low for it, it stands in the row, between the middle buttons.
 void PlaceTapToSkipBelowBoard(const Node& boardGroup, const Node& buttons);
 
 // The logo that pops up over a finished board in a shower of petals. It covers the screen until it is disposed of or

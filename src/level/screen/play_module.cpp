@@ -39,7 +39,7 @@ BoardSubmoduleProperties PlayModule::BoardProperties(const PlayComponentHolder& 
       .safeArea = components.safeAreaRectTransform,
       .wordDisplayBg = components.wordDisplayBgRectTransform,
       .boardLayoutElement = components.boardLayoutElement,
-      .header = components.topHolderCanvasGroup->GetNode(),
+      .ribbonCeiling = components.topHolderCanvasGroup->GetNode(),
       .hintButton = ui.hintButton->GetNode(),
       .extraWordsButton = ui.extraWordsButton->GetNode(),
   };

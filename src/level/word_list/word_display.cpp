@@ -101,6 +101,12 @@ std::string WordDisplay::GetWidestForm() const {
 
 std::string WordDisplay::GetWordFoundMeasureText() const { return _view.text->GetText(); }
 
+void WordDisplay::ShowForLanding() {
+  if (!_mask->IsHidden() || _word->isWeekendEventWord) return;
+  if (_mask->HidesBehindCoins()) _coinsBeforeLanding = GetLetterCenters(_mask->GetHiddenPositions());
+  ResetToWordString();
+}
+
 void WordDisplay::OnWordFound() {
   _view.keyWordHighlight->Fade(0, KEY_WORD_HIGHLIGHT_FADE_DURATION);
   _view.line->SetColor(StrikeColor(*_word));
@@ -150,8 +156,13 @@ void WordDisplay::ResetToWordString() {
 }
 
 void WordDisplay::PayCoins() {
-  const std::vector<Vec2> coins = GetLetterCenters(_mask->GetHiddenPositions());
-  _view.text->SetText(_mask->GetRevealedString(WordMask::Coins::GONE));
+  std::vector<Vec2> coins;
+  if (_coinsBeforeLanding) {
+    coins = *std::exchange(_coinsBeforeLanding, std::nullopt);
+  } else {
+    coins = GetLetterCenters(_mask->GetHiddenPositions());
+    _view.text->SetText(_mask->GetRevealedString(WordMask::Coins::GONE));
+  }
   Invoke(_properties.OnHiddenWordFound, *this, coins);
 }
 

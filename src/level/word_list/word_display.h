@@ -52,6 +52,7 @@ class WordDisplay final : public IWordDisplay {
 
   Text& GetText() const override { return *_view.text; }
   std::string GetWordFoundMeasureText() const override;
+  void ShowForLanding() override;
   void OnWordFound() override;
   void OnWordHinted(Color backgroundColor) override;
   void OnWordFoundAgain() override;
@@ -102,6 +103,8 @@ class WordDisplay final : public IWordDisplay {
   std::optional<WordMask> _mask;
   float _textFontSize = 0;
   float _hiddenFontSize = 0;
+  // Where the coins of a hidden word stood before it was written out for its letters to land.
+  std::optional<std::vector<Vec2>> _coinsBeforeLanding;
   RoutineHandle _coinShineRoutine;
   Tween _coinShine;
 };

@@ -17,7 +17,7 @@ LevelEndTapToSkipService::LevelEndTapToSkipService() {
 void LevelEndTapToSkipService::BeginCycle() {
   _consumed = false;
   _dismissed = false;
-  _textPlace.reset();
+  _textRooms.clear();
   Disarm();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include <optional>
+#include <vector>
 
+#include "engine/base/math.h"
 #include "engine/base/signal.h"
 
 namespace loramel {
@@ -26,10 +27,11 @@ class LevelEndTapToSkipService : public Owner {
   // The invitation must be gone now, not fade.
   Signal<> TextDropped;
 
-  // Where the invitation stands when it next shows, a height of the world: in the gap below the finished board.
-  // Without one it stands where the main scene puts it. A new cycle forgets it.
-  void SetTextPlace(std::optional<float> worldY) { _textPlace = worldY; }
-  std::optional<float> TextPlace() const { return _textPlace; }
+  // Where the invitation may stand when it next shows, rectangles of the world in the order that it prefers them: the
+  // gap below the finished board, and then one between the buttons. Without any it stands where the main scene puts
+  // it. A new cycle forgets them.
+  void SetTextRooms(std::vector<Rect> rooms) { _textRooms = std::move(rooms); }
+  const std::vector<Rect>& TextRooms() const { return _textRooms; }
 
  private:
   void OnTap();
@@ -39,7 +41,7 @@ class LevelEndTapToSkipService : public Owner {
   bool _consumed = false;
   bool _dismissed = false;
   bool _textVisible = false;
-  std::optional<float> _textPlace;
+  std::vector<Rect> _textRooms;
 };
 
 }  // namespace loramel

@@ -1,17 +1,25 @@
 #include "widgets/tap_to_skip/level_end_tap_to_skip_text.h"
 
 #include "core/services/service_locator.h"
+#include "engine/text/text.h"
 #include "widgets/tap_to_skip/level_end_tap_to_skip_service.h"
 
 namespace loramel {
 namespace {
 
 constexpr float FADE_SECONDS = 0.2f;
+// Of its own size, at which it still reads in a narrow room.
+constexpr float SMALLEST_SHARE = 0.5f;
 
 }  // namespace
 
 LevelEndTapToSkipText::LevelEndTapToSkipText(Node& node)
-    : Component(node), _canvasGroup(node.GetOrAdd<CanvasGroup>()), _restY(node.Position().y) {
+    : Component(node),
+      _canvasGroup(node.GetOrAdd<CanvasGroup>()),
+      _text(node.Get<Text>()),
+      _restPosition(node.Position()),
+      _restSize(node.Size()),
+      _restFontSize(_text->GetFontSize()) {
   auto& service = Service<LevelEndTapToSkipService>();
   service.TextVisibleChanged.Subscribe(*this, [this](bool visible) { OnTextVisibleChanged(visible); });
   service.TextDropped.Subscribe(*this, [this] {
@@ -28,11 +36,27 @@ void LevelEndTapToSkipText::OnTextVisibleChanged(bool visible) {
   _canvasGroup->Fade(visible ? 1 : 0, FADE_SECONDS);
 }
 
+// The first room that its line fits in height: the gap below the board at its full width, or else the gap between the
+// buttons, where it wraps and shrinks to the room's width.
 void LevelEndTapToSkipText::TakePlace() {
   Node& node = GetNode();
-  node.SetY(_restY);
-  const std::optional<float> place = Service<LevelEndTapToSkipService>().TextPlace();
-  if (place && node.Parent()) node.SetY(_restY + node.Parent()->ToLocal({0, *place}).y - node.LocalPosition().y);
+  node.SetPosition(_restPosition);
+  node.SetSize(_restSize);
+  _text->SetWrap(false);
+  _text->SetFontSize(_restFontSize);
+  if (!node.Parent()) return;
+  const auto& rooms = Service<LevelEndTapToSkipService>().TextRooms();
+  const auto room = std::ranges::find_if(
+      rooms, [&](const Rect& room) { return room.Height() >= node.WorldBounds().Height() || &room == &rooms.back(); });
+  if (room == rooms.end()) return;
+  const Node& parent = *node.Parent();
+  const Vec2 center = parent.ToLocal(room->Center());
+  node.SetPosition(_restPosition + center - node.LocalPosition());
+  const Vec2 size = parent.ToLocal(room->max) - parent.ToLocal(room->min);
+  if (size.x >= _restSize.x && size.y >= _restSize.y) return;
+  node.SetSize(glm::min(_restSize, glm::abs(size)));
+  _text->SetWrap(true);
+  _text->SetAutoSize(_restFontSize * SMALLEST_SHARE, _restFontSize);
 }
 
 }  // namespace loramel

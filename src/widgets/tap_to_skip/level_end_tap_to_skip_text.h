@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/canvas_group.h"
+#include "engine/text/text.h"
 
 namespace loramel {
 
@@ -14,8 +15,11 @@ class LevelEndTapToSkipText final : public Component {
   void TakePlace();
 
   Handle<CanvasGroup> _canvasGroup;
-  // Where the main scene puts it.
-  float _restY;
+  Handle<Text> _text;
+  // Where and how large the main scene puts it.
+  Vec2 _restPosition;
+  Vec2 _restSize;
+  float _restFontSize;
 };
 
 }  // namespace loramel

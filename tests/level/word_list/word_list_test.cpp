@@ -225,15 +225,22 @@ TEST_F(WordListTest, ALandingWordSwellsOnlyAsFarAsItsLettersStayOnThePaper) {
   EXPECT_LT(crowdedSwell, 1.19f);
 }
 
-TEST_F(WordListTest, LettersThatAnItemDoesNotSpellLeaveItAsItIs) {
+// A hidden word is written out as its letters leave the board, each character clear until its own letter lands, so that
+// the word fills as they arrive and never stands twice.
+TEST_F(WordListTest, AHiddenWordFillsAsItsLettersLand) {
   Start(LevelType::NORMAL, WordType::ALL_HIDDEN);
   list.HandleNoSaveData();
   Text& item = GetWord("GOAT").display->GetText();
-  const std::string shown = Drawn(item);
   GetWord("GOAT").isFound = true;
   board.OnWordFound(level.words[3]);
-  Wait(0.2f);
-  EXPECT_EQ(Drawn(item), shown);
+
+  Wait(0.3f);
+  EXPECT_EQ(item.GetPlainText(), "GOAT");
+  EXPECT_EQ(Drawn(item), "....");
+  Wait(0.13f);
+  EXPECT_EQ(Drawn(item), "GO..");
+  Wait(0.1f);
+  EXPECT_EQ(Drawn(item), "GOAT");
 }
 
 TEST_F(WordListTest, EachCollectibleCountsOnceEvenWhenTheKeyWordTakesItsWord) {

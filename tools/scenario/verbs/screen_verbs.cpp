@@ -121,6 +121,37 @@ struct Ink {
   std::optional<Landing> landing;
 };
 
+// Whether a landing letter stands over much of a letter of its word, rather than touching its neighbours' ink as the
+// letters of a word do.
+bool Covers(const std::vector<Rect>& letter, const std::vector<Rect>& shown) {
+  constexpr float MOST_SHARED = 0.25f;
+  const auto area = [](const Rect& rect) { return std::max(rect.Width(), 0.0f) * std::max(rect.Height(), 0.0f); };
+  return std::ranges::any_of(letter, [&](const Rect& one) {
+    return std::ranges::any_of(shown, [&](const Rect& other) {
+      const Rect common{glm::max(one.min, other.min), glm::min(one.max, other.max)};
+      return area(common) > MOST_SHARED * std::min(area(one), area(other));
+    });
+  });
+}
+
+// The letters that its word shows now, and not the blanks, coins or stars that stand for hidden ones: a letter that
+// lands while its word is already written out, or onto another of its letters, shows the word twice.
+std::vector<Rect> ShownLettersOfItsWord(const Node& word) {
+  const Text& text = word.Get<IWordDisplay>()->GetText();
+  const auto characters = text.GetCharacters();
+  std::vector<Rect> shown;
+  for (int i = 0; i < std::ssize(characters); ++i) {
+    const TextCharacter& character = characters[i];
+    const char32_t c = character.character;
+    const bool isLetter = c >= U'A' && c != U'_' && c < 0xE000;
+    const bool isClear = (character.color && character.color->a == 0) || text.GetEffect(i).tint.a == 0;
+    if (isLetter && character.isVisible && !isClear) {
+      shown.push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
+    }
+  }
+  return shown;
+}
+
 void RequireApart(const Ink& one, const Ink& other) {
   Require(!Touch(one.rects, other.rects), "\"{}\" at {} overlaps \"{}\" at {}", one.text->GetPlainText(),
           one.text->GetNode().Path(), other.text->GetPlainText(), other.text->GetNode().Path());
@@ -137,6 +168,12 @@ void ExpectTextsApart(Command& command) {
     Require(!nodes.empty(), "nothing of that name is shown");
     within = nodes.front();
   }
+  RequireTextsApart(*within);
+}
+
+}  // namespace
+
+void RequireTextsApart(const Node& within) {
   std::vector<Ink> texts;
   std::vector<Ink> boardLetters;
   std::vector<Ink> landing;
@@ -145,16 +182,13 @@ void ExpectTextsApart(Command& command) {
     // Wherever the texts are looked for, the board is what a landing letter must keep off.
     if (node.Get<Letter>()) {
       boardLetters.push_back({text, InkOf(*text)});
-    } else if (&node != within && !node.IsUnder(*within)) {
+    } else if (&node != &within && !node.IsUnder(within)) {
       continue;
     } else if (!node.Get<WordFoundLetter>()) {
       texts.push_back({text, InkOf(*text)});
     } else if (const std::optional<Landing> where = LandingOf(node)) {
       landing.push_back({text, InkOf(*text), where});
     }
-  }
-  for (size_t i = 0; i < texts.size(); ++i) {
-    for (size_t j = i + 1; j < texts.size(); ++j) RequireApart(texts[i], texts[j]);
   }
   // Beside the board a letter comes in across the paper's edge on its word's line. Coming in at its word's size, no
   // more than half of it is ever off the paper; a letter still at the board's size stands out over the board.
@@ -171,8 +205,16 @@ void ExpectTextsApart(Command& command) {
       if (&node != where.word && !node.IsUnder(*where.word)) RequireApart(letter, text);
     }
     for (const Ink& boardLetter : boardLetters) RequireApart(letter, boardLetter);
+    Require(!Covers(letter.rects, ShownLettersOfItsWord(*where.word)),
+            "\"{}\" at {} lands on a letter that its word shows", letter.text->GetPlainText(),
+            letter.text->GetNode().Path());
+  }
+  for (size_t i = 0; i < texts.size(); ++i) {
+    for (size_t j = i + 1; j < texts.size(); ++j) RequireApart(texts[i], texts[j]);
   }
 }
+
+namespace {
 
 // Wholly within the window, as it is drawn at this moment.
 void ExpectInside(Command& command) {
@@ -185,6 +227,15 @@ void ExpectInside(Command& command) {
             "{} spans ({}, {}) to ({}, {}), and the window ({}, {}) to ({}, {})", node->Path(), bounds.min.x,
             bounds.min.y, bounds.max.x, bounds.max.y, -half.x, -half.y, half.x, half.y);
   }
+}
+
+// Some shown node of that name is at least partly in the window, as a board that slides out while another slides in.
+void ExpectOnScreen(Command& command) {
+  const std::string name = command.Word();
+  const Vec2 half = Scene::Get().WindowSize() * 0.5f;
+  const Rect window{-half, half};
+  const auto seen = [&](const Node* node) { return IsVisible(*node) && node->WorldBounds().Overlaps(window); };
+  Require(std::ranges::any_of(FindActiveNodes(name), seen), "no {} is in the window", name);
 }
 
 // Reaches both sides of the window, as it is drawn at this moment: a bar or a backdrop that spans it. A picture grown
@@ -322,6 +373,7 @@ void AddScreenVerbs(Scenario& scenario) {
   scenario.AddExpectation("apart", ExpectTextsApart);
   scenario.AddExpectation("popup", ExpectPopup);
   scenario.AddExpectation("inside", ExpectInside);
+  scenario.AddExpectation("onscreen", ExpectOnScreen);
   scenario.AddExpectation("across", ExpectAcross);
   scenario.AddExpectation("corner", ExpectCorner);
   scenario.AddExpectation("clear", ExpectClear);

@@ -2,6 +2,7 @@
 
 namespace loramel {
 
+class Node;
 class Scenario;
 
 // Time, the device, the outside services, starting and stopping.
@@ -18,6 +19,9 @@ void AddBoardVerbs(Scenario& scenario);
 void AddPlayVerbs(Scenario& scenario);
 // What is shown, and pictures of it.
 void AddScreenVerbs(Scenario& scenario);
+
+// Unmet where two texts of the node draw their letters over each other, as `expect apart in NODE` tells.
+void RequireTextsApart(const Node& within);
 
 // Unmet while the top popup is still opening, and its controls are locked.
 void ExpectTopPopupOpened();
