@@ -52,17 +52,23 @@ class LanguageCheck {
       if (TakesAnySpelling(word))
         _project.Report(list, fmt::format("The word graph takes {}: build the dictionaries again.", word));
     }
+  }
+
+  // Each entry of the public lists that the graph takes is undecided, as no native reader has said that it is an
+  // ordinary word.
+  void CheckLists(const LevelFolder& folder) const {
+    const RudeWords rude = folder.ReadRudeWords();
     const KeptWords kept = KeptWords::Read(folder.File(LevelFolder::KEPT_WORDS), folder.LanguageCode());
     for (const auto& [word, location] : kept.Words()) {
       if (rude.Refuses(EncodeUtf8(word)))
         _project.Report(location, fmt::format("rude.txt refuses {} too: decide one way.", EncodeUtf8(word)));
     }
-    // Each entry that the graph takes is undecided, as no native reader has said that it is an ordinary word.
     for (const PublicEntry& entry : ReadPublicLists(_project, folder.LanguageCode())) {
       if (!kept.Keeps(entry.word) && TakesAnySpelling(entry.word)) {
-        _project.Report(entry.location, fmt::format("{}: the word graph takes {}. Refuse it in {}/rude.txt, or keep it "
-                                                    "in kept.txt with its ordinary sense.",
-                                                    entry.list, entry.word, folder.LanguageCode()));
+        _project.Report(entry.location,
+                        fmt::format("{} names {}, which the word graph takes: refuse it in levels/{}/rude.txt, or keep "
+                                    "it in kept.txt with its ordinary sense.",
+                                    entry.list, entry.word, folder.LanguageCode()));
       }
     }
   }
@@ -152,11 +158,16 @@ class LanguageCheck {
 
 void CheckLevels(Project& project) {
   for (const LevelFolder& folder : LevelFolder::FindAll(project)) {
+    // Apart, as they read the installed lists: a language whose lists are missing still has its levels checked.
+    project.AddJob([&project, folder] {
+      const LanguageCheck check(project, folder);
+      check.CheckLists(folder);
+      check.CheckForms(folder);
+      check.CheckVerbPieces(folder);
+    });
     project.AddJob([&project, folder] {
       LanguageCheck check(project, folder);
       check.CheckGraph(folder);
-      check.CheckForms(folder);
-      check.CheckVerbPieces(folder);
       for (const ThemeSource& theme : folder.ReadThemes()) check.Check(theme);
       const std::vector<LevelSource> levels = folder.ReadLevels();
       CheckLevelCount(project, folder, levels);

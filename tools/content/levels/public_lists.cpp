@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <functional>
 
 #include "engine/base/strings.h"
@@ -24,9 +25,14 @@ struct ListFile {
   void (*read)(const std::string& text, std::string_view path, const EntryVisitor& visit);
 };
 
-// A JSON array of words and phrases.
+// A JSON array of words and phrases, one a line.
 void ReadArray(const std::string& text, std::string_view path, const EntryVisitor& visit) {
-  for (const auto& entry : nlohmann::json::parse(text)) visit(entry.get<std::string>(), std::string(path), 1);
+  size_t offset = 0;
+  for (const auto& entry : nlohmann::json::parse(text)) {
+    const std::string word = entry.get<std::string>();
+    offset = std::min(text.find(nlohmann::json(word).dump(), offset), text.size());
+    visit(word, std::string(path), static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n')) + 1);
+  }
 }
 
 std::string Unquoted(std::string_view text) {
