@@ -29,6 +29,11 @@ TEST(BoardCommand, PrintsEachSeedWithItsRowsOrNoBoard) {
   PrintBoards({.words = {"TULIP", "ROSE", "DAISY"}, .input = {1}}, out);
   PrintBoards({.words = {"PART", "ART"}, .input = {7}, .count = 2}, out);
   EXPECT_EQ(out.str(), "seed 1\nDTE\nAUR\nILO\nSIS\nYPE\nseed 7\nno board\nseed 8\nno board\n");
+
+  // A board that the game would refuse says so, as the designer would otherwise choose a seed that never shows.
+  out.str("");
+  PrintBoards({.words = {"TULIP", "ROSE", "DAISY"}, .input = {1}, .rude = RudeWords::Parse("DAISY\nSIS", "en")}, out);
+  EXPECT_EQ(out.str(), "seed 1\nDTE\nAUR\nILO\nSIS\nYPE\nrefused: the board spells SIS by chance\n");
 }
 
 TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
