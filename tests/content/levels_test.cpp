@@ -177,15 +177,18 @@ using ShippedDictionaries = CoreFixture;
 // everyday words that the lists lacked.
 TEST_F(ShippedDictionaries, TakeTheEverydayWordsAndNoRudeWordsOrPieces) {
   const std::tuple<const char*, const char*, bool> words[] = {
-      {"en", "RAPE", false},        {"en", "GRAPE", true},        {"en", "FUCKER", false},  {"en", "CLASS", true},
-      {"en", "WIFI", true},         {"tr", "SİK", false},         {"tr", "BİSİKLET", true}, {"es", "CULO", false},
-      {"es", "CÍRCULO", true},      {"es", "RAE", false},         {"ru", "СУКА", false},    {"ru", "ЗАКУСКА", true},
-      {"ru", "ХЛЕБАТЬ", true},      {"ru", "СМАРТФОН", true},     {"pt", "ABRAÇÁ", false},  {"pt", "ESTÁ", true},
-      {"pt", "LIMÕES", true},       {"pt", "PÁG", false},         {"pt-BR", "PICA", true},  {"pt-BR", "PICANHA", true},
-      {"pt-BR", "MÃOS", true},      {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},  {"pt-BR", "TEMO", true},
-      {"pt-BR", "ABRACEMO", false}, {"pt-BR", "BABÁ", true},      {"pt", "QUÊ", true},      {"pt-BR", "RAMO", true},
-      {"pt-BR", "ABRAÇARMO", false}, {"pt-BR", "PICARMO", false}, {"pt-BR", "VADIARMO", false}, {"pt-BR", "ARMO", true},
-      {"pt-BR", "TERMO", true},     {"pt-BR", "FORMO", true},
+      {"en", "RAPE", false},        {"en", "GRAPE", true},         {"en", "FUCKER", false},
+      {"en", "CLASS", true},        {"en", "WIFI", true},          {"tr", "SİK", false},
+      {"tr", "BİSİKLET", true},     {"es", "CULO", false},         {"es", "CÍRCULO", true},
+      {"es", "RAE", false},         {"ru", "СУКА", false},         {"ru", "ЗАКУСКА", true},
+      {"ru", "ХЛЕБАТЬ", true},      {"ru", "СМАРТФОН", true},      {"pt", "ABRAÇÁ", false},
+      {"pt", "ESTÁ", true},         {"pt", "LIMÕES", true},        {"pt", "PÁG", false},
+      {"pt-BR", "PICA", true},      {"pt-BR", "PICANHA", true},    {"pt-BR", "MÃOS", true},
+      {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},       {"pt-BR", "TEMO", true},
+      {"pt-BR", "ABRACEMO", false}, {"pt-BR", "BABÁ", true},       {"pt", "QUÊ", true},
+      {"pt-BR", "RAMO", true},      {"pt-BR", "ABRAÇARMO", false}, {"pt-BR", "PICARMO", false},
+      {"pt-BR", "VADIARMO", false}, {"pt-BR", "ARMO", true},       {"pt-BR", "TERMO", true},
+      {"pt-BR", "FORMO", true},
   };
   for (const auto& [language, word, taken] : words) {
     const auto graph = DawgDictionary::LoadFromResources(DictionaryService::ResourceName(language));
@@ -197,26 +200,26 @@ TEST_F(ShippedDictionaries, TakeTheEverydayWordsAndNoRudeWordsOrPieces) {
 // forms; and the ordinary words that the lists had blocked, which count again where they are ordinary.
 TEST_F(ShippedDictionaries, RefuseEveryFormThatANativeReaderFoundAndKeepTheOrdinaryWords) {
   const std::pair<const char*, const char*> refused[] = {
-      {"pt", "CUS"},       {"pt-BR", "CUS"},      {"es", "COÑA"},       {"es", "JODO"},       {"es", "PUTEA"},
-      {"es", "FOLLE"},     {"es", "GOLFA"},       {"ru", "МИНЕТ"},      {"ru", "ТИТЬКА"},     {"tr", "ZENCİ"},
-      {"ru", "ЕБИ"},       {"ru", "УРОД"},        {"ru", "ДАУН"},       {"ru", "ЖИДОВСКАЯ"},  {"ru", "ЖИДОВСКИЕ"},
-      {"ru", "ЖИДОВКУ"},   {"ru", "ЖИДОК"},       {"ru", "МОСКАЛИ"},    {"ru", "МОСКАЛЯ"},    {"ru", "КАЦАПА"},
-      {"ru", "ШЛЮШКА"},    {"ru", "ОНАНИСТ"},     {"ru", "ПОРНУХУ"},    {"ru", "ПОТАСКУХУ"},  {"ru", "ШАЛАВУ"},
-      {"ru", "УБЛЮДКЕ"},   {"ru", "ЧУРКЕ"},       {"ru", "ТРАХАЮ"},     {"ru", "ТРАХНУЛИ"},   {"tr", "PİÇİNE"},
-      {"tr", "PİÇLERİ"},   {"tr", "GÖTÜM"},       {"tr", "GÖTTEN"},     {"tr", "SİKMİŞİM"},   {"tr", "SİKİMDE"},
-      {"tr", "PUŞTA"},     {"tr", "SIÇMIŞ"},      {"tr", "GAVUR"},      {"tr", "GENELEV"},    {"tr", "ORGAZM"},
-      {"tr", "SAPIK"},     {"es", "JODÍ"},        {"es", "JODIÓ"},      {"es", "FOLLO"},      {"es", "FOLLÓ"},
-      {"es", "CHINGO"},    {"es", "CAGO"},        {"es", "PUTEO"},      {"es", "PUTERÍA"},    {"es", "ACOJONE"},
-      {"es", "CIPOTE"},    {"es", "MACHORRA"},    {"es", "COGER"},      {"pt-BR", "SIRIRICA"}, {"pt-BR", "CRIOULO"},
-      {"pt-BR", "TREPADA"}, {"pt-BR", "TRANSAR"}, {"pt-BR", "TRANSOU"}, {"pt-BR", "ESTUPROU"}, {"pt-BR", "CABAÇO"},
-      {"pt-BR", "RAPARIGA"}, {"en", "HONKEY"},
-      {"en", "HONKIE"},    {"en", "PEDERAST"},    {"en", "SPICK"},      {"en", "DAGOES"},     {"en", "GODDAMNED"},
-      {"en", "SLUTTISH"},  {"en", "WHORESON"},    {"en", "BITCHILY"},   {"en", "HELLS"},      {"en", "HELLHOLE"},
+      {"pt", "CUS"},         {"pt-BR", "CUS"},     {"es", "COÑA"},       {"es", "JODO"},        {"es", "PUTEA"},
+      {"es", "FOLLE"},       {"es", "GOLFA"},      {"ru", "МИНЕТ"},      {"ru", "ТИТЬКА"},      {"tr", "ZENCİ"},
+      {"ru", "ЕБИ"},         {"ru", "УРОД"},       {"ru", "ДАУН"},       {"ru", "ЖИДОВСКАЯ"},   {"ru", "ЖИДОВСКИЕ"},
+      {"ru", "ЖИДОВКУ"},     {"ru", "ЖИДОК"},      {"ru", "МОСКАЛИ"},    {"ru", "МОСКАЛЯ"},     {"ru", "КАЦАПА"},
+      {"ru", "ШЛЮШКА"},      {"ru", "ОНАНИСТ"},    {"ru", "ПОРНУХУ"},    {"ru", "ПОТАСКУХУ"},   {"ru", "ШАЛАВУ"},
+      {"ru", "УБЛЮДКЕ"},     {"ru", "ЧУРКЕ"},      {"ru", "ТРАХАЮ"},     {"ru", "ТРАХНУЛИ"},    {"tr", "PİÇİNE"},
+      {"tr", "PİÇLERİ"},     {"tr", "GÖTÜM"},      {"tr", "GÖTTEN"},     {"tr", "SİKMİŞİM"},    {"tr", "SİKİMDE"},
+      {"tr", "PUŞTA"},       {"tr", "SIÇMIŞ"},     {"tr", "GAVUR"},      {"tr", "GENELEV"},     {"tr", "ORGAZM"},
+      {"tr", "SAPIK"},       {"es", "JODÍ"},       {"es", "JODIÓ"},      {"es", "FOLLO"},       {"es", "FOLLÓ"},
+      {"es", "CHINGO"},      {"es", "CAGO"},       {"es", "PUTEO"},      {"es", "PUTERÍA"},     {"es", "ACOJONE"},
+      {"es", "CIPOTE"},      {"es", "MACHORRA"},   {"es", "COGER"},      {"pt-BR", "SIRIRICA"}, {"pt-BR", "CRIOULO"},
+      {"pt-BR", "TREPADA"},  {"pt-BR", "TRANSAR"}, {"pt-BR", "TRANSOU"}, {"pt-BR", "ESTUPROU"}, {"pt-BR", "CABAÇO"},
+      {"pt-BR", "RAPARIGA"}, {"en", "HONKEY"},     {"en", "HONKIE"},     {"en", "PEDERAST"},    {"en", "SPICK"},
+      {"en", "DAGOES"},      {"en", "GODDAMNED"},  {"en", "SLUTTISH"},   {"en", "WHORESON"},    {"en", "BITCHILY"},
+      {"en", "HELLS"},       {"en", "HELLHOLE"},
   };
   const std::pair<const char*, const char*> kept[] = {
-      {"es", "COGE"},  {"es", "COGIDO"}, {"es", "PINCHE"}, {"es", "ZORRA"}, {"pt", "CORNO"},  {"pt", "BICHA"},
-      {"en", "TIT"},   {"en", "PRICK"},  {"en", "BUTT"},   {"pt-BR", "PICA"}, {"ru", "СУЧКИ"}, {"ru", "СУЧКА"},
-      {"ru", "СУЧКУ"}, {"ru", "ХОХЛЫ"}, {"tr", "DÖL"},    {"tr", "DÖLÜ"},  {"pt", "RAPARIGA"}, {"pt-BR", "ARMO"},
+      {"es", "COGE"},   {"es", "COGIDO"}, {"es", "PINCHE"}, {"es", "ZORRA"},   {"pt", "CORNO"},    {"pt", "BICHA"},
+      {"en", "TIT"},    {"en", "PRICK"},  {"en", "BUTT"},   {"pt-BR", "PICA"}, {"ru", "СУЧКИ"},    {"ru", "СУЧКА"},
+      {"ru", "СУЧКУ"},  {"ru", "ХОХЛЫ"},  {"tr", "DÖL"},    {"tr", "DÖLÜ"},    {"pt", "RAPARIGA"}, {"pt-BR", "ARMO"},
       {"ru", "ЖИДКИЙ"}, {"en", "ASSESS"}, {"en", "SPICY"},
   };
   using Words = std::span<const std::pair<const char*, const char*>>;

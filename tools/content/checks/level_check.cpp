@@ -1,8 +1,8 @@
 #include "content/checks/level_check.h"
 
-#include "content/checks/font_coverage.h"
 #include <yaml-cpp/yaml.h>
 
+#include "content/checks/font_coverage.h"
 #include "content/levels/kept_words.h"
 #include "content/levels/level_faults.h"
 #include "content/levels/level_rules.h"
@@ -139,7 +139,8 @@ class LanguageCheck {
 
  private:
   bool TakesAnySpelling(const std::string& word) const {
-    return std::ranges::any_of(Spellings(word), [&](const std::string& spelling) { return _dictionary.Contains(spelling); });
+    return std::ranges::any_of(Spellings(word),
+                               [&](const std::string& spelling) { return _dictionary.Contains(spelling); });
   }
 
   // Tells whether there were any.

@@ -102,7 +102,8 @@ void CompleteSayingFile(Project& project, const LevelFolder& folder, bool reseed
   EditedFile file(folder.File(LevelFolder::SAYINGS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
   LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords());
-  for (const SayingSource& saying : folder.ReadSayings()) PickMissingSeeds(project, picker, rules, saying, file, reseed);
+  for (const SayingSource& saying : folder.ReadSayings())
+    PickMissingSeeds(project, picker, rules, saying, file, reseed);
   file.Save();
 }
 

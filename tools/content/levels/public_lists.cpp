@@ -15,7 +15,8 @@ namespace {
 
 constexpr std::string_view INSTALLED = "lists/node_modules";
 
-// The lists' own guess of how likely an entry is meant as a profanity; 0 says "unlikely", so those are left to rude.txt.
+// The lists' own guess of how likely an entry is meant as a profanity; 0 says "unlikely", so those are left to
+// rude.txt.
 constexpr int LEAST_SURENESS = 1;
 
 using EntryVisitor = std::function<void(std::string word, std::string list, int line)>;
@@ -80,8 +81,7 @@ std::vector<ListFile> ListsOf(std::string_view languageCode) {
   if (languageCode == "pt-BR") return {naughty("naughty-words/pt.json"), cuss("cuss/pt.js")};
   if (languageCode == "tr") return {naughty("naughty-words/tr.json")};
   if (languageCode == "ru")
-    return {naughty("naughty-words/ru.json"),
-            {"russian-bad-words/dist/russian-bad-words.esm.js", ReadFormRecords}};
+    return {naughty("naughty-words/ru.json"), {"russian-bad-words/dist/russian-bad-words.esm.js", ReadFormRecords}};
   return {};
 }
 

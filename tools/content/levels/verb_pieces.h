@@ -1,11 +1,11 @@
 #pragma once
 
+#include <yaml-cpp/yaml.h>
+
 #include <map>
 #include <set>
 #include <string>
 #include <unordered_set>
-
-#include <yaml-cpp/yaml.h>
 
 namespace loramel {
 

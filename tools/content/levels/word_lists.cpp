@@ -25,7 +25,8 @@ std::string Read(const std::filesystem::path& file) { return SourceFile{file}.Re
 void ReadAspell(const std::filesystem::path& list, const FamilyVisitor& visit) {
   const std::string language = list.stem();
   const std::string stems = RunProgram({"aspell", "--encoding=utf-8", "-d", language, "dump", "master"});
-  for (const std::string& line : Split(RunProgram({"aspell", "--encoding=utf-8", "-l", language, "expand"}, stems), "\n"))
+  for (const std::string& line :
+       Split(RunProgram({"aspell", "--encoding=utf-8", "-l", language, "expand"}, stems), "\n"))
     if (!line.empty()) visit(SplitWords(line));
 }
 
