@@ -13,6 +13,8 @@ install_packages() {
   for package in "${wanted[@]}"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
+  # Debian's own nodejs leaves npm to a package of its own; where nodejs already brings it, that one would clash.
+  command -v npm >/dev/null || missing+=(npm)
   if ((${#missing[@]})); then
     echo "Installing ${missing[*]}" >&2
     ((EUID == 0)) || sudo=(sudo)
