@@ -85,5 +85,11 @@ foreach(entry IN LISTS LORAMEL_THIRD_PARTY)
   loramel_whole_terms(${package} terms_file)
   install(FILES ${terms_file} DESTINATION ${LORAMEL_TERMS_DIR})
 endforeach()
+# Nothing of these is built into the game: the content check holds each word graph against them (content/lists/).
+string(APPEND terms_list "\nThe content check, and nothing that ships, reads these public lists of rude words, at the versions"
+       " that content/lists/package-lock.json pins:\n"
+       "  naughty-words 1.2.0 (en, es, pt, ru and tr): CC BY 4.0\n"
+       "  cuss 2.2.0 (en, es, pt for Brazil and pt-pt, with a sureness rating): MIT\n"
+       "  russian-bad-words 0.5.0: MIT\n")
 file(WRITE ${PROJECT_BINARY_DIR}/third-party.txt "${terms_list}")
 install(FILES ${PROJECT_BINARY_DIR}/third-party.txt DESTINATION ${LORAMEL_TERMS_DIR})

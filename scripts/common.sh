@@ -13,11 +13,21 @@ install_packages() {
   for package in "${wanted[@]}"; do
     [[ $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null) == installed* ]] || missing+=("$package")
   done
-  ((${#missing[@]})) || return 0
-  echo "Installing ${missing[*]}" >&2
-  ((EUID == 0)) || sudo=(sudo)
-  "${sudo[@]}" apt-get update -qq >&2
-  "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  # Debian's own nodejs leaves npm to a package of its own; where nodejs already brings it, that one would clash.
+  command -v npm >/dev/null || missing+=(npm)
+  if ((${#missing[@]})); then
+    echo "Installing ${missing[*]}" >&2
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq >&2
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >&2
+  fi
+  # The public lists of rude words that the content check reads, at the versions that their lock file pins.
+  local lists=$root/content/lists
+  if ! cmp -s "$lists/package-lock.json" "$lists/node_modules/.loramel-lock.json"; then
+    echo "Installing the public word lists of content/lists" >&2
+    npm ci --prefix "$lists" --no-audit --no-fund --loglevel=error >&2
+    cp "$lists/package-lock.json" "$lists/node_modules/.loramel-lock.json"
+  fi
 }
 
 # build PRESET [TARGET]

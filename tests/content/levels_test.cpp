@@ -29,6 +29,11 @@ TEST(BoardCommand, PrintsEachSeedWithItsRowsOrNoBoard) {
   PrintBoards({.words = {"TULIP", "ROSE", "DAISY"}, .input = {1}}, out);
   PrintBoards({.words = {"PART", "ART"}, .input = {7}, .count = 2}, out);
   EXPECT_EQ(out.str(), "seed 1\nDTE\nAUR\nILO\nSIS\nYPE\nseed 7\nno board\nseed 8\nno board\n");
+
+  // A board that the game would refuse says so, as the designer would otherwise choose a seed that never shows.
+  out.str("");
+  PrintBoards({.words = {"TULIP", "ROSE", "DAISY"}, .input = {1}, .rude = RudeWords::Parse("DAISY\nSIS", "en")}, out);
+  EXPECT_EQ(out.str(), "seed 1\nDTE\nAUR\nILO\nSIS\nYPE\nrefused: the board spells SIS by chance\n");
 }
 
 TEST(LevelComposer, FollowsTheCurveAndLetsAThemeRest) {
@@ -226,17 +231,60 @@ using ShippedDictionaries = CoreFixture;
 // everyday words that the lists lacked.
 TEST_F(ShippedDictionaries, TakeTheEverydayWordsAndNoRudeWordsOrPieces) {
   const std::tuple<const char*, const char*, bool> words[] = {
-      {"en", "RAPE", false},        {"en", "GRAPE", true},        {"en", "FUCKER", false},  {"en", "CLASS", true},
-      {"en", "WIFI", true},         {"tr", "SİK", false},         {"tr", "BİSİKLET", true}, {"es", "CULO", false},
-      {"es", "CÍRCULO", true},      {"es", "RAE", false},         {"ru", "СУКА", false},    {"ru", "ЗАКУСКА", true},
-      {"ru", "ХЛЕБАТЬ", true},      {"ru", "СМАРТФОН", true},     {"pt", "ABRAÇÁ", false},  {"pt", "ESTÁ", true},
-      {"pt", "LIMÕES", true},       {"pt", "PÁG", false},         {"pt-BR", "PICA", false}, {"pt-BR", "PICANHA", true},
-      {"pt-BR", "MÃOS", true},      {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},  {"pt-BR", "TEMO", true},
-      {"pt-BR", "ABRACEMO", false}, {"pt-BR", "BABÁ", true},      {"pt", "QUÊ", true},      {"pt-BR", "RAMO", true},
+      {"en", "RAPE", false},        {"en", "GRAPE", true},         {"en", "FUCKER", false},
+      {"en", "CLASS", true},        {"en", "WIFI", true},          {"tr", "SİK", false},
+      {"tr", "BİSİKLET", true},     {"es", "CULO", false},         {"es", "CÍRCULO", true},
+      {"es", "RAE", false},         {"ru", "СУКА", false},         {"ru", "ЗАКУСКА", true},
+      {"ru", "ХЛЕБАТЬ", true},      {"ru", "СМАРТФОН", true},      {"pt", "ABRAÇÁ", false},
+      {"pt", "ESTÁ", true},         {"pt", "LIMÕES", true},        {"pt", "PÁG", false},
+      {"pt-BR", "PICA", true},      {"pt-BR", "PICANHA", true},    {"pt-BR", "MÃOS", true},
+      {"pt-BR", "ABRAÇAMO", false}, {"pt-BR", "BEBÊ", true},       {"pt-BR", "TEMO", true},
+      {"pt-BR", "ABRACEMO", false}, {"pt-BR", "BABÁ", true},       {"pt", "QUÊ", true},
+      {"pt-BR", "RAMO", true},      {"pt-BR", "ABRAÇARMO", false}, {"pt-BR", "PICARMO", false},
+      {"pt-BR", "VADIARMO", false}, {"pt-BR", "ARMO", true},       {"pt-BR", "TERMO", true},
+      {"pt-BR", "FORMO", true},
   };
   for (const auto& [language, word, taken] : words) {
     const auto graph = DawgDictionary::LoadFromResources(DictionaryService::ResourceName(language));
     EXPECT_EQ(graph.Contains(word), taken) << language << " " << word;
+  }
+}
+
+// What a native reader of each variant found paid, standing on boards or still in the graphs, each refused with its
+// forms; and the ordinary words that the lists had blocked, which count again where they are ordinary.
+TEST_F(ShippedDictionaries, RefuseEveryFormThatANativeReaderFoundAndKeepTheOrdinaryWords) {
+  const std::pair<const char*, const char*> refused[] = {
+      {"pt", "CUS"},        {"pt-BR", "CUS"},     {"es", "COÑA"},        {"es", "JODO"},       {"es", "PUTEA"},
+      {"es", "FOLLE"},      {"es", "GOLFA"},      {"ru", "МИНЕТ"},       {"ru", "ТИТЬКА"},     {"tr", "ZENCİ"},
+      {"ru", "ЕБИ"},        {"ru", "УРОД"},       {"ru", "ДАУН"},        {"ru", "ЖИДОВСКАЯ"},  {"ru", "ЖИДОВСКИЕ"},
+      {"ru", "ЖИДОВКУ"},    {"ru", "ЖИДОК"},      {"ru", "МОСКАЛИ"},     {"ru", "МОСКАЛЯ"},    {"ru", "КАЦАПА"},
+      {"ru", "ШЛЮШКА"},     {"ru", "ОНАНИСТ"},    {"ru", "ПОРНУХУ"},     {"ru", "ПОТАСКУХУ"},  {"ru", "ШАЛАВУ"},
+      {"ru", "УБЛЮДКЕ"},    {"ru", "ЧУРКЕ"},      {"ru", "ТРАХАЮ"},      {"ru", "ТРАХНУЛИ"},   {"ru", "ТРАХАЮЩИЙ"},
+      {"ru", "ТРАХНУТЫЙ"},  {"pt", "MERD"},       {"pt-BR", "FDP"},      {"tr", "PİÇİNE"},     {"tr", "PİÇLERİ"},
+      {"tr", "GÖTÜM"},      {"tr", "GÖTTEN"},     {"tr", "SİKMİŞİM"},    {"tr", "SİKİMDE"},    {"tr", "PUŞTA"},
+      {"tr", "SIÇMIŞ"},     {"tr", "GAVUR"},      {"tr", "GENELEV"},     {"tr", "ORGAZM"},     {"tr", "SAPIK"},
+      {"es", "JODÍ"},       {"es", "JODIÓ"},      {"es", "FOLLO"},       {"es", "FOLLÓ"},      {"es", "CHINGO"},
+      {"es", "CAGO"},       {"es", "PUTEO"},      {"es", "PUTERÍA"},     {"es", "ACOJONE"},    {"es", "CIPOTE"},
+      {"es", "MACHORRA"},   {"es", "COGER"},      {"pt-BR", "SIRIRICA"}, {"pt-BR", "CRIOULO"}, {"pt-BR", "TREPADA"},
+      {"pt-BR", "TRANSAR"}, {"pt-BR", "TRANSOU"}, {"pt-BR", "ESTUPROU"}, {"pt-BR", "CABAÇO"},  {"pt-BR", "RAPARIGA"},
+      {"en", "HONKEY"},     {"en", "HONKIE"},     {"en", "PEDERAST"},    {"en", "SPICK"},      {"en", "DAGOES"},
+      {"en", "GODDAMNED"},  {"en", "SLUTTISH"},   {"en", "WHORESON"},    {"en", "BITCHILY"},   {"en", "HELLS"},
+      {"en", "HELLHOLE"},
+  };
+  const std::pair<const char*, const char*> kept[] = {
+      {"es", "COGE"},   {"es", "COGIDO"}, {"es", "PINCHE"}, {"es", "ZORRA"},   {"pt", "CORNO"},    {"pt", "BICHA"},
+      {"en", "TIT"},    {"en", "PRICK"},  {"en", "BUTT"},   {"pt-BR", "PICA"}, {"ru", "СУЧКИ"},    {"ru", "СУЧКА"},
+      {"ru", "СУЧКУ"},  {"ru", "ХОХЛЫ"},  {"tr", "DÖL"},    {"tr", "DÖLÜ"},    {"pt", "RAPARIGA"}, {"pt-BR", "ARMO"},
+      {"ru", "ЖИДКИЙ"}, {"en", "ASSESS"}, {"en", "SPICY"},
+  };
+  using Words = std::span<const std::pair<const char*, const char*>>;
+  for (const auto& [words, taken] : {std::pair{Words(refused), false}, std::pair{Words(kept), true}}) {
+    for (const auto& [language, word] : words) {
+      const RudeWords& rude = RudeWords::LoadFromResources(language);
+      const auto graph = DawgDictionary::LoadFromResources(DictionaryService::ResourceName(language));
+      EXPECT_EQ(graph.Contains(word), taken) << language << " " << word;
+      EXPECT_EQ(rude.Refuses(word), !taken) << language << " " << word;
+    }
   }
 }
 

@@ -94,8 +94,8 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
       {{std::string(LEVELS), 101, "100 | ? ? | | Fabrics | SHIP GOLD MAP PARROT CAPTAIN SWORD"},
        "levels.txt:101: Level 50 has the same words."},
       // A seed picked by eye in the board browser, which leaves out the reversed words that this level wants.
-      {{std::string(LEVELS), 35, "34 | 1 34017 | | Feelings | SAD ANGRY CALM PROUD SHY SCARED"},
-       "levels.txt:35: Seed 1 makes a board of"},
+      {{std::string(LEVELS), 35, "34 | 2 34017 | | Feelings | SAD ANGRY CALM PROUD SHY SCARED"},
+       "levels.txt:35: Seed 2 makes a board of"},
       {{"levels/en/themes.txt", 3, "Colors | green red blue pink yellow qqqq"},
        "themes.txt:3: QQQQ is not in the dictionary."},
       {{"levels/es/daily.txt", 2,
@@ -120,6 +120,16 @@ TEST_F(ContentMistakes, AreEachNamedWithFileLineAndRule) {
       {{"templates/Popups/ShopPanel/ShopPanel.yaml", 4,
         "  title: {margin: [490, 40, 490, 44], text: {key: shopHeaderTextt}}"},
        "templates/Popups/ShopPanel/ShopPanel.yaml:4: there is no text \"shopHeaderTextt\"",
+       false},
+      // A public list that names an ordinary word, which no native reader has kept yet.
+      {{"lists/node_modules/naughty-words/es.json", 2, "  \"luna\","},
+       "naughty-words/es.json:2: naughty-words/es.json names LUNA, which the word graph takes: refuse it in "
+       "levels/es/rude.txt, or keep it in kept.txt with its ordinary sense.",
+       false},
+      // A word that joins the list, while its plural is still in the graph.
+      {{"levels/es/rude.txt", 999, "zurrón"},
+       "forms.txt:1: ZURRONES, a form of ZURRÓN by the dictionary's rules, is decided by no list: run "
+       "`loramel-content forms`, or keep it in kept.txt with its ordinary sense.",
        false},
       // A track that a new section has outgrown.
       {{"remote/collection_progress_parameter.txt", 1, "2-c|50,3-c|50+h|1"},

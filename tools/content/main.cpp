@@ -4,6 +4,7 @@
 
 #include "content/commands.h"
 #include "content/levels/board_command.h"
+#include "content/levels/level_sources.h"
 #include "content/levels/levels_command.h"
 #include "engine/base/command_line.h"
 #include "engine/resources/resources.h"
@@ -11,7 +12,8 @@
 namespace loramel {
 namespace {
 
-void AddBoardCommand(CLI::App& app, BoardRequest& request) {
+void AddBoardCommand(CLI::App& app, BoardRequest& request, const ProjectFolders& folders) {
+  const auto language = std::make_shared<std::string>("en");
   const std::map<std::string, LevelGeneratorStrategyEnum> strategies = {
       {"default", LevelGeneratorStrategyEnum::DEFAULT},
       {"daily", LevelGeneratorStrategyEnum::DAILY},
@@ -28,7 +30,13 @@ void AddBoardCommand(CLI::App& app, BoardRequest& request) {
   board.add_option("--seed", request.input.seed, "The first seed")->required();
   board.add_option("--count", request.count, "How many seeds to try")->check(CLI::NonNegativeNumber);
   board.add_option("WORD", request.words, "The words, as they are to stand on the board")->required();
-  board.callback([&request] { PrintBoards(request, std::cout); });
+  board.add_option("--language", *language, "The language of the words, whose rude words the board must not spell")
+      ->check(CLI::IsMember({"en", "es", "tr", "ru", "pt", "pt-BR"}));
+  board.callback([&request, &folders, language] {
+    const LevelFolder folder(Project(folders), *language);
+    if (std::filesystem::exists(folder.File(LevelFolder::RUDE_WORDS).path)) request.rude = folder.ReadRudeWords();
+    PrintBoards(request, std::cout);
+  });
 }
 
 }  // namespace
@@ -58,11 +66,14 @@ int main(int argc, char** argv) {
   const auto build = [&] { problems = BuildContent(folders); };
   app.add_subcommand("build", "Bring the resources up to date, then look for mistakes in the content")->callback(build);
   app.add_subcommand("check", "The same as build")->callback(build);
-  app.add_subcommand("levels", "Pick the seeds that are missing, and compose the levels that are")->callback([&] {
-    problems = CompleteLevels(folders);
-  });
+  bool reseed = false;
+  app.add_subcommand("levels", "Pick the seeds that are missing, and compose the levels that are")
+      ->callback([&] { problems = CompleteLevels(folders, reseed); })
+      ->add_flag("--reseed", reseed, "Pick again the committed seeds whose boards the check refuses");
+  app.add_subcommand("forms", "Write the forms of the rude words that the dictionaries' rules make (forms.txt)")
+      ->callback([&] { problems = WriteRudeForms(folders); });
   BoardRequest boardRequest;
-  AddBoardCommand(app, boardRequest);
+  AddBoardCommand(app, boardRequest, folders);
 
   try {
     app.parse(argc, argv);

@@ -96,6 +96,11 @@ void SwipeText(GameDriver& game, std::string_view text) {
   Swipe(game, run);
 }
 
+bool BoardSpells(std::string_view text) {
+  RequireSwipe();
+  return !FindRun([&](const std::string& spelled) { return spelled == text; }).empty();
+}
+
 void SwipeNextWord(GameDriver& game, bool backwards) { SwipeListedWord(game, /*isKeyWord=*/false, backwards); }
 
 void SwipeKeyWord(GameDriver& game) { SwipeListedWord(game, /*isKeyWord=*/true, /*backwards=*/false); }

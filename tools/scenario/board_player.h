@@ -15,6 +15,8 @@ bool CanSwipe();
 
 // Any straight run of letters that spells the text.
 void SwipeText(GameDriver& game, std::string_view text);
+// Whether the board has such a run, as a player would read it there.
+bool BoardSpells(std::string_view text);
 // The first word of the list that is left and not locked by a tutorial. Never the key word.
 void SwipeNextWord(GameDriver& game, bool backwards = false);
 void SwipeKeyWord(GameDriver& game);

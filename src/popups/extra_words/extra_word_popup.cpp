@@ -25,6 +25,13 @@ constexpr float BAR_RESET_SECONDS = 0.5f;
 constexpr float NEXT_GIFT_PAUSE_SECONDS = 1.5f;
 constexpr float COIN_FLIGHT_SECONDS = 1;
 
+// A word that is no longer shown, one dot a letter.
+std::string Hidden(std::string_view word) {
+  std::string dots;
+  for (size_t i = 0; i < DecodeUtf8(word).size(); ++i) dots += "\u2022";
+  return dots;
+}
+
 int ClaimedJarCount() { return PlayerPrefsManager::GetInt(PlayerPrefKeys::EXTRA_WORD_COMPLETION_COUNT); }
 
 void PayAndEmptyJar(int coins) {
@@ -75,13 +82,14 @@ void ExtraWordPopup::ShowWords(const std::vector<std::string>& words) {
 
   _view.wordList->SetOffset(0);
   _view.wordList->Content().DestroyChildren();
-  // A jar filled before a word joined the rude lists still counts it, as the player found it, but never shows it.
+  // A jar filled before a word joined the rude lists still counts it, as the player found it, so it keeps its place
+  // in the list, hidden: the list and the count agree, and the word itself is never shown.
   const RudeWords& rude = Service<DictionaryService>().Rude();
   for (const std::string& word : words) {
-    if (rude.Refuses(ToUpper(word, DevadLocalization::GetLanguageCode()))) continue;
+    const std::string text = ToUpper(word, DevadLocalization::GetLanguageCode());
     const Handle<Text> label =
         View(Instantiate("Popups/ExtraWordPopup/ExtraWordItem", _view.wordList->Content())).Bind("label");
-    label->SetText(ToUpper(word, DevadLocalization::GetLanguageCode()));
+    label->SetText(rude.Refuses(text) ? Hidden(text) : text);
   }
 }
 

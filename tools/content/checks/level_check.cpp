@@ -1,8 +1,15 @@
 #include "content/checks/level_check.h"
 
+#include <yaml-cpp/yaml.h>
+
 #include "content/checks/font_coverage.h"
+#include "content/levels/kept_words.h"
 #include "content/levels/level_faults.h"
 #include "content/levels/level_rules.h"
+#include "content/levels/public_lists.h"
+#include "content/levels/rude_forms.h"
+#include "content/levels/verb_pieces.h"
+#include "content/levels/word_lists.h"
 #include "engine/base/unicode.h"
 #include "wordsearch/dictionary/dictionary_service.h"
 
@@ -42,10 +49,64 @@ class LanguageCheck {
     const Location list{folder.File(LevelFolder::RUDE_WORDS).path};
     const RudeWords rude = folder.ReadRudeWords();
     for (const std::string& word : rude.Entries()) {
-      for (const std::string& spelling : Spellings(word)) {
-        if (_dictionary.Contains(spelling))
-          _project.Report(list, fmt::format("The word graph takes {}: build the dictionaries again.", spelling));
+      if (TakesAnySpelling(word))
+        _project.Report(list, fmt::format("The word graph takes {}: build the dictionaries again.", word));
+    }
+  }
+
+  // Each entry of the public lists that the graph takes is undecided, as no native reader has said that it is an
+  // ordinary word.
+  void CheckLists(const LevelFolder& folder) const {
+    const RudeWords rude = folder.ReadRudeWords();
+    const KeptWords kept = KeptWords::Read(folder.File(LevelFolder::KEPT_WORDS), folder.LanguageCode());
+    for (const auto& [word, location] : kept.Words()) {
+      if (rude.Refuses(EncodeUtf8(word)))
+        _project.Report(location, fmt::format("rude.txt refuses {} too: decide one way.", EncodeUtf8(word)));
+    }
+    for (const PublicEntry& entry : ReadPublicLists(_project, folder.LanguageCode())) {
+      if (!kept.Keeps(entry.word) && TakesAnySpelling(entry.word)) {
+        _project.Report(entry.location,
+                        fmt::format("{} names {}, which the word graph takes: refuse it in levels/{}/rude.txt, or keep "
+                                    "it in kept.txt with its ordinary sense.",
+                                    entry.list, entry.word, folder.LanguageCode()));
       }
+    }
+  }
+
+  // forms.txt must hold what the dictionary's rules make of rude.txt now, so that no form of a refused word slips into
+  // the graph undecided.
+  void CheckForms(const LevelFolder& folder) const {
+    const Location file{folder.File(LevelFolder::RUDE_FORMS).path};
+    const RudeForms::Forms resolved =
+        RudeForms::Parse(RudeForms::ResolvedText(_project, folder), folder.LanguageCode());
+    const RudeForms::Forms written = RudeForms::Read(folder);
+    for (const auto& [form, word] : resolved) {
+      if (!written.contains(form)) {
+        _project.Report(file, fmt::format("{}, a form of {} by the dictionary's rules, is decided by no list: run "
+                                          "`loramel-content forms`, or keep it in kept.txt with its ordinary sense.",
+                                          form, word));
+      }
+    }
+    for (const auto& [form, word] : written) {
+      if (!resolved.contains(form))
+        _project.Report(file, fmt::format("No refused word makes {} now: run `loramel-content forms`.", form));
+    }
+  }
+
+  // The pieces that a hyphen cut off a verb, which the build leaves out, must not be back in the graph.
+  void CheckVerbPieces(const LevelFolder& folder) const {
+    const SourceFile dictionary = _project.Source(fmt::format("dictionaries/{}.yaml", folder.LanguageCode()));
+    const YAML::Node rules = dictionary.ReadYaml();
+    if (!rules["verb pieces"]) return;
+    std::vector<std::string> entries;
+    ReadWordList(rules["format"].as<std::string>(), rules["list"].as<std::string>(),
+                 [&](const std::string& entry) { entries.push_back(entry); });
+    const VerbPieces pieces(rules, {entries.begin(), entries.end()});
+    for (const std::string& entry : entries) {
+      const std::string word = ToUpper(entry, folder.LanguageCode());
+      if (pieces.IsPiece(entry) && _dictionary.Contains(word))
+        _project.Report(Location{dictionary.path},
+                        fmt::format("The word graph takes {}, a piece of a verb: build the dictionaries again.", word));
     }
   }
 
@@ -77,6 +138,11 @@ class LanguageCheck {
   }
 
  private:
+  bool TakesAnySpelling(const std::string& word) const {
+    return std::ranges::any_of(Spellings(word),
+                               [&](const std::string& spelling) { return _dictionary.Contains(spelling); });
+  }
+
   // Tells whether there were any.
   bool Report(const Location& location, const std::vector<std::string>& faults) const {
     for (const std::string& fault : faults) _project.Report(location, fault);
@@ -93,6 +159,13 @@ class LanguageCheck {
 
 void CheckLevels(Project& project) {
   for (const LevelFolder& folder : LevelFolder::FindAll(project)) {
+    // Apart, as they read the installed lists: a language whose lists are missing still has its levels checked.
+    project.AddJob([&project, folder] {
+      const LanguageCheck check(project, folder);
+      check.CheckLists(folder);
+      check.CheckForms(folder);
+      check.CheckVerbPieces(folder);
+    });
     project.AddJob([&project, folder] {
       LanguageCheck check(project, folder);
       check.CheckGraph(folder);

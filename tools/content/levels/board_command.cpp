@@ -17,6 +17,8 @@ void PrintBoards(const BoardRequest& request, std::ostream& out) {
     out << fmt::format("seed {}\n", input.seed);
     const auto level = generator.GenerateLevel(request.words, input, false);
     for (const std::string& row : level ? level->RowTexts() : std::vector<std::string>{"no board"}) out << row << '\n';
+    if (const auto word = level ? request.rude.FindOnBoard(*level) : std::nullopt)
+      out << fmt::format("refused: the board spells {} by chance\n", *word);
   }
 }
 

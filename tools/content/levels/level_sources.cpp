@@ -150,6 +150,12 @@ std::vector<SayingSource> LevelFolder::ReadSayings() const {
   return sayings;
 }
 
-RudeWords LevelFolder::ReadRudeWords() const { return RudeWords::Parse(File(RUDE_WORDS).Read(), _languageCode); }
+std::string LevelFolder::RudeSource() const {
+  std::string source = File(RUDE_WORDS).Read();
+  if (const SourceFile forms = File(RUDE_FORMS); std::filesystem::exists(forms.path)) source += "\n" + forms.Read();
+  return source;
+}
+
+RudeWords LevelFolder::ReadRudeWords() const { return RudeWords::Parse(RudeSource(), _languageCode); }
 
 }  // namespace loramel

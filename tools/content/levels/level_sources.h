@@ -76,12 +76,16 @@ class LevelFolder {
   std::vector<ThemeSource> ReadThemes() const;
   std::vector<LevelSource> ReadLevels() const;
   std::vector<SayingSource> ReadSayings() const;
+  // rude.txt with the forms that forms.txt refuses with its words.
+  std::string RudeSource() const;
   RudeWords ReadRudeWords() const;
 
   static constexpr std::string_view THEMES = "themes.txt";
   static constexpr std::string_view LEVELS = "levels.txt";
   static constexpr std::string_view SAYINGS = "daily.txt";
   static constexpr std::string_view RUDE_WORDS = "rude.txt";
+  static constexpr std::string_view RUDE_FORMS = "forms.txt";
+  static constexpr std::string_view KEPT_WORDS = "kept.txt";
 
  private:
   std::string _languageCode;

@@ -5,6 +5,7 @@
 #include "content/levels/level_composer.h"
 #include "content/levels/level_curve.h"
 #include "content/levels/level_faults.h"
+#include "content/levels/rude_forms.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "engine/resources/resources.h"
@@ -51,13 +52,15 @@ bool HasMissingSeed(const SayingSource& saying) {
 // A line that breaks a rule gets no seed, as the check would refuse it whatever its board. One that has its seeds is
 // left alone, and its boards are told of as the check tells of them.
 template <class Source>
-void PickMissingSeeds(Project& project, const SeedPicker& picker, LevelFaults& rules, Source source, EditedFile& file) {
+void PickMissingSeeds(Project& project, const SeedPicker& picker, LevelFaults& rules, Source source, EditedFile& file,
+                      bool reseed) {
   const auto report = [&](const std::vector<std::string>& faults) {
     for (const std::string& fault : faults) project.Report(source.location, fault);
     return !faults.empty();
   };
   if (report(rules.OfLine(source))) return;
   const std::string before = source.ToLine();
+  if (reseed) picker.ForgetUnfitSeeds(source);
   if (!HasMissingSeed(source)) {
     report(rules.OfBoards(source));
   } else if (!picker.PickSeeds(source, SEEDS_PER_LINE)) {
@@ -67,7 +70,7 @@ void PickMissingSeeds(Project& project, const SeedPicker& picker, LevelFaults& r
   }
 }
 
-void CompleteLevelFile(Project& project, const LevelFolder& folder) {
+void CompleteLevelFile(Project& project, const LevelFolder& folder, bool reseed) {
   const SeedPicker picker(folder.ReadRudeWords());
   LevelComposer composer(folder.ReadThemes(), picker, folder.HasSquareLevels(), folder.LanguageCode());
   EditedFile file(folder.File(LevelFolder::LEVELS));
@@ -79,7 +82,7 @@ void CompleteLevelFile(Project& project, const LevelFolder& folder) {
   }
   const std::vector<LevelSource> levels = folder.ReadLevels();
   for (const LevelSource& level : levels) {
-    PickMissingSeeds(project, picker, rules, level, file);
+    PickMissingSeeds(project, picker, rules, level, file, reseed);
     composer.Follow(level);
   }
   for (size_t number = levels.size() + 1; number <= LEVEL_COUNT; ++number) {
@@ -94,23 +97,36 @@ void CompleteLevelFile(Project& project, const LevelFolder& folder) {
   file.Save();
 }
 
-void CompleteSayingFile(Project& project, const LevelFolder& folder) {
+void CompleteSayingFile(Project& project, const LevelFolder& folder, bool reseed) {
   const SeedPicker picker(folder.ReadRudeWords());
   EditedFile file(folder.File(LevelFolder::SAYINGS));
   const std::optional<DawgDictionary> dictionary = BuiltDictionary(folder);
   LevelFaults rules(dictionary ? &*dictionary : nullptr, folder.ReadRudeWords(), folder.LanguageCode());
-  for (const SayingSource& saying : folder.ReadSayings()) PickMissingSeeds(project, picker, rules, saying, file);
+  for (const SayingSource& saying : folder.ReadSayings())
+    PickMissingSeeds(project, picker, rules, saying, file, reseed);
   file.Save();
 }
 
 }  // namespace
 
-std::vector<std::string> CompleteLevels(const ProjectFolders& folders) {
+std::vector<std::string> CompleteLevels(const ProjectFolders& folders, bool reseed) {
   const Resources resources(folders.resources);
   Project project(folders);
   for (const LevelFolder& folder : LevelFolder::FindAll(project)) {
-    project.AddJob([&project, folder] { CompleteLevelFile(project, folder); });
-    project.AddJob([&project, folder] { CompleteSayingFile(project, folder); });
+    project.AddJob([&project, folder, reseed] { CompleteLevelFile(project, folder, reseed); });
+    project.AddJob([&project, folder, reseed] { CompleteSayingFile(project, folder, reseed); });
+  }
+  project.RunJobs();
+  return project.ProblemList();
+}
+
+std::vector<std::string> WriteRudeForms(const ProjectFolders& folders) {
+  Project project(folders);
+  for (const LevelFolder& folder : LevelFolder::FindAll(project)) {
+    project.AddJob([&project, folder] {
+      WriteFileAtomically(folder.File(LevelFolder::RUDE_FORMS).path,
+                          RudeForms::Write(RudeForms::Resolve(project, folder)));
+    });
   }
   project.RunJobs();
   return project.ProblemList();

@@ -36,33 +36,71 @@ bool SeedPicker::PickSeeds(LevelSource& level, int tries) const {
 bool SeedPicker::PickSeeds(SayingSource& saying, int tries) const {
   for (SayingSource::Part& part : saying.parts) {
     if (part.seed != NO_SEED) continue;
-    part.seed = FirstSeed(DAILY_STRATEGY, part.words, saying.location.line, tries, [&](const CreatedLevel& board) {
-      return DAILY_SHAPE.Fits(board) && !_rudeWords.FindOnBoard(board);
-    });
+    part.seed = FirstSeed(DAILY_STRATEGY, part.words, saying.location.line, tries,
+                          [&](const CreatedLevel& board) { return SuitsDaily(board); });
     if (part.seed == NO_SEED) return false;
   }
   return true;
 }
 
+bool SeedPicker::ForgetUnfitSeeds(LevelSource& level) const {
+  bool forgot = false;
+  const auto forget = [&](int& seed, const LevelGeneratorStrategy& strategy, const LevelSource& source, auto suits) {
+    if (seed == NO_SEED) return;
+    const auto board = LevelGenerator(strategy).GenerateLevel(source.Texts(), {.seed = seed}, false);
+    if (board && suits(*board)) return;
+    seed = NO_SEED;
+    forgot = true;
+  };
+  forget(level.seed, DEFAULT_STRATEGY, level, [&](const CreatedLevel& board) { return Suits(level, board); });
+  if (level.squareSeed) {
+    const LevelSource square = WithoutOpposites(level);
+    forget(*level.squareSeed, SQUARE_BOARD_STRATEGY, square,
+           [&](const CreatedLevel& board) { return SuitsSquare(square, board); });
+  }
+  return forgot;
+}
+
+bool SeedPicker::ForgetUnfitSeeds(SayingSource& saying) const {
+  bool forgot = false;
+  for (SayingSource::Part& part : saying.parts) {
+    if (part.seed == NO_SEED) continue;
+    const auto board = LevelGenerator(DAILY_STRATEGY).GenerateLevel(part.words, {.seed = part.seed}, false);
+    if (board && SuitsDaily(*board)) continue;
+    part.seed = NO_SEED;
+    forgot = true;
+  }
+  return forgot;
+}
+
+bool SeedPicker::Suits(const LevelSource& level, const CreatedLevel& board) const {
+  // A clue that lay on the board would solve its own riddle.
+  return DifficultyOf(level.number).shape.Fits(board) && !_rudeWords.FindOnBoard(board) &&
+         !FindStrayWord(board, level.Opposites());
+}
+
+bool SeedPicker::SuitsSquare(const LevelSource& level, const CreatedLevel& board) const {
+  if (!SquareShapeOf(level).Fits(board)) return false;
+  // Only the words' places are shipped. The game fills the board anew, from the level's index.
+  try {
+    return !_rudeWords.FindOnBoard(ToSquareLevel(level, board).CreateBoard(level.number - 1));
+  } catch (const Error&) {
+    return false;
+  }
+}
+
+bool SeedPicker::SuitsDaily(const CreatedLevel& board) const {
+  return DAILY_SHAPE.Fits(board) && !_rudeWords.FindOnBoard(board);
+}
+
 int SeedPicker::PickSeed(const LevelSource& level, int tries) const {
-  const BoardShape shape = DifficultyOf(level.number).shape;
-  return FirstSeed(DEFAULT_STRATEGY, level.Texts(), level.number, tries, [&](const CreatedLevel& board) {
-    // A clue that lay on the board would solve its own riddle.
-    return shape.Fits(board) && !_rudeWords.FindOnBoard(board) && !FindStrayWord(board, level.Opposites());
-  });
+  return FirstSeed(DEFAULT_STRATEGY, level.Texts(), level.number, tries,
+                   [&](const CreatedLevel& board) { return Suits(level, board); });
 }
 
 int SeedPicker::PickSquareSeed(const LevelSource& level, int tries) const {
-  const BoardShape shape = SquareShapeOf(level);
-  return FirstSeed(SQUARE_BOARD_STRATEGY, level.Texts(), level.number, tries, [&](const CreatedLevel& board) {
-    if (!shape.Fits(board)) return false;
-    // Only the words' places are shipped. The game fills the board anew, from the level's index.
-    try {
-      return !_rudeWords.FindOnBoard(ToSquareLevel(level, board).CreateBoard(level.number - 1));
-    } catch (const Error&) {
-      return false;
-    }
-  });
+  return FirstSeed(SQUARE_BOARD_STRATEGY, level.Texts(), level.number, tries,
+                   [&](const CreatedLevel& board) { return SuitsSquare(level, board); });
 }
 
 }  // namespace loramel

@@ -13,7 +13,15 @@ class SeedPicker {
   bool PickSeeds(LevelSource& level, int tries) const;
   bool PickSeeds(SayingSource& saying, int tries) const;
 
+  // Writes "?" for each committed seed whose board would now be refused (it spells a word that has since joined the
+  // lists, or no longer has its planned shape), so that PickSeeds picks it again. Tells whether there was one.
+  bool ForgetUnfitSeeds(LevelSource& level) const;
+  bool ForgetUnfitSeeds(SayingSource& saying) const;
+
  private:
+  bool Suits(const LevelSource& level, const CreatedLevel& board) const;
+  bool SuitsSquare(const LevelSource& level, const CreatedLevel& board) const;
+  bool SuitsDaily(const CreatedLevel& board) const;
   int PickSeed(const LevelSource& level, int tries) const;
   int PickSquareSeed(const LevelSource& level, int tries) const;
 

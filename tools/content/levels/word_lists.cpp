@@ -21,14 +21,17 @@ void VisitWords(std::string_view text, const WordVisitor& visit) {
 
 std::string Read(const std::filesystem::path& file) { return SourceFile{file}.Read(); }
 
-void ReadAspell(const std::filesystem::path& list, const WordVisitor& visit) {
+// Each line of `expand` holds the forms of one stem of the list.
+void ReadAspell(const std::filesystem::path& list, const FamilyVisitor& visit) {
   const std::string language = list.stem();
   const std::string stems = RunProgram({"aspell", "--encoding=utf-8", "-d", language, "dump", "master"});
-  VisitWords(RunProgram({"aspell", "--encoding=utf-8", "-l", language, "expand"}, stems), visit);
+  for (const std::string& line :
+       Split(RunProgram({"aspell", "--encoding=utf-8", "-l", language, "expand"}, stems), "\n"))
+    if (!line.empty()) visit(SplitWords(line));
 }
 
 // Understands as much as the Turkish list uses: numbered flags, each of which adds one ending unconditionally.
-void ReadHunspell(const std::filesystem::path& list, const WordVisitor& visit) {
+void ReadHunspell(const std::filesystem::path& list, const FamilyVisitor& visit) {
   std::unordered_map<std::string, std::string> endings;
   for (const std::string& line : Split(Read(std::filesystem::path(list).replace_extension(".aff")), "\n")) {
     const std::vector<std::string> fields = SplitWords(line);
@@ -38,9 +41,11 @@ void ReadHunspell(const std::filesystem::path& list, const WordVisitor& visit) {
   VisitWords(Read(list), [&](const std::string& entry) {
     const size_t slash = entry.find('/');
     const std::string stem = entry.substr(0, slash);
-    visit(stem);
-    if (slash == entry.npos) return;
-    for (const std::string& flag : Split(entry.substr(slash + 1), ",")) visit(stem + endings[flag]);
+    std::vector<std::string> forms{stem};
+    if (slash != entry.npos) {
+      for (const std::string& flag : Split(entry.substr(slash + 1), ",")) forms.push_back(stem + endings[flag]);
+    }
+    visit(forms);
   });
 }
 
@@ -52,11 +57,17 @@ std::vector<std::string> SplitWords(std::string_view text) {
   return words;
 }
 
-void ReadWordList(std::string_view format, const std::filesystem::path& list, const WordVisitor& visit) {
+void ReadWordFamilies(std::string_view format, const std::filesystem::path& list, const FamilyVisitor& visit) {
   if (format == "aspell") return ReadAspell(list, visit);
   if (format == "hunspell") return ReadHunspell(list, visit);
   if (format != "plain") Fail("\"{}\" is no format of word lists.", format);
-  VisitWords(Read(list), visit);
+  VisitWords(Read(list), [&](const std::string& word) { visit({word}); });
+}
+
+void ReadWordList(std::string_view format, const std::filesystem::path& list, const WordVisitor& visit) {
+  ReadWordFamilies(format, list, [&](const std::vector<std::string>& forms) {
+    for (const std::string& form : forms) visit(form);
+  });
 }
 
 }  // namespace loramel

@@ -7,6 +7,7 @@
 #include <set>
 #include <unordered_set>
 
+#include "content/levels/verb_pieces.h"
 #include "content/levels/word_lists.h"
 #include "engine/base/strings.h"
 #include "engine/base/unicode.h"
@@ -47,37 +48,12 @@ class WordFilter {
   std::set<std::string> _leftOut;
 };
 
-// A list made from a spelling dictionary splits "abraçá-lo" at its hyphen, and so holds ABRAÇÁ, which is no word on
-// its own. Such a piece ends as `verb pieces` says, in place of the ending of a verb that the list also holds.
-class VerbPieces {
- public:
-  VerbPieces(const YAML::Node& rules, std::unordered_set<std::string> entries) : _entries(std::move(entries)) {
-    for (const auto& ending : rules["verb pieces"]) {
-      const auto piece = ending.first.as<std::string>();
-      if (!ending.second.IsSequence()) _endings.emplace(piece, ending.second.as<std::string>());
-      for (const YAML::Node& verb : ending.second) _endings.emplace(piece, verb.as<std::string>());
-    }
-    for (const std::string& word : SplitWords(rules["whole words"].as<std::string>(""))) _wholeWords.insert(word);
-  }
-
-  bool IsPiece(const std::string& entry) const {
-    if (_wholeWords.contains(entry)) return false;
-    for (const auto& [piece, verb] : _endings) {
-      if (entry.ends_with(piece) && _entries.contains(entry.substr(0, entry.size() - piece.size()) + verb)) return true;
-    }
-    return false;
-  }
-
- private:
-  // The ending of a piece, and of each verb that it may come from.
-  std::multimap<std::string, std::string> _endings;
-  std::unordered_set<std::string> _entries;
-  std::set<std::string> _wholeWords;
-};
-
-// The rude words are kept with the levels, whose boards they also keep clean.
-SourceFile RudeSource(const Build& build, const SourceFile& dictionary) {
-  return build.Source(fmt::format("levels/{}/rude.txt", dictionary.name));
+// The rude words are kept with the levels, whose boards they also keep clean, and their forms beside them.
+std::string RudeSource(const Build& build, const SourceFile& dictionary) {
+  std::string source = build.Source(fmt::format("levels/{}/rude.txt", dictionary.name)).Read();
+  const SourceFile forms = build.Source(fmt::format("levels/{}/forms.txt", dictionary.name));
+  if (std::filesystem::exists(forms.path)) source += "\n" + forms.Read();
+  return source;
 }
 
 std::string MakeDictionary(const SourceFile& source, const std::string& rudeSource) {
@@ -113,7 +89,7 @@ std::string MakeDictionary(const SourceFile& source, const std::string& rudeSour
 
 void BuildDictionaries(Build& build) {
   for (const SourceFile& source : build.Sources("dictionaries", ".yaml")) {
-    const std::string rude = RudeSource(build, source).Read();
+    const std::string rude = RudeSource(build, source);
     build.Write(RudeWords::ResourceName(source.name), rude);
     Recipe recipe("dictionary 4");
     recipe.Add(source.Read()).Add(rude).AddInstalledFile(source.ReadYaml()["list"].as<std::string>());

@@ -21,6 +21,11 @@ void AddBoardVerbs(Scenario& scenario) {
     game.GetApp();
     Require(CanSwipe(), "no board takes a swipe now");
   });
+  scenario.AddExpectation("spells", [&game](Command& command) {
+    game.GetApp();
+    const std::string word = command.Word();
+    Require(BoardSpells(word), "no run of free letters spells {}", word);
+  });
 }
 
 }  // namespace loramel
