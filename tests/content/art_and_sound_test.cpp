@@ -227,6 +227,80 @@ TEST(WideningTest, ThePortraitPicturesSunsMoonsAndBalloonsStandClearOfTheButtonC
   EXPECT_GT(pieces, 10u);
 }
 
+// Every landmark of every scenery, a group marked `landmark: true`, stands clear of home's buttons with every event
+// on, in every composition at every shape of window from 9:21 to 21:9 and a little past: each column's buttons, from
+// the top of the first one's rank tag to the foot of the last one's label, and the top bar's.
+TEST(WideningTest, EveryLandmarkStandsClearOfHomesButtonsAtEveryShape) {
+  constexpr float CANVAS_HEIGHT = 2347;
+  constexpr float LAWN_BELOW_MIDDLE = 327;
+  const auto buttons = [](Vec2 window) {
+    const float top = window.y / 2 - 270;
+    const float column = SceneryColumnMiddle(window.x);
+    const float half = SCENERY_COLUMN_WIDTH / 2;
+    const float page = std::min(window.x, SCENERY_WIDEST_PAGE) / 2;
+    return std::vector<Rect>{{{-column - half, top - 102 - 2 * 276 - 120}, {-column + half, top + 21}},
+                             {{column - half, top - 102 - 3 * 276 - 120}, {column + half, top + 21}},
+                             {{-page + 40, window.y / 2 - 210}, {-page + 212, window.y / 2}},
+                             {{page - 620, window.y / 2 - 210}, {page - 38, window.y / 2}}};
+  };
+  const Vec2 shapes[] = {{450, 1050}, {600, 1300},  {594, 1056},  {700, 1000},  {750, 1000},  {800, 1000},
+                         {900, 1000}, {1000, 1000}, {1100, 1000}, {1225, 1000}, {1300, 1000}, {1280, 720},
+                         {1600, 900}, {1920, 1080}, {2240, 1000}, {2520, 1080}, {2800, 1080}};
+  // Each scenery is drawn with the flower of a section that shows it, which the lawn's corners bloom with.
+  const std::filesystem::path drawings = std::filesystem::path(LORAMEL_CONTENT) / "drawings";
+  std::map<std::string, std::string> flowers;
+  for (const auto& part : YAML::LoadFile(std::filesystem::path(LORAMEL_CONTENT) / "sections/sections.yaml")) {
+    const auto add = [&](const YAML::Node& section) {
+      if (section.IsMap() && section["scenery"]) flowers[section["scenery"].Scalar()] = section["flower"].Scalar();
+    };
+    if (part.second.IsMap()) add(part.second);
+    for (const auto& section : part.second) {
+      if (part.second.IsSequence()) add(section);
+    }
+  }
+  size_t landmarks = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(drawings / "scenery")) {
+    if (!flowers.contains(entry.path().stem().string())) continue;
+    const Sketchbook book({{drawings / "shared/plant.yaml", ""},
+                           {drawings / "flowers" / (flowers[entry.path().stem().string()] + ".yaml"), ""},
+                           {drawings / "shared/landscape.yaml", ""},
+                           {entry.path(), ""}});
+    const std::string name = entry.path().stem().string();
+    std::vector<std::vector<Rect>> placed;
+    for (const SceneryComposition& composition : SCENERY_COMPOSITIONS) {
+      Sketch sketch(book, {composition.width, 2868});
+      sketch.DrawWide("scenery", Widening(composition));
+      placed.push_back(sketch.Landmarks());
+    }
+    landmarks += placed.front().size();
+    for (const Vec2 shape : shapes) {
+      const float scale = std::min(shape.x / SCENERY_WIDTH, shape.y / CANVAS_HEIGHT);
+      const Vec2 window = shape / scale;
+      size_t shown = 0;
+      for (size_t c = 1; c < SCENERY_COMPOSITIONS.size(); ++c) {
+        if (SCENERY_COMPOSITIONS[c].FitsFrom() <= window.x) shown = c;
+      }
+      const float width = SCENERY_COMPOSITIONS[shown].width;
+      const float grown = std::max({1.0f, window.x / width, (window.y / 2 + LAWN_BELOW_MIDDLE) / SCENERY_LAWN});
+      for (const Rect& landmark : placed[shown]) {
+        // Where it stands in the window, y up from the middle.
+        const Rect seen{
+            {(landmark.min.x - width / 2) * grown, (SCENERY_LAWN - landmark.max.y) * grown - LAWN_BELOW_MIDDLE},
+            {(landmark.max.x - width / 2) * grown, (SCENERY_LAWN - landmark.min.y) * grown - LAWN_BELOW_MIDDLE}};
+        for (const Rect& button : buttons(window)) {
+          const bool apart = seen.max.x <= button.min.x || seen.min.x >= button.max.x || seen.max.y <= button.min.y ||
+                             seen.min.y >= button.max.y;
+          EXPECT_TRUE(apart) << name << "'s landmark at " << landmark.min.x << "-" << landmark.max.x << ", "
+                             << landmark.min.y << "-" << landmark.max.y << " of the "
+                             << SCENERY_COMPOSITIONS[shown].file << " picture stands behind a button at " << shape.x
+                             << " by " << shape.y;
+        }
+      }
+    }
+  }
+  EXPECT_GE(landmarks, 17u);
+}
+
 TEST_F(ArtSourcesTest, TheChecksFindWhatIsMissing) {
   Put("sections/sections.yaml", "journey:\n  - {id: 99, levels: 2}\nlegendary:\n  - {id: l1, avatar: 999}");
   Put("sections/section_texts.yaml", "0: {}\nl1: {}");

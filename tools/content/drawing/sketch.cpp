@@ -12,9 +12,9 @@ constexpr float SCENERY_WIDTH = 1320;
 constexpr float HILL_DEPTH = 700;
 constexpr float SCENERY_BOTTOM = 2868;
 
-constexpr std::string_view ITEM_KEYS[] = {"path", "oval", "box",    "hill",    "text", "use",   "of",     "fill",
-                                          "line", "with", "ring",   "out",     "row",  "each",  "spiral", "scatter",
-                                          "vary", "at",   "mirror", "stretch", "clip", "alpha", "floats"};
+constexpr std::string_view ITEM_KEYS[] = {"path",    "oval", "box",  "hill",   "text",    "use",  "of",    "landmark",
+                                          "fill",    "line", "with", "ring",   "out",     "row",  "each",  "spiral",
+                                          "scatter", "vary", "at",   "mirror", "stretch", "clip", "alpha", "floats"};
 
 // The keys that place an item's copies, after which its shapes stand in their own coordinates.
 constexpr const char* PLACEMENT_KEYS[] = {"ring", "row", "each", "spiral", "scatter", "at", "mirror", "stretch"};
@@ -126,7 +126,13 @@ std::string Sketch::Item(const YAML::Node& item, Palette palette, const std::fil
     const float reach = !Widening::Floats(item)
                             ? 0
                             : Widening::FloatingReach(item, item["use"] ? _book.Get(item["use"].Scalar()).value : item);
-    copies = widening->Place(item, std::move(copies), reach);
+    if (item["landmark"]) {
+      const Rect drawn = Reaches(item, copies);
+      copies = widening->PlaceLandmark(std::move(copies), drawn);
+      if (!copies.empty()) _landmarks.push_back(Reaches(item, copies));
+    } else {
+      copies = widening->Place(item, std::move(copies), reach);
+    }
     if (!widening->MirrorsPicture(item)) _widening = nullptr;
   }
   std::string svg = item["use"]  ? Shape(item["use"].Scalar(), palette)
@@ -138,6 +144,31 @@ std::string Sketch::Item(const YAML::Node& item, Palette palette, const std::fil
   if (item["clip"]) svg = Clip(svg, item["clip"].Scalar());
   if (item["alpha"]) svg = Group(fmt::format(R"(opacity="{}")", item["alpha"].as<float>()), svg);
   return svg;
+}
+
+Rect Sketch::Reaches(const YAML::Node& item, const std::vector<Affine>& copies) {
+  Rect reach{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  const auto extend = [&](const Rect& part) {
+    reach.min = glm::min(reach.min, part.min);
+    reach.max = glm::max(reach.max, part.max);
+  };
+  if (++_depth > MAX_DEPTH) Fail("a shape uses itself");
+  const YAML::Node inner = item["use"] ? _book.Get(item["use"].Scalar()).value : item["of"];
+  std::optional<Rect> own;
+  if (inner) {
+    for (const YAML::Node& part : inner) {
+      const Rect reached = Reaches(part, PlaceCopies(part));
+      if (reached.min.x <= reached.max.x)
+        own = own ? Rect{glm::min(own->min, reached.min), glm::max(own->max, reached.max)} : reached;
+    }
+  } else if (!item["hill"]) {
+    own = FigureExtent(item);
+  }
+  --_depth;
+  if (own) {
+    for (const Affine& copy : copies) extend(copy.Bounds(*own));
+  }
+  return reach;
 }
 
 std::string Sketch::Figure(const YAML::Node& item, const Palette& palette) {

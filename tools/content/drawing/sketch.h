@@ -22,12 +22,17 @@ class Sketch {
   Sketch& Stroke(std::string_view path, std::string_view color, float width);
 
   std::string ToSvg() const;
+  // Where the landmarks that DrawWide has placed stand, each group's figures as one rectangle.
+  const std::vector<Rect>& Landmarks() const { return _landmarks; }
 
  private:
   std::string Shape(std::string_view name, const Palette& palette);
   std::string Items(const YAML::Node& items, const Palette& palette, const std::filesystem::path& file);
   std::string Item(const YAML::Node& item, Palette palette, const std::filesystem::path& file);
   std::string Figure(const YAML::Node& item, const Palette& palette);
+  // The rectangle that an item's copies reach, with the shapes that it uses; a hill, which spans the picture, is left
+  // out of it.
+  Rect Reaches(const YAML::Node& item, const std::vector<Affine>& copies);
   std::string Line(std::string_view color, float width, const Palette& palette);
   std::string Repeat(const std::string& svg, const std::vector<Affine>& copies);
   std::string Clip(const std::string& svg, std::string_view path);
@@ -40,6 +45,7 @@ class Sketch {
   std::string _body;
   int _nextId = 0;
   int _depth = 0;
+  std::vector<Rect> _landmarks;
   // Set while the items being drawn stand in the wide picture's own coordinates, not in a placed piece's.
   const Widening* _widening = nullptr;
 };

@@ -21,6 +21,31 @@ constexpr float SHRINK_STEP = 0.05f;
 // How finely the widths that a picture is grown through, and the places that a floating piece may take, are tried.
 constexpr int GROWTH_STEPS = 32;
 constexpr float PLACE_STEP = 4;
+// The canvas's height, which a window as wide as 9:16 or wider shows whole, and a window of 9:21.
+constexpr float CANVAS_HEIGHT = 2347;
+constexpr float NARROWEST_SHAPE = 9.0f / 21;
+// The game grows a picture about its lawn, which stands this far below the window's middle.
+constexpr float LAWN_BELOW_MIDDLE = 327;
+// How far a landmark keeps from a button, in the window's units, for the shadow and the badges.
+constexpr float LANDMARK_CLEARANCE = 12;
+// The smallest that a landmark stands rather than go.
+constexpr float SMALLEST_LANDMARK = 0.5f;
+
+// The home page's column buttons: the first one's middle below the column's top, one from the next, how far the label
+// reaches under a button and the rank's tag over it.
+constexpr float COLUMN_TOP_BELOW_WINDOW = 270;
+constexpr float FIRST_BUTTON = 102;
+constexpr float BUTTON_STEP = 276;
+constexpr float BUTTON_BELOW = 120;
+constexpr float BUTTON_ABOVE = 123;
+constexpr int LEFT_BUTTONS = 3;
+constexpr int RIGHT_BUTTONS = 4;
+// The top bar's buttons reach this far down from the window's top.
+constexpr float TOP_BAR = 210;
+
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 // A composition is shown from the width that it fits, and grown to the window's width until the next one fits; the
 // widest up to the widest window that its sky is composed for.
@@ -52,7 +77,8 @@ int StepLength(char command) {
   }
 }
 
-// How far a figure reaches in its own coordinates; a shape that it uses is not looked into.
+}  // namespace
+
 std::optional<Rect> FigureExtent(const YAML::Node& item) {
   if (item["hill"]) return Rect{{0, 0}, {CANVAS_WIDTH, 0}};
   if (item["path"]) return PathExtent(item["path"].Scalar());
@@ -68,7 +94,24 @@ std::optional<Rect> FigureExtent(const YAML::Node& item) {
   return std::nullopt;
 }
 
-}  // namespace
+std::vector<Rect> HomeButtons(Vec2 window) {
+  std::vector<Rect> buttons;
+  const float top = window.y * 0.5f - COLUMN_TOP_BELOW_WINDOW;
+  const float column = SceneryColumnMiddle(window.x);
+  for (const auto& [side, count] : {std::pair(-1.0f, LEFT_BUTTONS), std::pair(1.0f, RIGHT_BUTTONS)}) {
+    for (int k = 0; k < count; ++k) {
+      const float middle = top - FIRST_BUTTON - BUTTON_STEP * static_cast<float>(k);
+      buttons.push_back({{side * column - SCENERY_COLUMN_WIDTH * 0.5f, middle - BUTTON_BELOW},
+                         {side * column + SCENERY_COLUMN_WIDTH * 0.5f, middle + BUTTON_ABOVE}});
+    }
+  }
+  // The profile at the left, the shop and the settings at the right of the page.
+  const float page = std::min(window.x, SCENERY_WIDEST_PAGE) * 0.5f;
+  const float bar = window.y * 0.5f - TOP_BAR;
+  buttons.push_back({{-page + 40, bar}, {-page + 212, window.y * 0.5f}});
+  buttons.push_back({{page - 620, bar}, {page - 38, window.y * 0.5f}});
+  return buttons;
+}
 
 Rect PathExtent(std::string_view path) {
   Rect extent{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
@@ -120,8 +163,78 @@ Rect PathExtent(std::string_view path) {
   return extent.min.x > extent.max.x ? Rect() : extent;
 }
 
+Widening::Widening(float width, float spread, float growth) : _width(width), _spread(spread), _growth(growth) {
+  for (int step = 0; step <= GROWTH_STEPS; ++step) {
+    _windows.emplace_back(width * (1 + (growth - 1) * static_cast<float>(step) / GROWTH_STEPS), CANVAS_HEIGHT);
+  }
+}
+
 Widening::Widening(const SceneryComposition& composition)
-    : Widening(composition.width, composition.spread, LargestGrowth(composition)) {}
+    : Widening(composition.width, composition.spread, LargestGrowth(composition)) {
+  // The portrait picture is shown from 9:21, as wide as the canvas, to where the next one fits.
+  if (composition.file != SCENERY_COMPOSITIONS.front().file) return;
+  _windows.clear();
+  const float narrowest = CANVAS_WIDTH / NARROWEST_SHAPE;
+  const float widest = SCENERY_COMPOSITIONS[1].FitsFrom();
+  for (int step = 0; step <= GROWTH_STEPS; ++step) {
+    const float part = static_cast<float>(step) / GROWTH_STEPS;
+    _windows.emplace_back(CANVAS_WIDTH, narrowest + (CANVAS_HEIGHT - narrowest) * part);
+    _windows.emplace_back(CANVAS_WIDTH + (widest - CANVAS_WIDTH) * part, CANVAS_HEIGHT);
+  }
+}
+
+std::vector<Rect> Widening::Buttons(Vec2 window) const {
+  const float grown = std::max({1.0f, window.x / _width, (window.y * 0.5f + LAWN_BELOW_MIDDLE) / SCENERY_LAWN});
+  std::vector<Rect> buttons = HomeButtons(window);
+  for (Rect& button : buttons) {
+    const Rect wider{button.min - Vec2(LANDMARK_CLEARANCE), button.max + Vec2(LANDMARK_CLEARANCE)};
+    button = {{_width * 0.5f + wider.min.x / grown, SCENERY_LAWN - (wider.max.y + LAWN_BELOW_MIDDLE) / grown},
+              {_width * 0.5f + wider.max.x / grown, SCENERY_LAWN - (wider.min.y + LAWN_BELOW_MIDDLE) / grown}};
+  }
+  return buttons;
+}
+
+std::vector<Affine> Widening::PlaceLandmark(std::vector<Affine> copies, const Rect& drawn) const {
+  const float middle = drawn.Center().x;
+  const float wanted = Landmark(middle);
+  const float width = drawn.max.x - drawn.min.x;
+  const float height = drawn.max.y - drawn.min.y;
+  const Rect moved{{drawn.min.x + wanted - middle, drawn.min.y}, {drawn.max.x + wanted - middle, drawn.max.y}};
+  // One that the portrait shows whole stays within the picture; one cut by its side may stay as far out.
+  const float leftmost = std::min(moved.min.x, 0.0f);
+  const float rightmost = std::max(moved.max.x, _width);
+  std::vector<std::vector<Rect>> buttons;
+  for (const Vec2 window : _windows) buttons.push_back(Buttons(window));
+  const auto clear = [&](const Rect& place) {
+    if (place.min.x < leftmost || place.max.x > rightmost) return false;
+    for (size_t i = 0; i + 1 < _landmarks.size(); i += 2) {
+      if (Overlap(place, _landmarks[i + 1]) && !Overlap(moved, _landmarks[i])) return false;
+    }
+    for (const auto& shown : buttons) {
+      if (std::ranges::any_of(shown, [&](const Rect& button) { return Overlap(place, button); })) return false;
+    }
+    return true;
+  };
+  for (float size = 1; size >= SMALLEST_LANDMARK - 0.001f; size -= SHRINK_STEP) {
+    const Vec2 half(width * size * 0.5f, height * size);
+    for (float away = 0; away <= _width; away += PLACE_STEP) {
+      for (const float at : {wanted - away, wanted + away}) {
+        const Rect place{{at - half.x, drawn.max.y - half.y}, {at + half.x, drawn.max.y}};
+        if (!clear(place)) continue;
+        const Vec2 foot(middle, drawn.max.y);
+        for (Affine& copy : copies) {
+          copy.xAxis *= size;
+          copy.yAxis *= size;
+          copy.origin = foot + (copy.origin - foot) * size + Vec2(at - middle, 0);
+        }
+        _landmarks.push_back(moved);
+        _landmarks.push_back(place);
+        return copies;
+      }
+    }
+  }
+  return {};
+}
 
 float Widening::Landmark(float x) const { return _width * 0.5f + (x - CANVAS_WIDTH * 0.5f) * _spread; }
 
@@ -216,6 +329,7 @@ bool Widening::MirrorsPicture(const YAML::Node& item) const {
 }
 
 std::vector<Affine> Widening::Place(const YAML::Node& item, std::vector<Affine> copies, float reach) const {
+  if (AsDrawn()) return copies;
   if (MirrorsPicture(item)) {
     for (Affine& copy : copies) copy.origin.x = _width;
     return copies;
@@ -287,6 +401,7 @@ std::string Widening::Fit(const Rect& extent) const {
 }
 
 std::string Widening::Figure(const YAML::Node& item, const std::string& svg) const {
+  if (AsDrawn()) return svg;
   const Rect extent = FigureExtent(item).value_or(Rect{Vec2(CANVAS_WIDTH * 0.5f), Vec2(CANVAS_WIDTH * 0.5f)});
   std::string figure = fmt::format("<g {}>{}</g>\n", Fit(extent), svg);
   // A line across the sky, a garland, is lowered about the lawn as the pieces that float are.
@@ -295,6 +410,6 @@ std::string Widening::Figure(const YAML::Node& item, const std::string& svg) con
                      SCENERY_LAWN - SCENERY_LAWN / _growth, figure);
 }
 
-std::string Widening::ClipTransform(std::string_view path) const { return Fit(PathExtent(path)); }
+std::string Widening::ClipTransform(std::string_view path) const { return AsDrawn() ? "" : Fit(PathExtent(path)); }
 
 }  // namespace loramel

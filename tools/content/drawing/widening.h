@@ -16,13 +16,13 @@ namespace loramel {
 // window sees them whole and in proportion rather than a portrait picture cropped to cover it. Scattered flowers and
 // rows that run from edge to edge carry on across the width. The game's compositions are SCENERY_COMPOSITIONS.
 // In the recipe of every wide picture, so that a change to how scenery widens draws them again.
-constexpr std::string_view WIDENING_RECIPE = "widening 14";
+constexpr std::string_view WIDENING_RECIPE = "widening 16";
 
 class Widening {
  public:
   // `width` is the wider picture's, `spread` how much farther apart the landmarks stand, and `growth` how much larger
   // than drawn the game may show it before the next composition takes over.
-  Widening(float width, float spread, float growth = 1) : _width(width), _spread(spread), _growth(growth) {}
+  Widening(float width, float spread, float growth = 1);
   explicit Widening(const SceneryComposition& composition);
 
   float Width() const { return _width; }
@@ -54,6 +54,19 @@ class Widening {
   std::string Figure(const YAML::Node& item, const std::string& svg) const;
   // The transform that a clip outline in the picture's own coordinates takes.
   std::string ClipTransform(std::string_view path) const;
+  // Whether this is the portrait picture, which draws everything but its landmarks as it stands.
+  bool AsDrawn() const { return _width == SCENERY_WIDTH && _spread == 1; }
+
+  // Where a landmark, `landmark: true`, stands: the copies of a group whose figures reach `drawn` in the picture's own
+  // coordinates, moved along its horizon to the nearest place where it keeps clear of home's buttons at every window
+  // that this picture is shown in, of the landmarks placed before it and of the picture's sides. Where there is no such
+  // place it stands smaller, on the same foot; and where even half its size has none, it goes.
+  std::vector<Affine> PlaceLandmark(std::vector<Affine> copies, const Rect& drawn) const;
+  // The windows, in canvas units, that the game shows this picture in, from 9:21 to 21:9.
+  const std::vector<Vec2>& Windows() const { return _windows; }
+  // The home page's buttons in a window of this picture, with every event on, in the picture's own coordinates: the
+  // two columns and the top bar's.
+  std::vector<Rect> Buttons(Vec2 window) const;
 
  private:
   std::string Fit(const Rect& extent) const;
@@ -68,7 +81,15 @@ class Widening {
   float _width;
   float _spread;
   float _growth;
+  std::vector<Vec2> _windows;
+  mutable std::vector<Rect> _landmarks;
 };
+
+// The home page's buttons, with every event on, in a window of this many canvas units with y up from its middle: the
+// left column's three, the right column's four and the top bar's.
+std::vector<Rect> HomeButtons(Vec2 window);
+// How far a figure reaches in its own coordinates; a shape that it uses is not looked into.
+std::optional<Rect> FigureExtent(const YAML::Node& item);
 
 // The rectangle that an SVG path's points and control points reach.
 Rect PathExtent(std::string_view path);

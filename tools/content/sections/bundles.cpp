@@ -28,8 +28,10 @@ constexpr float PARTICLE_PIXELS = 128;
 // The pot's right side, from the middle of the plant's picture with y down.
 constexpr Vec2 INFO_BUTTON{150, 470};
 
+// The portrait picture stands as drawn but for its landmarks, which keep clear of home's buttons.
 std::string Scenery(const Sketchbook& book, float scale) {
-  return PngToJpeg(RasterizeSvg(Sketch(book, SCENERY_SIZE).Draw("scenery").ToSvg(), scale));
+  const Widening portrait(SCENERY_COMPOSITIONS.front());
+  return PngToJpeg(RasterizeSvg(Sketch(book, SCENERY_SIZE).DrawWide("scenery", portrait).ToSvg(), scale));
 }
 
 std::string WideScenery(const Sketchbook& book, const SceneryComposition& composition) {
