@@ -9,6 +9,9 @@ namespace {
 // How far onto its line, from the line's edge to its place, a letter that passed under the paper comes before it
 // shows, so that it does not show over the line that it came past.
 constexpr float SHOW_ON_LINE = 0.7f;
+// How far into the nearest letter that its word shows a letter sliding along its line may reach as it shows, as the
+// letters of a word touch, in its own widths.
+constexpr float SHOWN_NEIGHBOUR_TOUCH = 0.25f;
 
 const Node* PaperOf(const Node& word) {
   const Node* paper = &word;
@@ -34,6 +37,26 @@ float LowestInkBesides(const Node& paper, const Node& word) {
   return lowest;
 }
 
+// The left edge of the nearest letter that the word already shows to the right of `x`, as a letter given to a hidden
+// word finds it: the revealed letters and the first one that it may show from the start.
+std::optional<float> ShownLetterRightOf(const Node& word, float x) {
+  std::optional<float> nearest;
+  for (const Text* text : const_cast<Node&>(word).GetInSubtree<Text>()) {
+    const Node& node = text->GetNode();
+    if (!node.IsActiveInHierarchy() || text->Alpha() <= 0 || (&node != &word && node.Parent() != &word)) continue;
+    const auto characters = text->GetCharacters();
+    for (int i = 0; i < std::ssize(characters); ++i) {
+      const TextCharacter& character = characters[i];
+      const char32_t c = character.character;
+      const bool isClear = (character.color && character.color->a == 0) || text->GetEffect(i).tint.a == 0;
+      if (c < U'A' || c == U'_' || c >= 0xE000 || !character.isVisible || isClear) continue;
+      const Rect ink = node.WorldTransform().Bounds(character.bounds);
+      if (ink.Center().x > x && (!nearest || ink.min.x < *nearest)) nearest = ink.min.x;
+    }
+  }
+  return nearest;
+}
+
 }  // namespace
 
 std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Vec2 from, Vec2 place, Vec2 size) {
@@ -52,7 +75,16 @@ std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Ve
       entry.showFrom = std::clamp((showAt - edge.y) / (place.y - edge.y), 0.0f, 1.0f);
     }
   } else if (from.x > sheet.max.x) {
-    entry.point = destination.ToLocal(Vec2{sheet.max.x + size.x / 2, place.y});
+    const Vec2 outside{sheet.max.x + size.x / 2, place.y};
+    entry.point = destination.ToLocal(outside);
+    // Sliding in along its line, it would pass over the letters that its word shows beyond its place: it passes under
+    // them, and shows once it is past them.
+    if (const std::optional<float> shown = ShownLetterRightOf(word, place.x); shown && outside.x > place.x) {
+      entry.passesUnder = true;
+      entry.fadeLength = glm::distance(entry.point, destination.ToLocal(outside + Vec2{size.x / 2, 0}));
+      const float showAt = std::max(place.x, *shown - size.x * SHOWN_NEIGHBOUR_TOUCH);
+      entry.showFrom = std::clamp((outside.x - showAt) / (outside.x - place.x), 0.0f, 1.0f);
+    }
   } else {
     return std::nullopt;
   }

@@ -39,7 +39,7 @@ void LetterReveal::AnimateLetterReveal(const Word& found, const WordDisplays& di
   if (gifts.empty()) return;
   const std::vector<int> turns = TurnsAtTheirLetter(gifts);
   for (size_t i = 0; i < gifts.size(); ++i) {
-    Fly(found, gifts[i], std::nullopt, BONUS_FLIGHT_SECONDS, SAME_LETTER_STAGGER * turns[i]);
+    Fly(gifts[i], std::nullopt, BONUS_FLIGHT_SECONDS, SAME_LETTER_STAGGER * turns[i]);
     // At once, so that a word that is found before the letter lands does not pay this coin again.
     gifts[i].receiver->GetMask().Reveal(gifts[i].position);
   }
@@ -65,7 +65,7 @@ void LetterReveal::AnimateLetterRevealForWordle(const Word& found, const WordDis
       gift.receiver->ShowRevealedLetters();
       if (isFelt) Fire<WordleLetterLandedHapticEvent>();
     };
-    Fly(found, gifts[i], trailColor, WORDLE_FLIGHT_SECONDS, WORDLE_START_DELAY + WORDLE_STAGGER * i, land);
+    Fly(gifts[i], trailColor, WORDLE_FLIGHT_SECONDS, WORDLE_START_DELAY + WORDLE_STAGGER * i, land);
   }
 }
 
@@ -90,8 +90,8 @@ std::vector<LetterReveal::Gift> LetterReveal::GiveLetters(const Word& found, con
   return gifts;
 }
 
-void LetterReveal::Fly(const Word& found, const Gift& gift, std::optional<Color> trailColor, float duration,
-                       float delay, Action onLanded) {
+void LetterReveal::Fly(const Gift& gift, std::optional<Color> trailColor, float duration, float delay,
+                       Action onLanded) {
   LetterRevealItem& letter = _letterRevealItemPool.GetObject();
   letter.Initialize(*gift.source, gift.receiver->GetNode(), trailColor);
   const Vec2 target = gift.receiver->GetLetterCenters({gift.position}).front();
@@ -100,8 +100,10 @@ void LetterReveal::Fly(const Word& found, const Gift& gift, std::optional<Color>
   const Vec2 landingSize = text.GetNode().WorldTransform().Bounds(Rect{{0, 0}, {size, size}}).Size();
   const std::optional<ListEntry> entry =
       EntryInto(gift.receiver->GetNode(), gift.receiver->GetNode(), gift.source->WorldPosition(), target, landingSize);
-  letter.Animate(target, found.display->GetText().GetFontSize(), duration, delay, entry, std::move(onLanded))
-      .OnComplete([this, &letter] { _letterRevealItemPool.ReturnObject(letter); });
+  // At the size of the characters that its word shows, which a hidden word may draw smaller than the found one.
+  letter.Animate(target, size, duration, delay, entry, std::move(onLanded)).OnComplete([this, &letter] {
+    _letterRevealItemPool.ReturnObject(letter);
+  });
 }
 
 }  // namespace loramel
