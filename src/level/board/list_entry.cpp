@@ -59,7 +59,8 @@ std::optional<float> ShownLetterRightOf(const Node& word, float x) {
 
 }  // namespace
 
-std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Vec2 from, Vec2 place, Vec2 size) {
+std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Vec2 from, Vec2 place, Vec2 size,
+                                   Way way) {
   const Node* paper = PaperOf(word);
   if (!paper) return std::nullopt;
   const Rect sheet = paper->WorldBounds();
@@ -77,12 +78,14 @@ std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Ve
   } else if (from.x > sheet.max.x) {
     const Vec2 outside{sheet.max.x + size.x / 2, place.y};
     entry.point = destination.ToLocal(outside);
-    // Sliding in along its line, it would pass over the letters that its word shows beyond its place: it passes under
-    // them, and shows once it is past them.
-    if (const std::optional<float> shown = ShownLetterRightOf(word, place.x); shown && outside.x > place.x) {
+    // Sliding in along its line, it would pass over the letters that its word shows beyond its place, or the other
+    // letters given to it: it passes under them, and shows once it is past them.
+    const std::optional<float> shown = ShownLetterRightOf(word, place.x);
+    if ((shown || way == Way::UNSEEN_ALONG_ITS_LINE) && outside.x > place.x) {
       entry.passesUnder = true;
       entry.fadeLength = glm::distance(entry.point, destination.ToLocal(outside + Vec2{size.x / 2, 0}));
-      const float showAt = std::max(place.x, *shown - size.x * SHOWN_NEIGHBOUR_TOUCH);
+      // Given letters bound for neighbouring places may land one just before the other, so it shows only as it lands.
+      const float showAt = shown ? std::max(place.x, *shown - size.x * SHOWN_NEIGHBOUR_TOUCH) : place.x;
       entry.showFrom = std::clamp((outside.x - showAt) / (outside.x - place.x), 0.0f, 1.0f);
     }
   } else {
@@ -108,7 +111,7 @@ ListFlight::Point ListFlight::At(float t) const {
             fades ? std::clamp((_toEdge - along) / _entry.fadeLength, 0.0f, 1.0f) : 1};
   }
   const float share = _inward > 0 ? std::min((along - _toEdge) / _inward, 1.0f) : 1;
-  const float shown = _entry.showFrom < 1 ? (share - _entry.showFrom) / (1 - _entry.showFrom) : share;
+  const float shown = _entry.showFrom < 1 ? (share - _entry.showFrom) / (1 - _entry.showFrom) : share >= 1 ? 1 : 0;
   return {Lerp(_entry.point, _to, share), 1, _entry.passesUnder ? std::clamp(shown, 0.0f, 1.0f) : 1};
 }
 

@@ -19,9 +19,14 @@ struct ListEntry {
   float showFrom = 0;
 };
 
+// Whether a letter that comes in along its line, beside the board, shows on its way there. The letters that one word
+// gives another come in unseen, since several may head for the same line at once.
+enum class Way { SEEN, UNSEEN_ALONG_ITS_LINE };
+
 // None when the word stands on no paper, or the letter comes from neither below nor beside it. `word` is the word's
 // item, `place` and `from` are in world units, `size` is a character's as it lands.
-std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Vec2 from, Vec2 place, Vec2 size);
+std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Vec2 from, Vec2 place, Vec2 size,
+                                   Way way = Way::SEEN);
 
 // Where a letter on its way in stands at a share of the flight's time, how far it has come from its size on the board
 // to the word's, and how much of it shows.

@@ -99,7 +99,8 @@ void LetterReveal::Fly(const Gift& gift, std::optional<Color> trailColor, float 
   const float size = text.GetFontSize();
   const Vec2 landingSize = text.GetNode().WorldTransform().Bounds(Rect{{0, 0}, {size, size}}).Size();
   const std::optional<ListEntry> entry =
-      EntryInto(gift.receiver->GetNode(), gift.receiver->GetNode(), gift.source->WorldPosition(), target, landingSize);
+      EntryInto(gift.receiver->GetNode(), gift.receiver->GetNode(), gift.source->WorldPosition(), target, landingSize,
+                Way::UNSEEN_ALONG_ITS_LINE);
   // At the size of the characters that its word shows, which a hidden word may draw smaller than the found one.
   letter.Animate(target, size, duration, delay, entry, std::move(onLanded)).OnComplete([this, &letter] {
     _letterRevealItemPool.ReturnObject(letter);
