@@ -210,11 +210,20 @@ void RequireTextsApart(const Node& within) {
     }
   }
   // A letter that one word gives another joins that word as a found word's letters do, and keeps off the others that
-  // are given at the same time.
+  // are given at the same time. Two bound for neighbouring places of one word touch as that word's letters do.
+  const auto isGiven = [](const Ink& letter) { return letter.text->GetNode().GetInParents<LetterRevealItem>(); };
   for (size_t i = 0; i < landing.size(); ++i) {
-    if (!landing[i].text->GetNode().GetInParents<LetterRevealItem>()) continue;
-    for (size_t j = i + 1; j < landing.size(); ++j) {
-      if (landing[j].text->GetNode().GetInParents<LetterRevealItem>()) RequireApart(landing[i], landing[j]);
+    for (size_t j = i + 1; j < landing.size() && isGiven(landing[i]); ++j) {
+      if (!isGiven(landing[j])) continue;
+      if (landing[i].landing->word != landing[j].landing->word) {
+        RequireApart(landing[i], landing[j]);
+        continue;
+      }
+      const bool share = std::ranges::any_of(landing[i].rects, [&](const Rect& one) {
+        return std::ranges::any_of(landing[j].rects, [&](const Rect& other) { return Shares(one, other); });
+      });
+      Require(!share, "\"{}\" and \"{}\" given to {} stand over each other", landing[i].text->GetPlainText(),
+              landing[j].text->GetPlainText(), landing[i].landing->word->Path());
     }
   }
   // Beside the board a letter comes in across the paper's edge on its word's line. Coming in at its word's size, no
