@@ -6,6 +6,7 @@
 #include "core/utils/text_formatting.h"
 #include "daily/daily_texts.h"
 #include "engine/base/unicode.h"
+#include "level/board/flying_letters.h"
 #include "level/word_list/word_display_animations.h"
 
 namespace loramel {
@@ -16,8 +17,6 @@ constexpr Color HINTED_COLOR = Color::WHITE;
 constexpr Color REMINDER_BG_COLOR = Color::FromBytes(238, 123, 115).WithAlpha(0.9f);
 constexpr float PLATE_PADDING = 20;
 
-// Until the board's letters arrive.
-constexpr float FOUND_DELAY = 0.4f;
 constexpr float REMINDER_BEAT_SECONDS = 0.35f;
 constexpr int REMINDER_BEATS = 4;
 
@@ -94,7 +93,8 @@ void DailyWordDisplay::SetHintedInstant(Color plateColor) {
 
 void DailyWordDisplay::OnWordFound() {
   StopReminder();
-  Delay(UntilReturned(), FOUND_DELAY, [this] {
+  // The word is written out once the last of the board's letters is there, so that it never stands twice.
+  Delay(UntilReturned(), FlyingLetters::LandingSeconds(CharacterCount(_word)), [this] {
     SetFoundInstant();
     _view.wordDisplayParticleSystem->EmitFromRect(CharacterCount(_word));
     WordLandedFramePulse(*_view.frameEffectImage);

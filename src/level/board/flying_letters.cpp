@@ -57,9 +57,29 @@ WordFoundLetter::Approach ApproachToTheList() {
                                                        : WordFoundLetter::Approach::VERTICAL_FIRST;
 }
 
+// An opposite word gives way to the found word's letters, which would stand over it, and shows again, to be struck,
+// once they have landed: the answer is called on the last landing.
+Action GiveWayTo(Text& text) {
+  const int count = std::ssize(text.GetCharacters());
+  for (int i = 0; i < count; ++i) text.SetEffect(i, {.tint = Color::CLEAR});
+  return [item = Handle<Text>(text), count] {
+    for (int i = 0; item && i < count; ++i) item->SetEffect(i, {});
+  };
+}
+
+// A character's size in the word's text, in world units.
+Vec2 LandingSize(const Text& text) {
+  const float size = text.GetFontSize();
+  return text.GetNode().WorldTransform().Bounds(Rect{{0, 0}, {size, size}}).Size();
+}
+
 }  // namespace
 
 FlyingLetters::FlyingLetters(Node& poolParent) : _pool(WordFoundLetter::TEMPLATE, {poolParent, POOL_CAPACITY, true}) {}
+
+float FlyingLetters::LandingSeconds(int letterCount) {
+  return FOUND_WORD_SECONDS + FOUND_WORD_STAGGER * std::max(letterCount - 1, 0);
+}
 
 void FlyingLetters::AnimateWordFoundLetters(const Word& word) {
   if (!word.display) return;
@@ -71,8 +91,9 @@ void FlyingLetters::AnimateWordFoundLetters(const Word& word) {
   const float fontSize = text.GetFontSize();
   const float gaps = std::max<float>(word.letters.size() - 1, 1);
   for (size_t i = 0; i < word.letters.size(); ++i) {
-    Fly(*word.letters[i], word.display->GetHolderRectTransform(), Lerp(first, last, i / gaps), fontSize,
-        FOUND_WORD_SECONDS, FOUND_WORD_STAGGER * i, ApproachToTheList());
+    const bool isLast = i + 1 == word.letters.size();
+    FlyInto(word, *word.letters[i], word.display->GetHolderRectTransform(), Lerp(first, last, i / gaps), fontSize,
+            FOUND_WORD_STAGGER * i, isLast && !word.oppositeWord.empty() ? GiveWayTo(text) : Action{});
   }
 }
 
@@ -84,10 +105,9 @@ void FlyingLetters::LandOnGlyphs(const Word& word, Text& text, const std::vector
     const int glyph = glyphs[i];
     text.SetEffect(glyph, {.tint = Color::CLEAR});
     const Vec2 place = text.GetNode().ToWorld(text.CapCenter(glyph));
-    Fly(*word.letters[i], text.GetNode(), place, text.GetFontSize(), FOUND_WORD_SECONDS, FOUND_WORD_STAGGER * i,
-        ApproachToTheList(), [item, glyph] {
-          if (item) item->SetEffect(glyph, {});
-        });
+    FlyInto(word, *word.letters[i], text.GetNode(), place, text.GetFontSize(), FOUND_WORD_STAGGER * i, [item, glyph] {
+      if (item) item->SetEffect(glyph, {});
+    });
   }
 }
 
@@ -98,6 +118,23 @@ void FlyingLetters::AnimateExtraWordFoundLetters(const Letters& letters, Node& e
     Fly(*letters[i], *extraWordsButton.Parent(), extraWordsButton.WorldCenter(), letters[i]->GetFontSize(),
         EXTRA_WORD_SECONDS - stagger * i, stagger * i, WordFoundLetter::Approach::STRAIGHT);
   }
+}
+
+void FlyingLetters::FlyInto(const Word& word, const Letter& source, Node& destination, Vec2 worldTarget,
+                            float finalFontSize, float delay, Action onLanded) {
+  const std::optional<ListEntry> entry = EntryInto(word.display->GetNode(), destination, source.WorldPosition(),
+                                                   worldTarget, LandingSize(word.display->GetText()));
+  if (!entry) {
+    return Fly(source, destination, worldTarget, finalFontSize, FOUND_WORD_SECONDS, delay, ApproachToTheList(),
+               std::move(onLanded));
+  }
+  WordFoundLetter& letter = _pool.GetObject();
+  letter.Initialize(source, destination);
+  letter.Animate(destination.ToLocal(worldTarget), finalFontSize, FOUND_WORD_SECONDS, delay, *entry)
+      .OnComplete([this, &letter, onLanded = std::move(onLanded)] {
+        Invoke(onLanded);
+        _pool.ReturnObject(letter);
+      });
 }
 
 void FlyingLetters::Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration,

@@ -15,6 +15,9 @@ class FlyingLetters {
 
   explicit FlyingLetters(Node& poolParent);
 
+  // Until the last of a found word's letters has landed in its item.
+  static float LandingSeconds(int letterCount);
+
   // Onto the word's item in the list, if it has one.
   void AnimateWordFoundLetters(const Word& word);
   // They leave one after the other and arrive together.
@@ -24,6 +27,9 @@ class FlyingLetters {
 
  private:
   void LandOnGlyphs(const Word& word, Text& text, const std::vector<int>& glyphs);
+  // Lines up outside the list's paper, then comes in.
+  void FlyInto(const Word& word, const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize,
+               float delay, Action onLanded = {});
   void Fly(const Letter& source, Node& destination, Vec2 worldTarget, float finalFontSize, float duration, float delay,
            WordFoundLetter::Approach approach, Action onLanded = {});
 

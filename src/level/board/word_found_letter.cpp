@@ -20,6 +20,7 @@ void WordFoundLetter::Initialize(const Letter& source, Node& destination) {
   text->SetText(source.TextComponent().GetText());
   text->SetFont(source.TextComponent().GetFont());
   text->SetFontSize(_fontSize);
+  text->SetAlpha(1);
 }
 
 Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay,
@@ -36,6 +37,24 @@ Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, fl
       node.SetLocalPosition({Lerp(from.x, to.x, horizontalFirst ? leading : trailing),
                              Lerp(from.y, to.y, horizontalFirst ? trailing : leading)});
       node.SetScale(Lerp(startScale, finalScale, leading));
+    };
+  };
+  return Sequence(*this).Wait(delay).Append(Tween::Make(node, duration, begin).With(Ease::LINEAR));
+}
+
+// Along the way into its word's paper.
+Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay,
+                               const ListEntry& entry) {
+  Node& node = GetNode();
+  const Vec2 finalScale(_fontSize > 0 ? finalFontSize / _fontSize : 1);
+  const Handle<Text> text = View(node).Bind("");
+  const auto begin = [&node, text, targetLocalPosition, finalScale, entry]() -> Tween::Step {
+    return [&node, text, flight = ListFlight(node.LocalPosition(), targetLocalPosition, entry),
+            startScale = node.Scale(), finalScale](float t) {
+      const ListFlight::Point point = flight.At(t);
+      node.SetLocalPosition(point.position);
+      node.SetScale(Lerp(startScale, finalScale, point.grown));
+      if (text) text->SetAlpha(point.alpha);
     };
   };
   return Sequence(*this).Wait(delay).Append(Tween::Make(node, duration, begin).With(Ease::LINEAR));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/pools/poolable.h"
+#include "level/board/list_entry.h"
 
 namespace loramel {
 
@@ -24,6 +25,7 @@ class WordFoundLetter final : public IPoolable {
   void Initialize(const Letter& source, Node& destination);
   Tween Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay,
                 Approach approach = Approach::STRAIGHT);
+  Tween Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay, const ListEntry& entry);
 
  private:
   void Reset() override { GetNode().SetActive(false); }

@@ -16,6 +16,18 @@ constexpr float WORDLE_FLIGHT_SECONDS = 0.5f;
 constexpr float WORDLE_START_DELAY = 0.2f;
 constexpr float WORDLE_STAGGER = 0.05f;
 constexpr size_t LANDINGS_PER_HAPTIC = 3;
+// Between two letters that one board letter gives, so that they leave it one after the other.
+constexpr float SAME_LETTER_STAGGER = 0.06f;
+
+// For each gift, how many gifts of the same board letter leave before it.
+std::vector<int> TurnsAtTheirLetter(const auto& gifts) {
+  std::vector<int> turns;
+  for (size_t i = 0; i < gifts.size(); ++i) {
+    turns.push_back(static_cast<int>(std::count_if(gifts.begin(), gifts.begin() + i,
+                                                   [&](const auto& gift) { return gift.source == gifts[i].source; })));
+  }
+  return turns;
+}
 
 }  // namespace
 
@@ -25,16 +37,18 @@ LetterReveal::LetterReveal(Node& poolParent)
 void LetterReveal::AnimateLetterReveal(const Word& found, const WordDisplays& displays, CoinClaim claimCoins) {
   const std::vector<Gift> gifts = GiveLetters(found, displays);
   if (gifts.empty()) return;
-  for (const Gift& gift : gifts) {
-    Fly(found, gift, std::nullopt, BONUS_FLIGHT_SECONDS, 0);
+  const std::vector<int> turns = TurnsAtTheirLetter(gifts);
+  for (size_t i = 0; i < gifts.size(); ++i) {
+    Fly(gifts[i], std::nullopt, BONUS_FLIGHT_SECONDS, SAME_LETTER_STAGGER * turns[i]);
     // At once, so that a word that is found before the letter lands does not pay this coin again.
-    gift.receiver->GetMask().Reveal(gift.position);
+    gifts[i].receiver->GetMask().Reveal(gifts[i].position);
   }
+  const float lastLanding = BONUS_FLIGHT_SECONDS + SAME_LETTER_STAGGER * std::ranges::max(turns);
   std::vector<Vec2> coins;
   coins.reserve(gifts.size());
   for (const Gift& gift : gifts) coins.push_back(gift.receiver->GetRevealedLetterCenters({gift.position}).front());
 
-  Delay(_level, BONUS_FLIGHT_SECONDS, [gifts, coins, claimCoins] {
+  Delay(_level, lastLanding, [gifts, coins, claimCoins] {
     claimCoins(*gifts.back().receiver, coins);
     for (const Gift& gift : gifts) gift.receiver->ShowRevealedLetters();
   });
@@ -51,7 +65,7 @@ void LetterReveal::AnimateLetterRevealForWordle(const Word& found, const WordDis
       gift.receiver->ShowRevealedLetters();
       if (isFelt) Fire<WordleLetterLandedHapticEvent>();
     };
-    Fly(found, gifts[i], trailColor, WORDLE_FLIGHT_SECONDS, WORDLE_START_DELAY + WORDLE_STAGGER * i, land);
+    Fly(gifts[i], trailColor, WORDLE_FLIGHT_SECONDS, WORDLE_START_DELAY + WORDLE_STAGGER * i, land);
   }
 }
 
@@ -76,13 +90,21 @@ std::vector<LetterReveal::Gift> LetterReveal::GiveLetters(const Word& found, con
   return gifts;
 }
 
-void LetterReveal::Fly(const Word& found, const Gift& gift, std::optional<Color> trailColor, float duration,
-                       float delay, Action onLanded) {
+void LetterReveal::Fly(const Gift& gift, std::optional<Color> trailColor, float duration, float delay,
+                       Action onLanded) {
   LetterRevealItem& letter = _letterRevealItemPool.GetObject();
   letter.Initialize(*gift.source, gift.receiver->GetNode(), trailColor);
   const Vec2 target = gift.receiver->GetLetterCenters({gift.position}).front();
-  letter.Animate(target, found.display->GetText().GetFontSize(), duration, delay, std::move(onLanded))
-      .OnComplete([this, &letter] { _letterRevealItemPool.ReturnObject(letter); });
+  const Text& text = gift.receiver->GetText();
+  const float size = text.GetFontSize();
+  const Vec2 landingSize = text.GetNode().WorldTransform().Bounds(Rect{{0, 0}, {size, size}}).Size();
+  const std::optional<ListEntry> entry =
+      EntryInto(gift.receiver->GetNode(), gift.receiver->GetNode(), gift.source->WorldPosition(), target, landingSize,
+                Way::UNSEEN_ALONG_ITS_LINE);
+  // At the size of the characters that its word shows, which a hidden word may draw smaller than the found one.
+  letter.Animate(target, size, duration, delay, entry, std::move(onLanded)).OnComplete([this, &letter] {
+    _letterRevealItemPool.ReturnObject(letter);
+  });
 }
 
 }  // namespace loramel

@@ -31,8 +31,7 @@ class LetterReveal {
   };
 
   std::vector<Gift> GiveLetters(const Word& found, const WordDisplays& displays);
-  void Fly(const Word& found, const Gift& gift, std::optional<Color> trailColor, float duration, float delay,
-           Action onLanded = {});
+  void Fly(const Gift& gift, std::optional<Color> trailColor, float duration, float delay, Action onLanded = {});
 
   GameObjectPool<LetterRevealItem> _letterRevealItemPool;
   std::u32string _revealedLetters;

@@ -33,18 +33,47 @@ void LetterRevealItem::Initialize(const Letter& source, Node& destination, std::
   _trail->SetEmitting(true);
 }
 
-Tween LetterRevealItem::Animate(Vec2 worldTarget, float finalFontSize, float duration, float delay, Action onLanded) {
-  Node& node = GetNode();
+Tween LetterRevealItem::Animate(Vec2 worldTarget, float finalFontSize, float duration, float delay,
+                                const std::optional<ListEntry>& entry, Action onLanded) {
+  if (delay > 0) {
+    _text->SetAlpha(0);
+    _trail->SetEmitting(false);
+  }
   return Sequence(UntilReturned())
       .Wait(delay)
-      .Append(node.MoveLocal(node.Parent()->ToLocal(worldTarget), duration))
-      .Join(TweenValue(*this, _text->GetFontSize(), finalFontSize, duration, [this](float size) { SetFontSize(size); }))
+      .Call([this] {
+        _text->SetAlpha(1);
+        _trail->SetEmitting(true);
+      })
+      .Append(Move(worldTarget, finalFontSize, duration, entry))
       .CallAt(delay + duration * TRAIL_SHARE, [this] { _trail->SetEmitting(false); })
       .Call([this, onLanded] {
         Invoke(onLanded);
         _text->SetAlpha(0);
       })
       .Wait(_trail->IsRunning() ? _trail->settings.seconds : 0);
+}
+
+Tween LetterRevealItem::Move(Vec2 worldTarget, float finalFontSize, float duration,
+                             const std::optional<ListEntry>& entry) {
+  Node& node = GetNode();
+  const Vec2 target = node.Parent()->ToLocal(worldTarget);
+  if (!entry) {
+    return Sequence(*this)
+        .Append(node.MoveLocal(target, duration))
+        .Join(TweenValue(*this, _text->GetFontSize(), finalFontSize, duration,
+                         [this](float size) { SetFontSize(size); }));
+  }
+  const auto begin = [this, &node, target, finalFontSize, entry = *entry]() -> Tween::Step {
+    return [this, &node, flight = ListFlight(node.LocalPosition(), target, entry), startSize = _text->GetFontSize(),
+            finalFontSize](float t) {
+      const ListFlight::Point point = flight.At(t);
+      node.SetLocalPosition(point.position);
+      SetFontSize(Lerp(startSize, finalFontSize, point.grown));
+      _text->SetAlpha(point.alpha);
+    };
+  };
+  return Tween::Make(node, duration, begin).With(Ease::LINEAR);
 }
 
 void LetterRevealItem::SetFontSize(float size) {

@@ -9,6 +9,7 @@
 #include "level/board/letter.h"
 #include "level/board/word_display_interface.h"
 #include "level/board/word_found_letter.h"
+#include "level/word_list/letter_reveal_item.h"
 #include "scenario/scenario.h"
 #include "scenario/screen_reader.h"
 #include "scenario/verbs/verbs.h"
@@ -77,12 +78,13 @@ bool Touch(const std::vector<Rect>& some, const std::vector<Rect>& others) {
   });
 }
 
-// Where a flying letter lands: a word of the list, on the paper under it. It counts as landing once it is over the
-// paper on that word's line, where a player reads it as part of the word; on its way there it may pass over other
-// words, as it must to reach the top line. A copy flying to the jar lands in no word.
+// Where a flying letter lands: a word of the list, on the paper under it. It counts as soon as it is over the paper,
+// where it must keep off every other word, on its way as much as on its line; on its word's line a player reads it as
+// part of the word. A copy flying to the jar lands in no word.
 struct Landing {
   const Node* word = nullptr;
   Rect paper;
+  bool onItsLine = false;
 };
 
 std::optional<Landing> LandingOf(const Node& letter) {
@@ -94,11 +96,12 @@ std::optional<Landing> LandingOf(const Node& letter) {
   const Vec2 center = letter.WorldCenter();
   const Rect line = word->WorldBounds();
   const Rect sheet = paper->WorldBounds();
-  if (!sheet.Contains(center) || center.y < line.min.y || center.y > line.max.y) return std::nullopt;
-  return Landing{word, sheet};
+  if (!sheet.Contains(center)) return std::nullopt;
+  return Landing{word, sheet, center.y >= line.min.y && center.y <= line.max.y};
 }
 
-// The width of the character that a landing letter becomes, as its word draws it now, hidden or not.
+// The width of the character that a landing letter becomes, as its word draws it now, hidden or not. Where the word
+// shows coins or blanks in its place, the letter's own width at its word's size.
 float WidthInItsWord(const Text& letter, const Node& word) {
   const auto flying = letter.GetCharacters();
   const Text& text = word.Get<IWordDisplay>()->GetText();
@@ -106,7 +109,11 @@ float WidthInItsWord(const Text& letter, const Node& word) {
     if (flying.empty() || character.character != flying.front().character) continue;
     return text.GetNode().WorldTransform().Bounds(character.bounds).Width();
   }
-  return 0;
+  if (flying.empty() || letter.GetFontSize() <= 0) return 0;
+  const auto worldSize = [](const Text& of) {
+    return of.GetNode().WorldTransform().Bounds(Rect{{0, 0}, {of.GetFontSize(), of.GetFontSize()}}).Width();
+  };
+  return letter.GetNode().WorldTransform().Bounds(flying.front().bounds).Width() * worldSize(text) / worldSize(letter);
 }
 
 // How far a letter reaches past the paper's edge, or less than 0 while it is wholly on it.
@@ -121,35 +128,47 @@ struct Ink {
   std::optional<Landing> landing;
 };
 
-// Whether a landing letter stands over much of a letter of its word, rather than touching its neighbours' ink as the
-// letters of a word do.
-bool Covers(const std::vector<Rect>& letter, const std::vector<Rect>& shown) {
+// Whether two letters share much of their rectangles, rather than touching each other's ink as the letters of a word
+// do.
+bool Shares(const Rect& one, const Rect& other) {
   constexpr float MOST_SHARED = 0.25f;
   const auto area = [](const Rect& rect) { return std::max(rect.Width(), 0.0f) * std::max(rect.Height(), 0.0f); };
-  return std::ranges::any_of(letter, [&](const Rect& one) {
-    return std::ranges::any_of(shown, [&](const Rect& other) {
-      const Rect common{glm::max(one.min, other.min), glm::min(one.max, other.max)};
-      return area(common) > MOST_SHARED * std::min(area(one), area(other));
-    });
-  });
+  const Rect common{glm::max(one.min, other.min), glm::min(one.max, other.max)};
+  return area(common) > MOST_SHARED * std::min(area(one), area(other));
 }
 
-// The letters that its word shows now, and not the blanks, coins or stars that stand for hidden ones: a letter that
-// lands while its word is already written out, or onto another of its letters, shows the word twice.
-std::vector<Rect> ShownLettersOfItsWord(const Node& word) {
+// The letters of its word that it shows now, and the places that it keeps clear for letters still to land. The
+// blanks, coins or stars that stand for hidden letters are neither.
+struct WordLetters {
+  std::vector<Rect> shown;
+  std::vector<Rect> clear;
+};
+
+WordLetters LettersOfItsWord(const Node& word) {
   const Text& text = word.Get<IWordDisplay>()->GetText();
   const auto characters = text.GetCharacters();
-  std::vector<Rect> shown;
+  WordLetters letters;
   for (int i = 0; i < std::ssize(characters); ++i) {
     const TextCharacter& character = characters[i];
     const char32_t c = character.character;
-    const bool isLetter = c >= U'A' && c != U'_' && c < 0xE000;
+    if (c < U'A' || c == U'_' || c >= 0xE000 || !character.isVisible) continue;
     const bool isClear = (character.color && character.color->a == 0) || text.GetEffect(i).tint.a == 0;
-    if (isLetter && character.isVisible && !isClear) {
-      shown.push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
-    }
+    (isClear ? letters.clear : letters.shown).push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
   }
-  return shown;
+  return letters;
+}
+
+// A letter that lands while its word is already written out, or onto another of its letters, shows the word twice. It
+// may stand as close to a shown letter as a character that the word keeps clear does, as a wide letter of a tight
+// pair stands in the word itself.
+bool LandsOnAShownLetter(const std::vector<Rect>& letter, const Node& word) {
+  const WordLetters letters = LettersOfItsWord(word);
+  return std::ranges::any_of(letter, [&](const Rect& one) {
+    return std::ranges::any_of(letters.shown, [&](const Rect& shown) {
+      const auto asCloseInTheWord = [&](const Rect& place) { return Shares(one, place) && Shares(place, shown); };
+      return Shares(one, shown) && std::ranges::none_of(letters.clear, asCloseInTheWord);
+    });
+  });
 }
 
 void RequireApart(const Ink& one, const Ink& other) {
@@ -184,10 +203,27 @@ void RequireTextsApart(const Node& within) {
       boardLetters.push_back({text, InkOf(*text)});
     } else if (&node != &within && !node.IsUnder(within)) {
       continue;
-    } else if (!node.Get<WordFoundLetter>()) {
+    } else if (!node.Get<WordFoundLetter>() && !node.GetInParents<LetterRevealItem>()) {
       texts.push_back({text, InkOf(*text)});
     } else if (const std::optional<Landing> where = LandingOf(node)) {
       landing.push_back({text, InkOf(*text), where});
+    }
+  }
+  // A letter that one word gives another joins that word as a found word's letters do, and keeps off the others that
+  // are given at the same time. Two bound for neighbouring places of one word touch as that word's letters do.
+  const auto isGiven = [](const Ink& letter) { return letter.text->GetNode().GetInParents<LetterRevealItem>(); };
+  for (size_t i = 0; i < landing.size(); ++i) {
+    for (size_t j = i + 1; j < landing.size() && isGiven(landing[i]); ++j) {
+      if (!isGiven(landing[j])) continue;
+      if (landing[i].landing->word != landing[j].landing->word) {
+        RequireApart(landing[i], landing[j]);
+        continue;
+      }
+      const bool share = std::ranges::any_of(landing[i].rects, [&](const Rect& one) {
+        return std::ranges::any_of(landing[j].rects, [&](const Rect& other) { return Shares(one, other); });
+      });
+      Require(!share, "\"{}\" and \"{}\" given to {} stand over each other", landing[i].text->GetPlainText(),
+              landing[j].text->GetPlainText(), landing[i].landing->word->Path());
     }
   }
   // Beside the board a letter comes in across the paper's edge on its word's line. Coming in at its word's size, no
@@ -195,19 +231,19 @@ void RequireTextsApart(const Node& within) {
   const float pixel = Scene::Get().WindowSize().x / static_cast<float>(Scene::Get().Viewport().x);
   for (const Ink& letter : landing) {
     const Landing& where = *letter.landing;
+    for (const Ink& text : texts) {
+      const Node& node = text.text->GetNode();
+      if (&node != where.word && !node.IsUnder(*where.word)) RequireApart(letter, text);
+    }
+    if (!where.onItsLine) continue;
     const float allowed = WidthInItsWord(*letter.text, *where.word) / 2 + pixel;
     for (const Rect& rect : letter.rects) {
       Require(Overhang(rect, where.paper) <= allowed, "\"{}\" at {} stands {} units over the paper's edge",
               letter.text->GetPlainText(), letter.text->GetNode().Path(), Overhang(rect, where.paper));
     }
-    for (const Ink& text : texts) {
-      const Node& node = text.text->GetNode();
-      if (&node != where.word && !node.IsUnder(*where.word)) RequireApart(letter, text);
-    }
     for (const Ink& boardLetter : boardLetters) RequireApart(letter, boardLetter);
-    Require(!Covers(letter.rects, ShownLettersOfItsWord(*where.word)),
-            "\"{}\" at {} lands on a letter that its word shows", letter.text->GetPlainText(),
-            letter.text->GetNode().Path());
+    Require(!LandsOnAShownLetter(letter.rects, *where.word), "\"{}\" at {} lands on a letter that its word shows",
+            letter.text->GetPlainText(), letter.text->GetNode().Path());
   }
   for (size_t i = 0; i < texts.size(); ++i) {
     for (size_t j = i + 1; j < texts.size(); ++j) RequireApart(texts[i], texts[j]);
