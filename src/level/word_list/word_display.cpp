@@ -103,6 +103,8 @@ std::string WordDisplay::GetWordFoundMeasureText() const { return _view.text->Ge
 
 void WordDisplay::ShowForLanding() {
   if (!_mask->IsHidden() || _word->isWeekendEventWord) return;
+  // The coins' shine redraws the characters' effects, and would show the places that the landing keeps clear.
+  StopCoinShine();
   if (_mask->HidesBehindCoins()) _coinsBeforeLanding = GetLetterCenters(_mask->GetHiddenPositions());
   ResetToWordString();
 }
