@@ -39,18 +39,17 @@ void LetterReveal::AnimateLetterReveal(const Word& found, const WordDisplays& di
   if (gifts.empty()) return;
   const std::vector<int> turns = TurnsAtTheirLetter(gifts);
   for (size_t i = 0; i < gifts.size(); ++i) {
-    Fly(gifts[i], std::nullopt, BONUS_FLIGHT_SECONDS, SAME_LETTER_STAGGER * turns[i]);
-    // At once, so that a word that is found before the letter lands does not pay this coin again.
-    gifts[i].receiver->GetMask().Reveal(gifts[i].position);
+    Fly(gifts[i], std::nullopt, BONUS_FLIGHT_SECONDS, SAME_LETTER_STAGGER * turns[i], [gift = gifts[i]] {
+      if (gift.receiver) gift.receiver->LandGivenLetter(gift.position);
+    });
   }
   const float lastLanding = BONUS_FLIGHT_SECONDS + SAME_LETTER_STAGGER * std::ranges::max(turns);
   std::vector<Vec2> coins;
   coins.reserve(gifts.size());
-  for (const Gift& gift : gifts) coins.push_back(gift.receiver->GetRevealedLetterCenters({gift.position}).front());
+  for (const Gift& gift : gifts) coins.push_back(gift.receiver->GetLetterCenters({gift.position}).front());
 
-  Delay(_level, lastLanding, [gifts, coins, claimCoins] {
-    claimCoins(*gifts.back().receiver, coins);
-    for (const Gift& gift : gifts) gift.receiver->ShowRevealedLetters();
+  Delay(_level, lastLanding, [receiver = gifts.back().receiver, coins, claimCoins] {
+    if (receiver) claimCoins(*receiver, coins);
   });
 }
 
@@ -61,8 +60,7 @@ void LetterReveal::AnimateLetterRevealForWordle(const Word& found, const WordDis
     const bool isFelt = i % LANDINGS_PER_HAPTIC == 0 || i + 1 == gifts.size();
     const auto land = [gift = gifts[i], isFelt] {
       Fire<WordleLetterRevealHitSoundEvent>();
-      gift.receiver->GetMask().Reveal(gift.position);
-      gift.receiver->ShowRevealedLetters();
+      if (gift.receiver) gift.receiver->LandGivenLetter(gift.position);
       if (isFelt) Fire<WordleLetterLandedHapticEvent>();
     };
     Fly(gifts[i], trailColor, WORDLE_FLIGHT_SECONDS, WORDLE_START_DELAY + WORDLE_STAGGER * i, land);
@@ -87,6 +85,9 @@ std::vector<LetterReveal::Gift> LetterReveal::GiveLetters(const Word& found, con
       }
     }
   }
+  // At once, so that a word that is found before the letter lands does not pay its coin again, and so that each
+  // letter flies to where its word will show it.
+  for (const Gift& gift : gifts) gift.receiver->AwaitGivenLetter(gift.position);
   return gifts;
 }
 
@@ -94,15 +95,20 @@ void LetterReveal::Fly(const Gift& gift, std::optional<Color> trailColor, float 
                        Action onLanded) {
   LetterRevealItem& letter = _letterRevealItemPool.GetObject();
   letter.Initialize(*gift.source, gift.receiver->GetNode(), trailColor);
-  const Vec2 target = gift.receiver->GetLetterCenters({gift.position}).front();
+  // At the size of the characters that its word shows, which a hidden word may draw smaller than the found one. The
+  // word may be laid out anew while it flies, as other letters are given to it, and it follows its place.
+  const auto place = [receiver = gift.receiver, position = gift.position]() -> std::optional<LetterRevealItem::Place> {
+    if (!receiver) return std::nullopt;
+    return LetterRevealItem::Place{receiver->GetLetterCenters({position}).front(), receiver->GetText().GetFontSize()};
+  };
+  const LetterRevealItem::Place target = *place();
   const Text& text = gift.receiver->GetText();
-  const float size = text.GetFontSize();
-  const Vec2 landingSize = text.GetNode().WorldTransform().Bounds(Rect{{0, 0}, {size, size}}).Size();
+  const Vec2 landingSize =
+      text.GetNode().WorldTransform().Bounds(Rect{{0, 0}, {target.fontSize, target.fontSize}}).Size();
   const std::optional<ListEntry> entry =
-      EntryInto(gift.receiver->GetNode(), gift.receiver->GetNode(), gift.source->WorldPosition(), target, landingSize,
-                Way::UNSEEN_ALONG_ITS_LINE);
-  // At the size of the characters that its word shows, which a hidden word may draw smaller than the found one.
-  letter.Animate(target, size, duration, delay, entry, std::move(onLanded)).OnComplete([this, &letter] {
+      EntryInto(gift.receiver->GetNode(), gift.receiver->GetNode(), gift.source->WorldPosition(), target.world,
+                landingSize, Way::UNSEEN_ALONG_ITS_LINE);
+  letter.Animate(place, duration, delay, entry, std::move(onLanded)).OnComplete([this, &letter] {
     _letterRevealItemPool.ReturnObject(letter);
   });
 }

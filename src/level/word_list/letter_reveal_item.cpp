@@ -33,7 +33,7 @@ void LetterRevealItem::Initialize(const Letter& source, Node& destination, std::
   _trail->SetEmitting(true);
 }
 
-Tween LetterRevealItem::Animate(Vec2 worldTarget, float finalFontSize, float duration, float delay,
+Tween LetterRevealItem::Animate(const PlaceOf& place, float duration, float delay,
                                 const std::optional<ListEntry>& entry, Action onLanded) {
   if (delay > 0) {
     _text->SetAlpha(0);
@@ -45,7 +45,7 @@ Tween LetterRevealItem::Animate(Vec2 worldTarget, float finalFontSize, float dur
         _text->SetAlpha(1);
         _trail->SetEmitting(true);
       })
-      .Append(Move(worldTarget, finalFontSize, duration, entry))
+      .Append(Move(place, duration, entry))
       .CallAt(delay + duration * TRAIL_SHARE, [this] { _trail->SetEmitting(false); })
       .Call([this, onLanded] {
         Invoke(onLanded);
@@ -54,22 +54,24 @@ Tween LetterRevealItem::Animate(Vec2 worldTarget, float finalFontSize, float dur
       .Wait(_trail->IsRunning() ? _trail->settings.seconds : 0);
 }
 
-Tween LetterRevealItem::Move(Vec2 worldTarget, float finalFontSize, float duration,
-                             const std::optional<ListEntry>& entry) {
+Tween LetterRevealItem::Move(const PlaceOf& place, float duration, const std::optional<ListEntry>& entry) {
   Node& node = GetNode();
-  const Vec2 target = node.Parent()->ToLocal(worldTarget);
+  const Place start = place().value_or(Place{node.WorldPosition(), _text->GetFontSize()});
+  const Vec2 target = node.Parent()->ToLocal(start.world);
   if (!entry) {
     return Sequence(*this)
         .Append(node.MoveLocal(target, duration))
-        .Join(TweenValue(*this, _text->GetFontSize(), finalFontSize, duration,
+        .Join(TweenValue(*this, _text->GetFontSize(), start.fontSize, duration,
                          [this](float size) { SetFontSize(size); }));
   }
-  const auto begin = [this, &node, target, finalFontSize, entry = *entry]() -> Tween::Step {
-    return [this, &node, flight = ListFlight(node.LocalPosition(), target, entry), startSize = _text->GetFontSize(),
-            finalFontSize](float t) {
+  const auto begin = [this, &node, target, place, entry = *entry]() -> Tween::Step {
+    return [this, &node, flight = ListFlight(node.LocalPosition(), target, entry), target, place,
+            startSize = _text->GetFontSize()](float t) {
       const ListFlight::Point point = flight.At(t);
-      node.SetLocalPosition(point.position);
-      SetFontSize(Lerp(startSize, finalFontSize, point.grown));
+      const std::optional<Place> now = place();
+      const Vec2 moved = now ? node.Parent()->ToLocal(now->world) - target : Vec2(0);
+      node.SetLocalPosition(point.position + moved);
+      if (now) SetFontSize(Lerp(startSize, now->fontSize, point.grown));
       _text->SetAlpha(point.alpha);
     };
   };

@@ -60,6 +60,7 @@ void WordDisplay::Reset() {
   _view.hintedIndicator->SetActive(false);
   _mask.reset();
   _word.reset();
+  _awaitedLetters.clear();
 }
 
 float WordDisplay::FitPlainFontSize() const {
@@ -197,7 +198,29 @@ void WordDisplay::ShowRevealedLetters() {
   const float room = _properties.isVerticalLayout ? GetLineWidth() : _properties.parentWidth - PLAIN_MARGIN;
   _view.text->SetFontSize(fontSize * std::min(room / _view.text->GetPreferredSize().x, 1.0f));
   GetNode().SetSize(glm::max(GetNode().Size(), _view.text->GetPreferredSize()));
+  for (const int position : _awaitedLetters) {
+    if (const std::optional<int> character = CharacterOf(position))
+      _view.text->SetEffect(*character, {.tint = Color::CLEAR});
+  }
   FitHintedIndicator();
+}
+
+void WordDisplay::AwaitGivenLetter(int position) {
+  _mask->Reveal(position);
+  _awaitedLetters.insert(position);
+  // The coins' shine would redraw the places kept clear.
+  StopCoinShine();
+  ShowRevealedLetters();
+}
+
+void WordDisplay::LandGivenLetter(int position) {
+  _awaitedLetters.erase(position);
+  ShowRevealedLetters();
+  if (const std::optional<int> character = CharacterOf(position); character && !_word->isFound) {
+    _view.text->SetEffect(*character, {});
+  }
+  const bool stillHidden = !_word->isFound && _mask->HidesBehindCoins() && !_mask->GetHiddenPositions().empty();
+  if (_awaitedLetters.empty() && stillHidden) _coinShineRoutine = StartRoutine(UntilReturned(), ShineCoins());
 }
 
 void WordDisplay::FitHintedIndicator() {
@@ -207,16 +230,21 @@ void WordDisplay::FitHintedIndicator() {
 
 int WordDisplay::FirstLetterIndex() const { return _word->isWeekendEventWord ? 1 : 0; }
 
+std::optional<int> WordDisplay::CharacterOf(int position) const {
+  const Text& text = *_view.text;
+  for (int i = FirstLetterIndex(); i < std::ssize(text.GetCharacters()); ++i) {
+    if (text.GetCharacter(i).character != U' ' && position-- == 0) return i;
+  }
+  return std::nullopt;
+}
+
 std::vector<Vec2> WordDisplay::GetLetterCenters(const std::vector<int>& positions) const {
   const Text& text = *_view.text;
-  std::vector<Vec2> letters;
-  for (int i = FirstLetterIndex(); i < std::ssize(text.GetCharacters()); ++i) {
-    if (text.GetCharacter(i).character != U' ') letters.push_back(text.GetNode().ToWorld(text.CapCenter(i)));
-  }
   std::vector<Vec2> centers;
   centers.reserve(positions.size());
   for (const int position : positions) {
-    centers.push_back(position < std::ssize(letters) ? letters[position] : text.GetNode().WorldCenter());
+    const std::optional<int> character = CharacterOf(position);
+    centers.push_back(character ? text.GetNode().ToWorld(text.CapCenter(*character)) : text.GetNode().WorldCenter());
   }
   return centers;
 }

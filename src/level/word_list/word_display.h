@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 
 #include "engine/templates/view.h"
 #include "engine/tween/routine.h"
@@ -63,6 +64,10 @@ class WordDisplay final : public IWordDisplay {
 
   // Brings the text up to date with the mask, unless the word has been found.
   void ShowRevealedLetters();
+  // Another word gives it the letter at this position: the text takes at once the form that it will have once the
+  // letter is there, and keeps its place clear until it lands, so that the letter lands where the word then shows it.
+  void AwaitGivenLetter(int position);
+  void LandGivenLetter(int position);
   // In world space: where these letters of the word stand now, and where they will once the text is up to date.
   std::vector<Vec2> GetLetterCenters(const std::vector<int>& positions) const;
   std::vector<Vec2> GetRevealedLetterCenters(const std::vector<int>& positions) const;
@@ -84,6 +89,8 @@ class WordDisplay final : public IWordDisplay {
   void Reset() override;
 
   int FirstLetterIndex() const;
+  // The character of the text that stands for the letter at this position, or none past the text's end.
+  std::optional<int> CharacterOf(int position) const;
   std::string GetWidestForm() const;
   float FitFontSize(const std::string& text, float columnMargin) const;
   void FitHintedIndicator();
@@ -105,6 +112,8 @@ class WordDisplay final : public IWordDisplay {
   float _hiddenFontSize = 0;
   // Where the coins of a hidden word stood before it was written out for its letters to land.
   std::optional<std::vector<Vec2>> _coinsBeforeLanding;
+  // The letters that other words have given it and that are still on their way.
+  std::set<int> _awaitedLetters;
   RoutineHandle _coinShineRoutine;
   Tween _coinShine;
 };
