@@ -84,8 +84,10 @@ std::optional<ListEntry> EntryInto(const Node& word, const Node& destination, Ve
     if ((shown || way == Way::UNSEEN_ALONG_ITS_LINE) && outside.x > place.x) {
       entry.passesUnder = true;
       entry.fadeLength = glm::distance(entry.point, destination.ToLocal(outside + Vec2{size.x / 2, 0}));
-      // Given letters bound for neighbouring places may land one just before the other, so it shows only as it lands.
-      const float showAt = shown ? std::max(place.x, *shown - size.x * SHOWN_NEIGHBOUR_TOUCH) : place.x;
+      // Given letters bound for neighbouring places may land one just before the other, and would slide over the
+      // places kept for the others, so they show only as they land.
+      const bool showsOnItsWay = shown && way == Way::SEEN;
+      const float showAt = showsOnItsWay ? std::max(place.x, *shown - size.x * SHOWN_NEIGHBOUR_TOUCH) : place.x;
       entry.showFrom = std::clamp((outside.x - showAt) / (outside.x - place.x), 0.0f, 1.0f);
     }
   } else {
