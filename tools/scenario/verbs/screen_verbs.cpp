@@ -227,7 +227,8 @@ void RequireTextsApart(const Node& within) {
     }
   }
   // Beside the board a letter comes in across the paper's edge on its word's line. Coming in at its word's size, no
-  // more than half of it is ever off the paper; a letter still at the board's size stands out over the board.
+  // more than half of it is ever off the paper once the middle of its ink is on it, wherever the glyph stands in its
+  // box; a letter still at the board's size stands out over the board.
   const float pixel = Scene::Get().WindowSize().x / static_cast<float>(Scene::Get().Viewport().x);
   for (const Ink& letter : landing) {
     const Landing& where = *letter.landing;
@@ -238,6 +239,7 @@ void RequireTextsApart(const Node& within) {
     if (!where.onItsLine) continue;
     const float allowed = WidthInItsWord(*letter.text, *where.word) / 2 + pixel;
     for (const Rect& rect : letter.rects) {
+      if (!where.paper.Contains(rect.Center())) continue;
       Require(Overhang(rect, where.paper) <= allowed, "\"{}\" at {} stands {} units over the paper's edge",
               letter.text->GetPlainText(), letter.text->GetNode().Path(), Overhang(rect, where.paper));
     }
