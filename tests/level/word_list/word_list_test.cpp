@@ -38,6 +38,15 @@ TEST(ColumnLayoutTest, SharesTheFreeHeightBetweenEdgeImagesAndGaps) {
   }
 }
 
+// Which characters of a word's item are drawn, as "BE.R" for an A that is not.
+std::string Drawn(const Text& text) {
+  std::string drawn;
+  for (int i = 0; i < std::ssize(text.GetCharacters()); ++i) {
+    drawn += text.GetEffect(i).tint.a > 0 ? EncodeUtf8(text.GetCharacter(i).character) : ".";
+  }
+  return drawn;
+}
+
 class WordListTest : public SmallLevelFixture {
  protected:
   void Start(LevelType levelType, WordType wordType) {
@@ -52,6 +61,11 @@ class WordListTest : public SmallLevelFixture {
   std::vector<std::string> Shown() {
     std::vector<std::string> texts;
     for (const auto& word : level.words) texts.push_back(word->display->GetText().GetPlainText());
+    return texts;
+  }
+  std::vector<std::string> DrawnWords() {
+    std::vector<std::string> texts;
+    for (const auto& word : level.words) texts.push_back(Drawn(word->display->GetText()));
     return texts;
   }
   WordDisplays MakeItems(std::initializer_list<const char*> texts) {
@@ -96,11 +110,13 @@ TEST_F(WordListTest, WordleLettersLandOneByOneAndAreGivenOnlyOnce) {
   const auto& hits = Record<WordleLetterRevealHitSoundEvent>();
   const auto& haptics = Record<WordleLetterLandedHapticEvent>();
 
+  // Each word stands at once as it will once its letters are there, and keeps their places clear until they land.
   Find("TREE");
   Wait(0.78f);
-  EXPECT_THAT(Shown(), ElementsAre("TREE", "T**", "****", "***T"));
-  Wait(1);
   EXPECT_THAT(Shown(), ElementsAre("TREE", "T*E", "*E*R", "***T"));
+  EXPECT_THAT(DrawnWords(), ElementsAre("TREE", "T*.", "*.*.", "***T"));
+  Wait(1);
+  EXPECT_THAT(DrawnWords(), ElementsAre("TREE", "T*E", "*E*R", "***T"));
   EXPECT_EQ(hits.size(), 5);
   EXPECT_EQ(haptics.size(), 3);
 
@@ -138,15 +154,6 @@ TEST_F(WordListTest, AResetInMidRevealLeavesNothingForTheNextLevel) {
   list.HandleNoSaveData();
   Wait(2);
   EXPECT_THAT(Shown(), ElementsAre("T***", "T**", "B***", "G***"));
-}
-
-// Which characters of a word's item are drawn, as "BE.R" for an A that is not.
-std::string Drawn(const Text& text) {
-  std::string drawn;
-  for (int i = 0; i < std::ssize(text.GetCharacters()); ++i) {
-    drawn += text.GetEffect(i).tint.a > 0 ? EncodeUtf8(text.GetCharacter(i).character) : ".";
-  }
-  return drawn;
 }
 
 TEST_F(WordListTest, FlyingLettersStandInForTheirOwnCharactersUntilTheyLand) {
