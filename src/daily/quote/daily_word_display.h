@@ -55,6 +55,8 @@ class DailyWordDisplay final : public IWordDisplay {
   void Reset() override;
   void Pulse(const LastWordReminder& reminder, float delay);
   void StopReminder() { _reminderTween.Kill(); }
+  // How far the landing's punch may swell the found word.
+  float RoomToSwell() const;
 
   Nodes _view;
   std::string _word;
