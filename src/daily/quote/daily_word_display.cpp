@@ -156,7 +156,7 @@ void DailyWordDisplay::SetHintedInstant(Color plateColor) {
 
 void DailyWordDisplay::OnWordFound() {
   StopReminder();
-  // The word is written out once the last of the board's letters is there, so that it never stands twice.
+  // The last of the board's letters is there.
   Delay(UntilReturned(), FlyingLetters::LandingSeconds(CharacterCount(_word)), [this] {
     SetFoundInstant();
     _view.wordDisplayParticleSystem->EmitFromRect(CharacterCount(_word));

@@ -39,6 +39,8 @@ class DailyWordDisplay final : public IWordDisplay {
 
   Text& GetText() const override { return *_view.text; }
   std::string GetWordFoundMeasureText() const override { return _word; }
+  // The word is written out as the board's letters leave, each character clear until its own letter is there.
+  void ShowForLanding() override { SetFoundInstant(); }
   void OnWordFound() override;
   void OnWordHinted(Color backgroundColor) override;
   void OnWordFoundAgain() override;
