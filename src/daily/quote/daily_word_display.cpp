@@ -156,7 +156,7 @@ void DailyWordDisplay::SetHintedInstant(Color plateColor) {
 
 void DailyWordDisplay::OnWordFound() {
   StopReminder();
-  // The last of the board's letters is there.
+  // Once the last of the board's letters is there, the word shines and swells.
   Delay(UntilReturned(), FlyingLetters::LandingSeconds(CharacterCount(_word)), [this] {
     SetFoundInstant();
     _view.wordDisplayParticleSystem->EmitFromRect(CharacterCount(_word));

@@ -130,7 +130,7 @@ Tween WordLandedFramePulse(Image& frame) {
 }
 
 Tween WordLandedPunch(Node& text, float mostSwell) {
-  const float punch = std::clamp(mostSwell - 1, 0.0f, PUNCH);
+  const float punch = std::clamp((mostSwell - 1) * text.Scale().x, 0.0f, PUNCH);
   return text.PunchScale(punch, PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY);
 }
 
