@@ -1,7 +1,9 @@
 #include "daily/quote/daily_word_display.h"
 
 #include <array>
+#include <cmath>
 #include <ranges>
+#include <vector>
 
 #include "core/utils/text_formatting.h"
 #include "daily/daily_texts.h"
@@ -16,6 +18,8 @@ constexpr Color NORMAL_COLOR = Color::BLACK;
 constexpr Color HINTED_COLOR = Color::WHITE;
 constexpr Color REMINDER_BG_COLOR = Color::FromBytes(238, 123, 115).WithAlpha(0.9f);
 constexpr float PLATE_PADDING = 20;
+// Between a found word's swelling letters and the saying's text around them.
+constexpr float NEIGHBOUR_MARGIN = 6;
 
 constexpr float REMINDER_BEAT_SECONDS = 0.35f;
 constexpr int REMINDER_BEATS = 4;
@@ -42,6 +46,65 @@ std::string HintedAcross(const Text& text, const std::string& word, float width)
   const int count = CharacterCount(word) - 1;
   const float letter = text.GetPreferredSize(hinted).x - text.GetPreferredSize(std::string(count, '_')).x;
   return Characters(word, 0, 1) + UnderscoresAcross(text, count, width - letter);
+}
+
+// Where a text draws its letters, one rectangle each, in world units.
+std::vector<Rect> InkOf(const Text& text) {
+  std::vector<Rect> ink;
+  for (const TextCharacter& character : text.GetCharacters()) {
+    const bool isClear = character.color && character.color->a == 0;
+    if (!character.isVisible || isClear || character.bounds.Width() <= 0 || character.bounds.Height() <= 0) continue;
+    ink.push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
+  }
+  return ink;
+}
+
+// The swells about the pivot at which a span, from `low` to `high` at rest, reaches into the other span: an open
+// range, empty when it never does.
+std::pair<float, float> SwellsInto(float pivot, float low, float high, float otherLow, float otherHigh) {
+  float from = -INFINITY;
+  float to = INFINITY;
+  // The span's far end, at swell s, is pivot + s * reach.
+  const auto passes = [&](float reach, float bound, bool upward) {
+    if (reach == 0) {
+      if (upward ? bound >= 0 : bound <= 0) to = -INFINITY;
+    } else if ((reach > 0) == upward) {
+      from = std::max(from, bound / reach);
+    } else {
+      to = std::min(to, bound / reach);
+    }
+  };
+  passes(high - pivot, otherLow - pivot, true);
+  passes(low - pivot, otherHigh - pivot, false);
+  return {from, to};
+}
+
+// How far apart two letters stand at rest, along the axis where they are furthest apart; none when they touch.
+float Separation(const Rect& one, const Rect& other) {
+  const Vec2 gap = glm::max(other.min - one.max, one.min - other.max);
+  return std::max(gap.x, gap.y);
+}
+
+// The most that the text may swell about its pivot, as a share of its size, before one of its letters comes within
+// the margin of one of these, or within half the way where they stand closer than that, as before a comma. Letters
+// that touch already are no concern of the swell.
+float SwellClearOf(const Text& text, const std::vector<Rect>& own, const std::vector<Rect>& others) {
+  const Vec2 pivot = text.GetNode().ToWorld(Vec2(0));
+  float most = INFINITY;
+  for (const Rect& letter : own) {
+    for (const Rect& other : others) {
+      const float apart = Separation(letter, other);
+      if (apart <= 0) continue;
+      const float margin = std::min(NEIGHBOUR_MARGIN, apart / 2);
+      const auto [fromX, toX] =
+          SwellsInto(pivot.x, letter.min.x, letter.max.x, other.min.x - margin, other.max.x + margin);
+      const auto [fromY, toY] =
+          SwellsInto(pivot.y, letter.min.y, letter.max.y, other.min.y - margin, other.max.y + margin);
+      const float from = std::max(fromX, fromY);
+      if (from >= 1 && from < std::min(toX, toY)) most = std::min(most, from);
+    }
+  }
+  return most;
 }
 
 }  // namespace
@@ -93,13 +156,32 @@ void DailyWordDisplay::SetHintedInstant(Color plateColor) {
 
 void DailyWordDisplay::OnWordFound() {
   StopReminder();
-  // The word is written out once the last of the board's letters is there, so that it never stands twice.
+  // Once the last of the board's letters is there, the word shines and swells.
   Delay(UntilReturned(), FlyingLetters::LandingSeconds(CharacterCount(_word)), [this] {
     SetFoundInstant();
     _view.wordDisplayParticleSystem->EmitFromRect(CharacterCount(_word));
     WordLandedFramePulse(*_view.frameEffectImage);
-    WordLandedPunch(_view.text->GetNode());
+    WordLandedPunch(_view.text->GetNode(), RoomToSwell());
   });
+}
+
+// A found word stands a space from the saying's text, and its punch keeps its letters clear of it. The other words
+// of the saying may swell at the same time, so it takes no more than half the way to them.
+float DailyWordDisplay::RoomToSwell() const {
+  const Node* saying = GetNode().Parent();
+  if (!saying) return 1;
+  const Text& text = *_view.text;
+  const std::vector<Rect> own = InkOf(text);
+  float most = INFINITY;
+  for (const Node* child : saying->Children()) {
+    if (child == &GetNode() || !child->IsActiveInHierarchy()) continue;
+    if (const IWordDisplay* other = child->Get<IWordDisplay>()) {
+      most = std::min(most, 1 + (SwellClearOf(text, own, InkOf(other->GetText())) - 1) / 2);
+    } else if (const Text* quote = child->Get<Text>()) {
+      most = std::min(most, SwellClearOf(text, own, InkOf(*quote)));
+    }
+  }
+  return most;
 }
 
 void DailyWordDisplay::OnWordHinted(Color backgroundColor) {

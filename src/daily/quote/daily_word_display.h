@@ -39,6 +39,8 @@ class DailyWordDisplay final : public IWordDisplay {
 
   Text& GetText() const override { return *_view.text; }
   std::string GetWordFoundMeasureText() const override { return _word; }
+  // The word is written out as the board's letters leave, each character clear until its own letter is there.
+  void ShowForLanding() override { SetFoundInstant(); }
   void OnWordFound() override;
   void OnWordHinted(Color backgroundColor) override;
   void OnWordFoundAgain() override;
@@ -55,6 +57,8 @@ class DailyWordDisplay final : public IWordDisplay {
   void Reset() override;
   void Pulse(const LastWordReminder& reminder, float delay);
   void StopReminder() { _reminderTween.Kill(); }
+  // How far the landing's punch may swell the found word.
+  float RoomToSwell() const;
 
   Nodes _view;
   std::string _word;

@@ -23,10 +23,18 @@ void WordFoundLetter::Initialize(const Letter& source, Node& destination) {
   text->SetAlpha(1);
 }
 
+// Its glyph's bearings leave the ink off the middle of its box; it is the capitals' middle that lands on the target.
+Vec2 WordFoundLetter::CentreFor(Vec2 target, Vec2 finalScale) const {
+  const Handle<Text> text = View(GetNode()).Bind("");
+  if (!text || text->GetCharacters().empty()) return target;
+  return target - text->CapCenter(0) * finalScale;
+}
+
 Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, float duration, float delay,
                                Approach approach) {
   Node& node = GetNode();
   const Vec2 finalScale(_fontSize > 0 ? finalFontSize / _fontSize : 1);
+  targetLocalPosition = CentreFor(targetLocalPosition, finalScale);
   const auto begin = [&node, targetLocalPosition, finalScale, approach]() -> Tween::Step {
     return [&node, from = node.LocalPosition(), to = targetLocalPosition, startScale = node.Scale(), finalScale,
             approach](float t) {
@@ -48,6 +56,7 @@ Tween WordFoundLetter::Animate(Vec2 targetLocalPosition, float finalFontSize, fl
   Node& node = GetNode();
   const Vec2 finalScale(_fontSize > 0 ? finalFontSize / _fontSize : 1);
   const Handle<Text> text = View(node).Bind("");
+  targetLocalPosition = CentreFor(targetLocalPosition, finalScale);
   const auto begin = [&node, text, targetLocalPosition, finalScale, entry]() -> Tween::Step {
     return [&node, text, flight = ListFlight(node.LocalPosition(), targetLocalPosition, entry),
             startScale = node.Scale(), finalScale](float t) {

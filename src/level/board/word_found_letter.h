@@ -29,6 +29,8 @@ class WordFoundLetter final : public IPoolable {
 
  private:
   void Reset() override { GetNode().SetActive(false); }
+  // Where its box goes for its capitals to stand centred on the target, in its parent's space.
+  Vec2 CentreFor(Vec2 target, Vec2 finalScale) const;
 
   float _fontSize = 0;
 };

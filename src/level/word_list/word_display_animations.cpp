@@ -129,7 +129,10 @@ Tween WordLandedFramePulse(Image& frame) {
   return Pulse(frame, FOUND_PULSE_SCALE);
 }
 
-Tween WordLandedPunch(Node& text) { return text.PunchScale(PUNCH, PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY); }
+Tween WordLandedPunch(Node& text, float mostSwell) {
+  const float punch = std::clamp((mostSwell - 1) * text.Scale().x, 0.0f, PUNCH);
+  return text.PunchScale(punch, PUNCH_SECONDS, PUNCH_VIBRATO, PUNCH_ELASTICITY);
+}
 
 Tween WordDisplayPrefabWordFoundAnimation(const Owner& owner, const WordFoundAnimationProperties& properties) {
   Image& frame = properties.frame;

@@ -16,7 +16,8 @@ Tween WordDisplayPrefabHintUsedAnimation(Image& frame);
 Tween WordDisplayPrefabWordFoundAgainAnimation(Node& text);
 // A found word's letters have arrived from the board.
 Tween WordLandedFramePulse(Image& frame);
-Tween WordLandedPunch(Node& text);
+// It swells to no more than `mostSwell` times its size, where more would carry a letter onto its neighbours.
+Tween WordLandedPunch(Node& text, float mostSwell);
 
 struct WordFoundAnimationProperties {
   Text& text;
