@@ -73,6 +73,8 @@ Tween LetterRevealItem::Move(const PlaceOf& place, float duration, const std::op
       node.SetLocalPosition(point.position + moved);
       if (now) SetFontSize(Lerp(startSize, now->fontSize, point.grown));
       _text->SetAlpha(point.alpha);
+      // Its trail would go on without it over the words that it passes unseen.
+      if (point.alpha < 1) _trail->SetEmitting(false);
     };
   };
   return Tween::Make(node, duration, begin).With(Ease::LINEAR);
