@@ -48,17 +48,6 @@ std::string HintedAcross(const Text& text, const std::string& word, float width)
   return Characters(word, 0, 1) + UnderscoresAcross(text, count, width - letter);
 }
 
-// Where a text draws its letters, one rectangle each, in world units.
-std::vector<Rect> InkOf(const Text& text) {
-  std::vector<Rect> ink;
-  for (const TextCharacter& character : text.GetCharacters()) {
-    const bool isClear = character.color && character.color->a == 0;
-    if (!character.isVisible || isClear || character.bounds.Width() <= 0 || character.bounds.Height() <= 0) continue;
-    ink.push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
-  }
-  return ink;
-}
-
 // The swells about the pivot at which a span, from `low` to `high` at rest, reaches into the other span: an open
 // range, empty when it never does.
 std::pair<float, float> SwellsInto(float pivot, float low, float high, float otherLow, float otherHigh) {
@@ -171,14 +160,14 @@ float DailyWordDisplay::RoomToSwell() const {
   const Node* saying = GetNode().Parent();
   if (!saying) return 1;
   const Text& text = *_view.text;
-  const std::vector<Rect> own = InkOf(text);
+  const std::vector<Rect> own = text.InkBounds();
   float most = INFINITY;
   for (const Node* child : saying->Children()) {
     if (child == &GetNode() || !child->IsActiveInHierarchy()) continue;
     if (const IWordDisplay* other = child->Get<IWordDisplay>()) {
-      most = std::min(most, 1 + (SwellClearOf(text, own, InkOf(other->GetText())) - 1) / 2);
+      most = std::min(most, 1 + (SwellClearOf(text, own, other->GetText().InkBounds()) - 1) / 2);
     } else if (const Text* quote = child->Get<Text>()) {
-      most = std::min(most, SwellClearOf(text, own, InkOf(*quote)));
+      most = std::min(most, SwellClearOf(text, own, quote->InkBounds()));
     }
   }
   return most;

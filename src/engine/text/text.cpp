@@ -136,6 +136,16 @@ Vec2 Text::CapCenter(int first, int count) const {
   return {(start.bounds.min.x + end.bounds.max.x) / 2, start.baseline + CapHeight() / 2};
 }
 
+std::vector<Rect> Text::InkBounds() const {
+  std::vector<Rect> ink;
+  for (const TextCharacter& character : GetCharacters()) {
+    const bool isClear = character.color && character.color->a == 0;
+    if (!character.isVisible || isClear || character.bounds.Width() <= 0 || character.bounds.Height() <= 0) continue;
+    ink.push_back(GetNode().WorldTransform().Bounds(character.bounds));
+  }
+  return ink;
+}
+
 Vec2 Text::CaretCenter(int index) const {
   const int count = static_cast<int>(GetCharacters().size());
   // A space stands in for an empty text: it takes no room, but it has a line.

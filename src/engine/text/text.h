@@ -85,6 +85,8 @@ class Text final : public Graphic {
   Vec2 CapCenter(int first, int count = 1) const;
   // Before that character, or after the last one, and halfway up the capitals.
   Vec2 CaretCenter(int index) const;
+  // Where it draws its letters, one rectangle each, in world units: spaces and clear characters draw nothing.
+  std::vector<Rect> InkBounds() const;
   std::span<const TextLink> GetLinks() const;
 
   // Effects last until they are cleared or the text changes. An index that the text lacks is ignored.

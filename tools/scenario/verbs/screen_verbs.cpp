@@ -61,17 +61,6 @@ void ExpectTextsToFit(Command&) {
   }
 }
 
-// Where a text's letters are drawn, one rectangle each, in world units.
-std::vector<Rect> InkOf(const Text& text) {
-  std::vector<Rect> ink;
-  for (const TextCharacter& character : text.GetCharacters()) {
-    const bool isClear = character.color && character.color->a == 0;
-    if (!character.isVisible || isClear || character.bounds.Width() <= 0 || character.bounds.Height() <= 0) continue;
-    ink.push_back(text.GetNode().WorldTransform().Bounds(character.bounds));
-  }
-  return ink;
-}
-
 bool Touch(const std::vector<Rect>& some, const std::vector<Rect>& others) {
   return std::ranges::any_of(some, [&](const Rect& one) {
     return std::ranges::any_of(others, [&](const Rect& other) { return one.Overlaps(other); });
@@ -200,13 +189,13 @@ void RequireTextsApart(const Node& within) {
     const Node& node = text->GetNode();
     // Wherever the texts are looked for, the board is what a landing letter must keep off.
     if (node.Get<Letter>()) {
-      boardLetters.push_back({text, InkOf(*text)});
+      boardLetters.push_back({text, text->InkBounds()});
     } else if (&node != &within && !node.IsUnder(within)) {
       continue;
     } else if (!node.Get<WordFoundLetter>() && !node.GetInParents<LetterRevealItem>()) {
-      texts.push_back({text, InkOf(*text)});
+      texts.push_back({text, text->InkBounds()});
     } else if (const std::optional<Landing> where = LandingOf(node)) {
-      landing.push_back({text, InkOf(*text), where});
+      landing.push_back({text, text->InkBounds(), where});
     }
   }
   // A letter that one word gives another joins that word as a found word's letters do, and keeps off the others that
